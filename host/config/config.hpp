@@ -1,0 +1,43 @@
+// The application's one configuration: identity, main window and settings, built at start-up
+// from the values fixed at build time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolmar {
+
+struct WindowConfig {
+  std::string label = "main";
+  std::string title;
+  std::string content = "index.html";
+  int width = 1024;
+  int height = 576;
+};
+
+struct Settings {
+  std::string content_api_base;   // the API root is this + "/api"
+  std::vector<std::string> update_endpoints;  // templates with {{target}}, {{arch}}, {{current_version}}
+  std::string update_pubkey;      // Base64 of the two-line minisign public key file
+  std::string website;
+  std::string privacy_url;
+  std::string contact_email;
+  std::string developer_email;
+  std::string developer_telegram;
+  std::string developer_whatsapp;
+};
+
+struct Config {
+  std::string product_name;
+  std::string version;
+  std::string identifier;
+  std::string description;
+  WindowConfig window;
+  Settings settings;
+};
+
+// The built-in configuration. Outside a release build, TOLMAR_CONTENT_API, TOLMAR_UPDATE_ENDPOINTS
+// (addresses separated by spaces) and TOLMAR_UPDATE_PUBKEY replace the matching settings.
+Config build_config();
+
+}  // namespace tolmar

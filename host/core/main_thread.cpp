@@ -1,0 +1,30 @@
+#include "core/main_thread.hpp"
+
+#include <glib.h>
+
+#include <chrono>
+#include <memory>
+
+namespace tolmar {
+
+void post_to_main(std::function<void()> task) {
+  // Ownership passes to the idle source; its destroy notify frees the task.
+  auto boxed = std::make_unique<std::function<void()>>(std::move(task));
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      boxed.release(), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+bool pump_main_until(const std::function<bool()>& done, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+  }
+  return done();
+}
+
+}  // namespace tolmar

@@ -18,13 +18,13 @@ namespace {
 
 std::string mime_for(const fs::path& p) {
   static const std::map<std::string, std::string> types = {
-      {".html", "text/html; charset=utf-8"}, {".js", "text/javascript; charset=utf-8"},
-      {".mjs", "text/javascript; charset=utf-8"}, {".css", "text/css; charset=utf-8"},
+      {".html", "text/html"}, {".js", "text/javascript"},
+      {".mjs", "text/javascript"}, {".css", "text/css"},
       {".json", "application/json"}, {".map", "application/json"},
       {".svg", "image/svg+xml"}, {".png", "image/png"}, {".jpg", "image/jpeg"},
       {".jpeg", "image/jpeg"}, {".gif", "image/gif"}, {".webp", "image/webp"},
       {".ico", "image/x-icon"}, {".woff", "font/woff"}, {".woff2", "font/woff2"},
-      {".ttf", "font/ttf"}, {".otf", "font/otf"}, {".txt", "text/plain; charset=utf-8"},
+      {".ttf", "font/ttf"}, {".otf", "font/otf"}, {".txt", "text/plain"},
       {".wasm", "application/wasm"}, {".mp3", "audio/mpeg"}, {".afm", "text/plain"}};
   std::string ext = p.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -11,14 +11,17 @@ export interface DirEntry {
 
 type Base = { baseDir: BaseDirectory };
 
-const call = (op: string, args: Record<string, unknown>) => transport().call(`plugin:fs|${op}`, args);
+const call = (op: string, args: Record<string, unknown>) =>
+  transport().call(`plugin:fs|${op}`, args);
 
-export const exists = (path: string, o: Base) => call("exists", { path, options: o }) as Promise<boolean>;
+export const exists = (path: string, o: Base) =>
+  call("exists", { path, options: o }) as Promise<boolean>;
 export const mkdir = (path: string, o: Base & { recursive?: boolean }) =>
   call("mkdir", { path, options: o }) as Promise<null>;
 export const remove = (path: string, o: Base & { recursive?: boolean }) =>
   call("remove", { path, options: o }) as Promise<null>;
-export const readDir = (path: string, o: Base) => call("read_dir", { path, options: o }) as Promise<DirEntry[]>;
+export const readDir = (path: string, o: Base) =>
+  call("read_dir", { path, options: o }) as Promise<DirEntry[]>;
 export const readFile = (path: string, o: Base) =>
   transport().callBytes("plugin:fs|read_file", { path, options: o });
 export const writeFile = async (path: string, data: Uint8Array, o: Base): Promise<void> => {
@@ -28,9 +31,20 @@ export const readTextFile = (path: string, o: Base) =>
   call("read_text_file", { path, options: o }) as Promise<string>;
 export const writeTextFile = (path: string, contents: string, o: Base) =>
   call("write_text_file", { path, contents, options: o }) as Promise<null>;
-export const rename = (oldPath: string, newPath: string, o: { oldPathBaseDir: BaseDirectory; newPathBaseDir: BaseDirectory }) =>
-  call("rename", { oldPath, newPath, options: o }) as Promise<null>;
-export const copyFile = (fromPath: string, toPath: string, o: { fromPathBaseDir: BaseDirectory; toPathBaseDir: BaseDirectory }) =>
-  call("copy_file", { fromPath, toPath, options: o }) as Promise<null>;
+export const rename = (
+  oldPath: string,
+  newPath: string,
+  o: { oldPathBaseDir: BaseDirectory; newPathBaseDir: BaseDirectory },
+) => call("rename", { oldPath, newPath, options: o }) as Promise<null>;
+export const copyFile = (
+  fromPath: string,
+  toPath: string,
+  o: { fromPathBaseDir: BaseDirectory; toPathBaseDir: BaseDirectory },
+) => call("copy_file", { fromPath, toPath, options: o }) as Promise<null>;
 export const stat = (path: string, o: Base) =>
-  call("stat", { path, options: o }) as Promise<{ size: number; isFile: boolean; isDirectory: boolean; mtime: number | null }>;
+  call("stat", { path, options: o }) as Promise<{
+    size: number;
+    isFile: boolean;
+    isDirectory: boolean;
+    mtime: number | null;
+  }>;

@@ -2,12 +2,7 @@
 // web view, or a test double in unit tests.
 
 export type JsonValue =
-  | null
-  | boolean
-  | number
-  | string
-  | JsonValue[]
-  | { [key: string]: JsonValue };
+  null | boolean | number | string | JsonValue[] | { [key: string]: JsonValue };
 
 export type EventHandler = (event: { payload: unknown }) => void;
 

@@ -1,0 +1,30 @@
+import { QueryClient } from "@tanstack/react-query";
+
+const maxRetryDelayMs = 30_000;
+
+/** Wait before retry n (counted from 0): 1 s, 2 s, 4 s, … at most 30 s. */
+export function retryDelay(retryIndex: number): number {
+  return Math.min(1000 * 2 ** retryIndex, maxRetryDelayMs);
+}
+
+/**
+ * One cache for every screen query. Screens read local databases through the bridge, so queries
+ * run whatever the web view believes about the network ("always"); a query that needs the
+ * network fails on its own and goes through the retries.
+ */
+export function createQueryClient(): QueryClient {
+  return new QueryClient({
+    defaultOptions: {
+      queries: {
+        retry: 3,
+        retryDelay,
+        staleTime: 0,
+        gcTime: 5 * 60 * 1000,
+        refetchOnMount: true,
+        refetchOnWindowFocus: true,
+        refetchOnReconnect: true,
+        networkMode: "always",
+      },
+    },
+  });
+}

@@ -1,0 +1,176 @@
+// @vitest-environment node
+// Database downloads against a real HTTP server on 127.0.0.1.
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { afterEach, beforeEach, describe, expect, it, type MockInstance, vi } from "vitest";
+import { databaseBytes, LANGUAGE_SCHEMA } from "../bridge/testing/fixture-databases";
+import { type LocalServer, startLocalServer } from "../bridge/testing/local-http-server";
+import {
+  clearContentApiBase,
+  setContentApiBase,
+  installNodeTransport,
+} from "../bridge/testing/test-bridge";
+import { downloadDatabase } from "./download-database";
+import type { DownloadProgress } from "./download-progress";
+import { openDatabase } from "./open-database";
+
+const transport = installNodeTransport();
+
+const CONTENT = databaseBytes(
+  `${LANGUAGE_SCHEMA} INSERT INTO sermons (id, number, chapter, title) VALUES (1, 1, 'C', 'Downloaded');`,
+);
+
+interface Behaviour {
+  signedStatus?: number;
+  fileStatus?: number;
+  contentLength?: boolean;
+  /** Bytes a chunk; the body is sent in pieces with a pause between them. */
+  chunk?: number;
+}
+
+let server: LocalServer;
+let behaviour: Behaviour;
+let logged: MockInstance<typeof console.error>;
+
+beforeEach(async () => {
+  behaviour = {};
+  server = await startLocalServer((_req, res, url) => {
+    if (url.pathname.endsWith("/download-url")) {
+      res.statusCode = behaviour.signedStatus ?? 200;
+      res.setHeader("Content-Type", "application/json");
+      res.end(JSON.stringify({ download_url: `${server.url}/files${url.pathname}.db` }));
+      return;
+    }
+    res.statusCode = behaviour.fileStatus ?? 200;
+    if (behaviour.contentLength !== false) res.setHeader("Content-Length", CONTENT.length);
+    const size = behaviour.chunk ?? CONTENT.length;
+    let offset = 0;
+    const next = () => {
+      if (offset >= CONTENT.length) return void res.end();
+      res.write(CONTENT.subarray(offset, offset + size));
+      offset += size;
+      setTimeout(next, 5);
+    };
+    next();
+  });
+  setContentApiBase(server.url);
+  logged = vi.spyOn(console, "error").mockImplementation(() => {});
+});
+
+afterEach(async () => {
+  logged.mockRestore();
+  clearContentApiBase();
+  await server.close();
+});
+
+const dbFile = () => path.join(transport().directory("AppData"), "fr", "vigil9q4x_fr.db");
+const address = () => `${server.url}/api/fr-fr/download-url`;
+const installFile = (content: string | Uint8Array) => {
+  mkdirSync(path.dirname(dbFile()), { recursive: true });
+  writeFileSync(dbFile(), content);
+};
+const loggedTexts = () => logged.mock.calls.map((args) => args.map(String).join(" "));
+
+describe("downloadDatabase", () => {
+  it("writes the whole file once, after progress up to 100 %", async () => {
+    behaviour.chunk = 4096;
+    const progress: DownloadProgress[] = [];
+    await downloadDatabase(address(), "fr-fr", false, (p) => progress.push(p));
+
+    expect(new Uint8Array(readFileSync(dbFile()))).toEqual(CONTENT);
+    expect(progress.length).toBeGreaterThan(1);
+    expect(progress.at(-1)).toEqual({
+      percent: 100,
+      downloadSize: Math.round((CONTENT.length / 1048576) * 10) / 10,
+      totalSize: Math.round((CONTENT.length / 1048576) * 10) / 10,
+    });
+    const percents = progress.map((p) => p.percent);
+    expect([...percents].sort((a, b) => a - b)).toEqual(percents);
+
+    const [signed, file] = server.requests;
+    expect(signed).toMatch(/^\/api\/fr-fr\/download-url\?t=\d{13}$/);
+    expect(file).toBe("/files/api/fr-fr/download-url.db");
+    // The bytes go through the bridge's byte transport in one write.
+    expect(transport().callsOf("plugin:fs|write_file")).toHaveLength(1);
+    expect(loggedTexts()).toEqual([]);
+  });
+
+  it.each([
+    ["a failed signed-url request", { signedStatus: 500 }, "Failed to fetch signed url."],
+    ["a failed file request", { fileStatus: 404 }, "Failed to fetch file."],
+    ["no Content-Length", { contentLength: false }, "No content-length header in response."],
+  ])("after %s, logs and leaves the earlier file untouched", async (_case, failure, text) => {
+    Object.assign(behaviour, failure);
+    installFile("earlier copy");
+    const progress = vi.fn();
+
+    await expect(downloadDatabase(address(), "fr-fr", false, progress)).resolves.toBeUndefined();
+
+    expect(readFileSync(dbFile(), "utf8")).toBe("earlier copy");
+    expect(progress).not.toHaveBeenCalled();
+    expect(loggedTexts().join("\n")).toContain(text);
+    expect(transport().callsOf("plugin:fs|write_file")).toEqual([]);
+  });
+
+  it("stops before the first chunk when cancelled: nothing written, no progress", async () => {
+    const progress = vi.fn();
+    await downloadDatabase(address(), "fr-fr", false, progress, () => true);
+    expect(progress).not.toHaveBeenCalled();
+    expect(existsSync(dbFile())).toBe(false);
+    expect(loggedTexts().join("\n")).toContain("Download cancelled by user.");
+  });
+
+  it("stops between chunks once cancelled", async () => {
+    behaviour.chunk = 1024;
+    let reports = 0;
+    await downloadDatabase(
+      address(),
+      "fr-fr",
+      false,
+      () => reports++,
+      () => reports >= 2,
+    );
+    expect(reports).toBe(2);
+    expect(transport().callsOf("plugin:fs|write_file")).toEqual([]);
+  });
+
+  it("never fails towards its caller, even for a bad locale", async () => {
+    await expect(downloadDatabase(address(), "fr")).resolves.toBeUndefined();
+    expect(loggedTexts().join("\n")).toContain("Invalid format: fr");
+  });
+});
+
+describe("openDatabase of a missing database", () => {
+  it("downloads it first, then loads it", async () => {
+    const db = await openDatabase("fr-fr");
+    expect(await db.select("SELECT title FROM sermons")).toEqual([{ title: "Downloaded" }]);
+    expect(db.path).toBe(`sqlite:${dbFile()}`);
+  });
+
+  it("downloads the common database from its own address", async () => {
+    await openDatabase("pt-pt", true);
+    expect(server.requests[0]).toMatch(/^\/api\/common\/download-url\?t=/);
+  });
+
+  it("goes on to the load when the download fails, so the caller sees the load error", async () => {
+    behaviour.contentLength = false;
+    await expect(openDatabase("fr-fr")).rejects.toThrow(/unable to open/);
+    expect(loggedTexts().join("\n")).toContain("No content-length header in response.");
+  });
+
+  it("downloads once when two opens ask for it at the same time", async () => {
+    behaviour.chunk = 2048;
+    const [a, b] = await Promise.all([openDatabase("fr-fr"), openDatabase("fr-fr")]);
+    expect(await a.select("SELECT count(*) AS n FROM sermons")).toEqual([{ n: 1 }]);
+    expect(await b.select("SELECT count(*) AS n FROM sermons")).toEqual([{ n: 1 }]);
+    expect(server.requests.filter((r) => r.includes("download-url?"))).toHaveLength(1);
+    expect(server.requests.filter((r) => r.startsWith("/files/"))).toHaveLength(1);
+    expect(transport().callsOf("plugin:fs|write_file")).toHaveLength(1);
+  });
+
+  it("opens an installed database without asking the network", async () => {
+    installFile(CONTENT);
+    await openDatabase("fr-fr");
+    expect(server.requests).toEqual([]);
+  });
+});

@@ -1,0 +1,61 @@
+import { cleanup, render } from "@testing-library/react";
+import { afterEach, describe, expect, it } from "vitest";
+import { SafeHtml } from "./safe-html";
+import { sanitizeHtml } from "./sanitize";
+
+afterEach(cleanup);
+
+describe("sanitizeHtml", () => {
+  it.each([
+    ["a script", "<p>verse</p><script>alert(1)</script>", "<p>verse</p>"],
+    [
+      "an event handler",
+      '<img src="x" onerror="alert(1)"><b onclick="x()">bold</b>',
+      "<b>bold</b>",
+    ],
+    ["a javascript: link", '<a href="javascript:alert(1)">go</a>', "<a>go</a>"],
+    ["a disguised javascript: link", '<a href="  JaVaScRiPt:alert(1)">go</a>', "<a>go</a>"],
+    ["a data: link", '<a href="data:text/html,<script>x</script>">go</a>', "<a>go</a>"],
+    ["a frame", '<iframe src="https://example.org"></iframe>text', "text"],
+    ["an object", '<object data="x.swf"></object>text', "text"],
+    ["a style sheet", "<style>body{display:none}</style>text", "text"],
+    ["a form", '<form action="https://example.org"><input name="q"></form>text', "text"],
+    [
+      "a style that loads",
+      '<span style="background:url(https://t.example/p.gif)">x</span>',
+      "<span>x</span>",
+    ],
+    ["an svg", "<svg><script>alert(1)</script></svg>text", "text"],
+    ["data attributes", '<p data-x="1">t</p>', "<p>t</p>"],
+  ])("drops %s", (_, html, expected) => {
+    expect(sanitizeHtml(html)).toBe(expected);
+  });
+
+  it.each([
+    ["emphasis", "<b>b</b><strong>s</strong><i>i</i><em>e</em><u>u</u>"],
+    ["paragraphs and breaks", "<p>one<br>two</p><div>three</div>"],
+    ["lists", "<ul><li>a</li></ul><ol><li>b</li></ol>"],
+    ["headings", "<h1>t</h1><h6>u</h6>"],
+    [
+      "quotes and scripts of text",
+      "<blockquote>q</blockquote><sup>1</sup><sub>2</sub><small>s</small>",
+    ],
+    ["web links", '<a href="https://prophettolmar.org/x">site</a>'],
+    ["mail and phone links", '<a href="mailto:a@b.org">m</a><a href="tel:+33123">t</a>'],
+    ["a colour", '<span style="color: red;">red</span>'],
+  ])("keeps %s", (_, html) => {
+    expect(sanitizeHtml(html)).toBe(html);
+  });
+});
+
+describe("SafeHtml", () => {
+  it("renders only the formatting markup", () => {
+    const { container } = render(
+      <SafeHtml
+        as="section"
+        html={'<p>ok</p><img src=x onerror="window.hacked=1"><script>x</script>'}
+      />,
+    );
+    expect(container.innerHTML).toBe("<section><p>ok</p></section>");
+  });
+});

@@ -1,0 +1,89 @@
+import DOMPurify, { type DOMPurify as Purifier } from "dompurify";
+
+// Formatting markup only: everything else (scripts, frames, forms, media, styles sheets) is dropped.
+const allowedTags = [
+  "a",
+  "abbr",
+  "b",
+  "blockquote",
+  "br",
+  "caption",
+  "cite",
+  "code",
+  "del",
+  "div",
+  "em",
+  "h1",
+  "h2",
+  "h3",
+  "h4",
+  "h5",
+  "h6",
+  "hr",
+  "i",
+  "ins",
+  "li",
+  "mark",
+  "ol",
+  "p",
+  "pre",
+  "q",
+  "s",
+  "small",
+  "span",
+  "strong",
+  "sub",
+  "sup",
+  "table",
+  "tbody",
+  "td",
+  "tfoot",
+  "th",
+  "thead",
+  "tr",
+  "u",
+  "ul",
+];
+
+const allowedAttributes = [
+  "href",
+  "title",
+  "class",
+  "style",
+  "dir",
+  "lang",
+  "colspan",
+  "rowspan",
+  "align",
+];
+
+// Links may lead to web pages, mail and phone numbers, or within the fragment.
+const safeUri = /^(?:(?:https?|mailto|tel):|#)/i;
+
+// Inline styles stay for colours and emphasis, but none that fetches anything or runs code.
+const activeStyle =
+  /url\s*\(|image-set\s*\(|expression\s*\(|@import|behavior\s*:|-moz-binding|javascript:/i;
+
+let purifier: Purifier | undefined;
+
+function instance(): Purifier {
+  if (purifier) return purifier;
+  // An instance of our own, so hooks added here never touch other users of DOMPurify.
+  const own = DOMPurify(window);
+  own.addHook("uponSanitizeAttribute", (_node, data) => {
+    if (data.attrName === "style" && activeStyle.test(data.attrValue)) data.keepAttr = false;
+  });
+  purifier = own;
+  return own;
+}
+
+/** Stored or received HTML reduced to formatting markup, safe to put into the page. */
+export function sanitizeHtml(html: string): string {
+  return instance().sanitize(html, {
+    ALLOWED_TAGS: allowedTags,
+    ALLOWED_ATTR: allowedAttributes,
+    ALLOWED_URI_REGEXP: safeUri,
+    ALLOW_DATA_ATTR: false,
+    ALLOW_UNKNOWN_PROTOCOLS: false,
+  });
+}

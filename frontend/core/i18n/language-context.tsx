@@ -1,0 +1,62 @@
+// The one shared language selection. Changing it switches the catalogue in i18next at the same
+// moment, so every text on screen (looked up through react-i18next) follows at once. The page
+// stays left to right and its lang attribute stays "en" for every language.
+import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from "react";
+import { i18n, initI18n } from "./i18n";
+import {
+  DEFAULT_SELECTION,
+  readStoredSelection,
+  selectionOf,
+  storeSelection,
+  type LanguageChoice,
+  type LanguageSelection,
+} from "./language";
+
+export interface LanguageContextValue extends LanguageSelection {
+  setDefaultLangue: (choice: LanguageChoice) => void;
+}
+
+const LanguageContext = createContext<LanguageContextValue | null>(null);
+
+function applyCatalogue(code: string): void {
+  initI18n();
+  // Inline catalogues: the change is complete when this returns.
+  if (i18n.language !== code) void i18n.changeLanguage(code);
+}
+
+// The stored choice is applied before the first render, so neither English texts nor the
+// default locale's queries flash by before the user's language takes over.
+function startingSelection(storage: Storage): LanguageSelection {
+  const selection = readStoredSelection(storage) ?? DEFAULT_SELECTION;
+  applyCatalogue(selection.webTranslation);
+  return selection;
+}
+
+export function LanguageProvider({
+  children,
+  storage = window.localStorage,
+}: {
+  children: ReactNode;
+  /** Where the choice is kept; the web view's local storage unless a test passes its own. */
+  storage?: Storage;
+}) {
+  const [selection, setSelection] = useState<LanguageSelection>(() => startingSelection(storage));
+
+  const setDefaultLangue = useCallback(
+    (choice: LanguageChoice) => {
+      setSelection(selectionOf(choice));
+      applyCatalogue(choice.translation);
+      storeSelection(storage, choice);
+    },
+    [storage],
+  );
+
+  const value = useMemo(() => ({ ...selection, setDefaultLangue }), [selection, setDefaultLangue]);
+  return <LanguageContext.Provider value={value}>{children}</LanguageContext.Provider>;
+}
+
+export function useLanguage(): LanguageContextValue {
+  const value = useContext(LanguageContext);
+  if (value === null) throw new Error("useLanguage must be used inside LanguageProvider");
+  return value;
+}

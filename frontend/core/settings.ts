@@ -1,0 +1,39 @@
+// Settings fixed when the host was built; the host hands them to the page before any script runs
+// (window.__TOLMAR_SETTINGS__). Outside the host (unit tests) the defaults below stand.
+
+export interface AppSettings {
+  productName: string;
+  version: string;
+  identifier: string;
+  contentApiBase: string;
+  website: string;
+  privacyUrl: string;
+  contactEmail: string;
+  developerEmail: string;
+  developerTelegram: string;
+  developerWhatsapp: string;
+}
+
+declare global {
+  interface Window {
+    __TOLMAR_SETTINGS__?: Partial<AppSettings>;
+  }
+}
+
+const defaults: AppSettings = {
+  productName: "Zevozad Tolmar",
+  version: "1.1.3",
+  identifier: "com.prophettolmar.org",
+  contentApiBase: "https://api.prophettolmar.org",
+  website: "https://prophettolmar.org",
+  privacyUrl: "https://prophettolmar.org/privacy-policy",
+  contactEmail: "contact@prophettolmar.org",
+  developerEmail: "developer@prophettolmar.org",
+  developerTelegram: "https://t.me/prophettolmar_dev",
+  developerWhatsapp: "https://wa.me/0000000000",
+};
+
+export function settings(): AppSettings {
+  const injected = typeof window === "undefined" ? undefined : window.__TOLMAR_SETTINGS__;
+  return { ...defaults, ...injected };
+}

@@ -1,0 +1,282 @@
+// Every catalogue must offer the same keys as English, with a real text for each, and the
+// English and French catalogues must read exactly as the product's texts below.
+import { readdirSync, readFileSync } from "node:fs";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { describe, expect, it } from "vitest";
+
+const folder = dirname(fileURLToPath(import.meta.url));
+
+const CODES = [
+  "en",
+  "fr",
+  "es",
+  "pt",
+  "ar",
+  "nl",
+  "pl",
+  "de",
+  "fa",
+  "hi",
+  "it",
+  "ja",
+  "ro",
+  "ru",
+  "ta",
+  "zh",
+  "tr",
+  "id",
+  "no",
+];
+
+type Catalogue = Record<string, Record<string, unknown>>;
+
+function load(code: string): Catalogue {
+  return JSON.parse(readFileSync(join(folder, `${code}.json`), "utf8")) as Catalogue;
+}
+
+/** group.key → text, failing on anything that is not group → key → text. */
+function flatten(catalogue: Catalogue): Map<string, unknown> {
+  const texts = new Map<string, unknown>();
+  for (const [group, entries] of Object.entries(catalogue)) {
+    expect(typeof entries, `group ${group}`).toBe("object");
+    expect(Array.isArray(entries), `group ${group}`).toBe(false);
+    for (const [key, text] of Object.entries(entries)) texts.set(`${group}.${key}`, text);
+  }
+  return texts;
+}
+
+// key, English, French
+const EXPECTED: [string, string, string][] = [
+  ["home.title", "Zevozad Tolmar", "Prophète Tolmar"],
+  ["home.home", "Home", "Accueil"],
+  ["home.confidentiality_clause", "Privacy Policy", "Politique de confidentialité"],
+  ["home.choose_langue", "Click on your language (Flag)", "Cliquez sur votre langue (Drapeau)"],
+  ["home.first_image_title", "Miracles and healings", "Des miracles et guérisons"],
+  ["home.second_image_title", "OF PROPHET TOLMAR AURENT", "DU PROPHÈTE TOLMAR AURENT"],
+  ["home.third_image_title", "CONFIRMING HIS MESSAGE", "CONFIRMANT SON MESSAGE"],
+  [
+    "home.image_message",
+    "My word and preaching did not consist of persuasive words of wisdom, but in demonstration of the Spirit and of power.",
+    "Ma parole et ma prédication n'ont pas consisté en paroles persuasives de sagesse, mais en démonstration de l'Esprit et de puissance.",
+  ],
+  [
+    "home.share_message",
+    "To send this App to everyone you love",
+    "Pour envoyer cette App à tous ceux que vous aimez",
+  ],
+  ["home.share_button_title", "Click here", "Cliquez ici"],
+  ["home.update_button_message", "Update", "Mise à jour"],
+  ["home.sermon", "Sermons", "Prédications"],
+  ["home.menu", "Menu", "Menu"],
+  ["home.lng", "Languages", "Langues"],
+  ["home.all_lng", "All languages", "Toutes les langues"],
+  ["home.sermon_num", "N° Sermon", "N° Préd."],
+  ["home.verset_num", "N° Verse", "N° Verset"],
+  ["home.waiting", "Loading, please wait...", "En cours de chargement, veuillez partientez..."],
+  [
+    "home.sermon_unvailable",
+    "There is currently no sermon available in:",
+    "Il n'y a actuellement aucune prédication disponible en:",
+  ],
+  ["home.search_not_found_title", "Search not found!", "Recherche introuvable !"],
+  [
+    "home.search_not_found_pred_message",
+    "is not available at the moment",
+    "n'est pas disponible pour le moment",
+  ],
+  ["home.search_not_found_vers_message", "does not contain verse", "ne contient pas de verset"],
+  ["home.hymns", "Hymns", "Cantiques"],
+  ["home.church", "Assemblies", "Assemblées"],
+  ["home.biography", "Biography", "Biographie"],
+  ["home.photos", "Photos", "Photos"],
+  ["home.videos", "Videos", "Vidéos"],
+  ["button.search", "Search", "Chercher"],
+  ["button.pdf", "Download pdf", "Télécharger pdf"],
+  ["button.audio", "Download mp3", "Télécharger mp3"],
+  ["button.close", "Close", "Fermer"],
+  ["button.see_more", "See more", "Voir plus"],
+  ["button.cancel", "Cancel", "Annuler"],
+  ["button.confirm", "Confirm", "Confirmer"],
+  ["button.continue", "Continue", "Continuer"],
+  ["button.download", "Download", "Télécharger"],
+  ["button.play", "Play", "Jouer"],
+  ["button.pause", "Pause", "Pause"],
+  ["button.stop", "Stop", "Arrêter"],
+  ["button.fullscreen", "Fullscreen", "Plein écran"],
+  ["button.exit_fullscreen", "Exit fullscreen", "Quitter le plein écran"],
+  ["button.mute", "Mute", "Couper le son"],
+  ["button.unmute", "Unmute", "Réactiver le son"],
+  ["button.volume", "Volume", "Volume"],
+  ["button.reset", "Reset", "Réinitialiser"],
+  ["button.copy", "Copy", "Copier"],
+  ["button.select_all", "Select all", "Sélectionner tout"],
+  ["button.deselect_all", "Deselect all", "Désélectionner tout"],
+  ["button.show_columns", "Show columns", "Afficher les colonnes"],
+  ["button.hide_columns", "Hide columns", "Masquer les colonnes"],
+  ["button.zoom_in", "Zoom in", "Zoom avant"],
+  ["button.zoom_out", "Zoom out", "Zoom arrière"],
+  ["button.reset_zoom", "Reset zoom", "Réinitialiser le zoom"],
+  ["button.sort_asc", "Sort ascending", "Trier par ordre croissant"],
+  ["button.sort_desc", "Sort descending", "Trier par ordre décroissant"],
+  ["button.remove_sort", "Remove sort", "Supprimer le tri"],
+  ["button.back", "Back", "Retour"],
+  ["button.next", "Next", "Suivant"],
+  ["button.previous", "Previous", "Précédent"],
+  ["button.first", "First", "Premier"],
+  ["button.last", "Last", "Dernier"],
+  ["button.go_to_page", "Go to page", "Aller à la page"],
+  ["button.open_player", "Open audio player", "Ouvrir le lecteur audio"],
+  ["button.close_player", "Close audio player", "Fermer le lecteur audio"],
+  [
+    "button.clear_all_history",
+    "Clear download history.",
+    "Vider l'historique des téléchargements.",
+  ],
+  [
+    "button.confirm_action",
+    "Are you sure you want to perform this action?",
+    "Voulez-vous vraiment effectuer cette action ?",
+  ],
+  ["table.select_all", "Select all", "Sélect tout"],
+  ["table.name", "Name", "Nom"],
+  ["table.select", "Select", "Sélect."],
+  ["table.address", "Address", "Addresse"],
+  ["table.username", "Leader", "Dirigeant"],
+  ["table.username_info", "Leader informations", "Informations dirigeant"],
+  ["table.phone", "Phone", "Téléphone"],
+  ["table.actions", "Actions", "Actions"],
+  ["table.filter_by_name", "Filter by name...", "Filtrer par nom..."],
+  ["table.columns", "Columns", "Colonnes"],
+  ["table.selected", "selected", "Sélectionné(es)"],
+  ["table.no_result", "No results.", "Aucun résultat."],
+  ["table.row", "row(s)", "line(s)"],
+  ["table.previous", "previous", "précédent"],
+  ["table.next", "next", "suivant"],
+  ["table.countries", "Countries", "Pays"],
+  ["table.cities", "Cities", "Villes"],
+  ["table.titre", "Title", "Titre"],
+  ["table.lien_audio", "Download", "Télécharger"],
+  ["table.listen", "Listen to the associated audio", "Ecouter l'audio associé"],
+  ["table.filter_by_title", "Filter by title...", "Filtrer par titre..."],
+  ["table.singers", "Singers", "Chantres"],
+  ["table.line_per_page", "Lines per page", "Lignes par page"],
+  ["table.page", "Page", "Page"],
+  [
+    "download.waiting_for_downloaded_langue",
+    "Language is being downloaded, please wait.",
+    "Téléchargement de la langue en cours, veuillez patienter.",
+  ],
+  [
+    "download.waiting_for_downloaded_audio",
+    "Audio is downloading, please wait.",
+    "Téléchargement de l'audio en cours, veuillez patienter.",
+  ],
+  [
+    "download.langue_is_downloaded",
+    "Download complete! Please close the window!",
+    "Téléchargement terminé! Veuillez fermer la fenêtre!",
+  ],
+  [
+    "download.langue_not_found",
+    "You must download the language first!",
+    "Vous devez d'abord télécharger la langue!",
+  ],
+  ["download.pdf_download_title", "Download complete", "Téléchargement terminé"],
+  [
+    "download.pdf_download_message",
+    "Your PDF file has been saved in the Downloads folder.",
+    "Votre fichier PDF a été enregistré dans le dossier Téléchargements.",
+  ],
+  ["text.font_size", "Text size", "Taille du texte"],
+  [
+    "alert.cannot_download",
+    "You are offline. Please connect to the internet to download.",
+    "Vous êtes hors ligne. Veuillez vous connecter à Internet pour télécharger.",
+  ],
+  [
+    "alert.stop_playing",
+    "Do you really want to stop the audio and close the player?",
+    "Voulez-vous vraiment arrêter l'audio et fermer le lecteur?",
+  ],
+  ["notification.notification", "notification", "notification"],
+  ["notification.notifications", "notifications", "notifications"],
+  ["notification.mark_all_as_read", "Mark all as read", "Marquer tout comme lu"],
+  ["notification.unread", "unread", "non lu"],
+  ["notification.all", "all", "tout"],
+  ["notification.deleted", "deleted", "supprimée"],
+  ["notification.no_notification", "No notification", "Aucune notification"],
+  ["notification.read_all", "Read all", "Tout lire"],
+  ["notification.delete_all", "Delete all", "Tout supprimer"],
+  ["notification.see", "See", "Voir"],
+  ["notification.make_as_read", "Mark as read", "Marquer comme lu"],
+];
+
+const GROUP_SIZES = {
+  home: 27,
+  button: 39,
+  table: 24,
+  download: 6,
+  text: 1,
+  alert: 2,
+  notification: 11,
+};
+
+function placeholders(text: string): string[] {
+  return [...text.matchAll(/{{\s*[^}]*}}|\$t\([^)]*\)/g)].map((m) => m[0]).sort();
+}
+
+describe("catalogues", () => {
+  const english = flatten(load("en"));
+
+  it("are exactly the nineteen files", () => {
+    const files = readdirSync(folder).filter((name) => name.endsWith(".json"));
+    expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
+  });
+
+  it("English has 110 keys in seven groups of the expected sizes", () => {
+    const catalogue = load("en");
+    expect(
+      Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
+    ).toEqual(GROUP_SIZES);
+    expect(english.size).toBe(110);
+  });
+
+  it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
+    const texts = flatten(load(code));
+    expect([...texts.keys()].sort()).toEqual([...english.keys()].sort());
+    for (const [key, text] of texts) {
+      expect(typeof text, key).toBe("string");
+      expect((text as string).trim(), key).not.toBe("");
+      expect(text, key).toBe((text as string).trim());
+      // Texts are shown as they stand: markup would appear literally.
+      expect(text, key).not.toMatch(/<[a-z/!]/i);
+      expect(placeholders(text as string), key).toEqual(placeholders(english.get(key) as string));
+    }
+  });
+
+  it.each([
+    ["en", 1],
+    ["fr", 2],
+  ] as const)("%s reads exactly as the product's texts", (code, column) => {
+    const texts = flatten(load(code));
+    expect(EXPECTED).toHaveLength(110);
+    for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
+  });
+
+  it.each(CODES.filter((code) => code !== "en" && code !== "fr"))(
+    "%s is translated: its titles differ from English and French",
+    (code) => {
+      const texts = flatten(load(code));
+      for (const key of [
+        "home.title",
+        "home.second_image_title",
+        "home.image_message",
+        "button.confirm_action",
+      ]) {
+        expect(texts.get(key), key).not.toBe(english.get(key));
+        expect(texts.get(key), key).not.toBe(flatten(load("fr")).get(key));
+      }
+    },
+  );
+});

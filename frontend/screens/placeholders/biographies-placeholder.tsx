@@ -1,0 +1,5 @@
+import { ScreenPlaceholder } from "./screen-placeholder";
+
+export default function BiographiesPlaceholder() {
+  return <ScreenPlaceholder titleKey="home.biography" />;
+}

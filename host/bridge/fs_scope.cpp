@@ -1,0 +1,108 @@
+#include "bridge/fs_scope.hpp"
+
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace tolmar {
+namespace {
+
+// Components of `path` below `root`, or -1 when it is not at or below it.
+long depth_below(const fs::path& root, const fs::path& path) {
+  auto r = root.begin(), p = path.begin();
+  for (; r != root.end(); ++r, ++p) {
+    if (r->empty()) continue;  // trailing separator of the root
+    if (p == path.end() || *r != *p) return -1;
+  }
+  long depth = 0;
+  for (; p != path.end(); ++p)
+    if (!p->empty()) ++depth;
+  return depth;
+}
+
+fs::path normal(const fs::path& path) {
+  std::string text = path.lexically_normal().string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+// Symbolic links resolved; for a path that does not exist yet, those of its deepest existing
+// parent. With FollowLinks::no the last component itself is kept as it is.
+fs::path resolved(const fs::path& path, FollowLinks follow) {
+  if (follow == FollowLinks::no && path.has_parent_path() && path != path.root_path())
+    return normal(fs::weakly_canonical(path.parent_path()) / path.filename());
+  return normal(fs::weakly_canonical(path));
+}
+
+}  // namespace
+
+bool scope_matches(const std::vector<ScopeRule>& rules, const fs::path& path) {
+  for (const auto& rule : rules) {
+    const long depth = depth_below(rule.root, path);
+    if (depth < 0) continue;
+    switch (rule.match) {
+      case ScopeMatch::itself:
+        if (depth == 0) return true;
+        break;
+      case ScopeMatch::children:
+        if (depth == 1) return true;
+        break;
+      case ScopeMatch::below:
+        if (depth >= 1) return true;
+        break;
+    }
+  }
+  return false;
+}
+
+std::vector<ScopeRule> FsScope::standard_rules(const UserDirs& dirs) {
+  std::vector<ScopeRule> rules;
+  auto add = [&](const fs::path& root, ScopeMatch match) {
+    if (root.empty() || !root.is_absolute()) return;
+    rules.push_back({normal(root), match});
+    // The same folder reached through its real path (e.g. a home behind a symbolic link).
+    std::error_code ec;
+    const auto real = fs::weakly_canonical(root, ec);
+    if (!ec && normal(real) != normal(root)) rules.push_back({normal(real), match});
+  };
+  add(dirs.download, ScopeMatch::itself);
+  add(dirs.download, ScopeMatch::children);
+  add(dirs.download, ScopeMatch::below);
+  add(dirs.app_data, ScopeMatch::below);
+  add(dirs.audio, ScopeMatch::below);
+  add(dirs.home, ScopeMatch::below);
+  return rules;
+}
+
+FsScope::FsScope(const char* identifier) : identifier_(identifier) {}
+
+std::optional<std::string> FsScope::refusal(const fs::path& path, FollowLinks follow) const {
+  if (!path.is_absolute()) return "path " + path.string() + " refused: it is not absolute";
+  const auto dirs = user_dirs(identifier_.c_str());
+  if (!dirs) return "path " + path.string() + " refused: the home folder is unknown";
+  const auto rules = standard_rules(*dirs);
+
+  const fs::path lexical = normal(path);
+  if (!scope_matches(rules, lexical))
+    return "path " + path.string() + " refused: outside the folders the application may use";
+
+  std::error_code ec;
+  fs::path real;
+  try {
+    real = resolved(lexical, follow);
+  } catch (const fs::filesystem_error& e) {
+    return "path " + path.string() + " refused: its links cannot be resolved (" +
+           e.code().message() + ")";
+  }
+  if (!scope_matches(rules, real))
+    return "path " + path.string() + " refused: a symbolic link leads outside the folders the " +
+           "application may use (to " + real.string() + ")";
+  return std::nullopt;
+}
+
+fs::path FsScope::admit(const fs::path& path, FollowLinks follow) const {
+  if (auto why = refusal(path, follow)) throw std::runtime_error(*why);
+  return normal(path);
+}
+
+}  // namespace tolmar

@@ -1,0 +1,48 @@
+// The file-system scope: the folders the page may reach through the file service.
+//   $DOWNLOAD, $DOWNLOAD/*, $DOWNLOAD/**, $APPDATA/**, $AUDIO/**, $HOME/**
+// A path is checked twice: lexically normalised (so ".." cannot climb out) and with its
+// symbolic links resolved (so a link inside the scope cannot point outside it).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/user_dirs.hpp"
+#include "services/fs_service.hpp"
+
+namespace tolmar {
+
+enum class ScopeMatch {
+  itself,    // the folder itself
+  children,  // its direct entries ("/*")
+  below,     // anything below it, at any depth ("/**")
+};
+
+struct ScopeRule {
+  std::filesystem::path root;
+  ScopeMatch match;
+};
+
+// Whether `path` (absolute, normal) matches one of `rules`; pure, no file-system access.
+bool scope_matches(const std::vector<ScopeRule>& rules, const std::filesystem::path& path);
+
+class FsScope {
+ public:
+  // The application's patterns over the given folders.
+  static std::vector<ScopeRule> standard_rules(const UserDirs& dirs);
+
+  explicit FsScope(const char* identifier);
+
+  // The normalised absolute path when admitted; otherwise the refusal text naming the path and
+  // the reason, as the error of a std::runtime_error.
+  std::filesystem::path admit(const std::filesystem::path& path, FollowLinks follow) const;
+  std::optional<std::string> refusal(const std::filesystem::path& path,
+                                     FollowLinks follow = FollowLinks::yes) const;
+
+ private:
+  std::string identifier_;
+};
+
+}  // namespace tolmar

@@ -1,0 +1,89 @@
+#include "commands/command_table.hpp"
+
+#include <array>
+#include <exception>
+#include <variant>
+
+#include "commands/command_args.hpp"
+#include "commands/download_job.hpp"
+#include "commands/fetch_blob.hpp"
+#include "commands/open_file.hpp"
+#include "commands/outcome_json.hpp"
+#include "commands/resolve_db_info.hpp"
+#include "core/main_thread.hpp"
+
+namespace tolmar {
+namespace {
+
+constexpr std::array<std::string_view, 5> kCommands = {"resolve_db_info", "fetch_blob", "open_file",
+                                                       "download_audio", "cancel_download"};
+
+CommandOutcome run_resolve_db_info(const nlohmann::json& args) {
+  DbInfoRequest request{string_arg(args, "initial"), bool_arg(args, "isCommon"),
+                        string_arg(args, "appDbName"), string_arg(args, "commonDbName")};
+  auto result = resolve_db_info(request);
+  if (auto* error = std::get_if<CommandError>(&result)) return *error;
+  return json_outcome(std::get<nlohmann::ordered_json>(result));
+}
+
+}  // namespace
+
+CommandTable::CommandTable(DownloadManager& downloads, EventSink& events, std::ostream& out)
+    : downloads_(downloads), events_(events), out_(out) {
+  init_http_client();
+}
+
+CommandTable::~CommandTable() { downloads_.stop_all(); }
+
+bool CommandTable::knows(std::string_view name) {
+  for (const auto command : kCommands) {
+    if (command == name) return true;
+  }
+  return false;
+}
+
+bool CommandTable::dispatch(const std::string& name, const nlohmann::json& args, Reply reply) {
+  if (!knows(name)) return false;
+  CommandOutcome outcome;
+  try {
+    if (name == "resolve_db_info") {
+      outcome = run_resolve_db_info(args);
+    } else if (name == "fetch_blob") {
+      const auto db_path = string_arg(args, "dbPath");
+      const auto image = string_arg(args, "name");
+      outcome = fetch_blob(db_path, image, out_);
+    } else if (name == "open_file") {
+      outcome = open_file(string_arg(args, "path"));
+    } else if (name == "cancel_download") {
+      outcome = nlohmann::json(downloads_.cancel(string_arg(args, "id")));
+    } else {
+      start_download(args, reply);
+      return true;
+    }
+  } catch (const ArgumentError& error) {
+    outcome = CommandError{error.what()};
+  } catch (const std::exception& error) {
+    outcome = CommandError{error.what()};
+  }
+  reply(std::move(outcome));
+  return true;
+}
+
+void CommandTable::start_download(const nlohmann::json& args, Reply reply) {
+  DownloadRequest request{string_arg(args, "id"), string_arg(args, "url"),
+                          string_arg(args, "fileFullPath")};
+  // Registered before the worker starts, so a cancel sent right after the call finds it.
+  const CancelFlag flag = downloads_.enter(request.id);
+  const std::string id = request.id;
+  try {
+    workers_.start([this, request = std::move(request), flag, reply = std::move(reply)] {
+      auto outcome = run_download(request, flag, downloads_, events_);
+      post_to_main([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
+    });
+  } catch (...) {
+    downloads_.leave(id, flag);  // it never ran
+    throw;
+  }
+}
+
+}  // namespace tolmar

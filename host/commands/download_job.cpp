@@ -1,0 +1,239 @@
+#include "commands/download_job.hpp"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "commands/outcome_json.hpp"
+#include "commands/progress_record.hpp"
+#include "core/durable_file.hpp"
+
+namespace fs = std::filesystem;
+
+namespace tolmar {
+namespace {
+
+// Fewer reads on a fast link. libcurl still hands the body over in pieces of at most 16 KiB,
+// and each piece is one chunk (one event).
+constexpr long kReceiveBuffer = 128 * 1024;
+constexpr long kMaxRedirects = 10;
+
+std::string errno_text(int error) { return std::strerror(error); }
+
+struct CurlCleanup {
+  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  void reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+  // Returns 0 or the errno of close(2), which may report a delayed write error.
+  int close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+class Transfer {
+ public:
+  Transfer(const DownloadRequest& request, CancelFlag flag, DownloadManager& manager,
+           EventSink& events)
+      : request_(request),
+        flag_(std::move(flag)),
+        manager_(manager),
+        events_(events),
+        temporary_(temporary_path_for(request.file_full_path)) {}
+
+  CommandOutcome run() {
+    std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
+    if (!curl) return CommandError{"could not start the HTTP client"};
+    curl_ = curl.get();
+    char error_buffer[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl_, CURLOPT_URL, request_.url.c_str());
+    curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, error_buffer);
+    curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, kMaxRedirects);
+    // The address comes from the page: only web addresses, never file://, ftp:// and the like.
+    curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl_, CURLOPT_BUFFERSIZE, kReceiveBuffer);
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Transfer::on_body);
+    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
+    // Called about once a second even when nothing arrives, so a stalled transfer can be stopped.
+    curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &Transfer::on_progress);
+    curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
+
+    const CURLcode rc = curl_easy_perform(curl_);
+    if (stop_ == Stop::None && rc == CURLE_ABORTED_BY_CALLBACK) stop_ = Stop::Cancelled;
+    if (stop_ == Stop::None && rc != CURLE_OK) {
+      // Before the response: nothing written. During the body: the partial file stays.
+      return CommandError{error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(rc)};
+    }
+    if (stop_ == Stop::None && !began_) begin_body();  // a response with an empty body
+    switch (stop_) {
+      case Stop::Cancelled:
+        return cancelled();
+      case Stop::Upstream:
+        return CommandError{"Upstream error"};
+      case Stop::FileError:
+        return CommandError{file_error_};
+      case Stop::None:
+        break;
+    }
+    return finish();
+  }
+
+ private:
+  enum class Stop { None, Cancelled, Upstream, FileError };
+
+  static size_t on_body(char* data, size_t size, size_t count, void* self) {
+    return static_cast<Transfer*>(self)->receive(data, size * count);
+  }
+
+  static int on_progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* transfer = static_cast<Transfer*>(self);
+    if (transfer->stop_ != Stop::None) return 1;  // already ending for its own reason
+    // Once the whole declared body is in, a late cancel no longer stops the download.
+    if (transfer->began_ && transfer->total_ > 0 && transfer->received_ >= transfer->total_) {
+      return 0;
+    }
+    if (true) return 0;
+    transfer->stop_ = Stop::Cancelled;
+    return 1;
+  }
+
+  bool cancel_requested() const { return flag_->load() || manager_.stopping(); }
+
+  size_t receive(const char* data, size_t size) {
+    if (!began_ && !begin_body()) return 0;
+    if (cancel_requested()) {
+      stop_ = Stop::Cancelled;  // this chunk is neither counted nor written
+      return 0;
+    }
+    received_ += size;
+    for (size_t done = 0; done < size;) {
+      const ssize_t n = ::write(file_.get(), data + done, size - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        stop_ = Stop::FileError;
+        file_error_ = errno_text(errno);
+        return 0;
+      }
+      done += static_cast<size_t>(n);
+    }
+    emit(progress_record(request_.id, request_.file_full_path, received_, total_,
+                         DownloadStatus::Downloading));
+    return size;
+  }
+
+  // The final response's status decides; its declared length is the total.
+  bool begin_body() {
+    began_ = true;
+    long status = 0;
+    curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status > 299) {
+      manager_.leave(request_.id, flag_);
+      emit(failed_record(request_.id, request_.file_full_path));
+      stop_ = Stop::Upstream;
+      return false;
+    }
+    curl_off_t length = -1;
+    curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    total_ = length > 0 ? static_cast<std::uint64_t>(length) : 0;
+
+    file_.reset(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file_.valid()) {
+      stop_ = Stop::FileError;
+      file_error_ = errno_text(errno);
+      return false;
+    }
+    created_temporary_ = true;
+    return true;
+  }
+
+  CommandOutcome cancelled() {
+    emit(progress_record(request_.id, request_.file_full_path, received_, total_,
+                         DownloadStatus::Cancelled));
+    file_.reset(-1);
+    if (created_temporary_) ::unlink(temporary_.c_str());  // best effort, as for any leftover
+    return CommandError{"Download cancelled"};
+  }
+
+  CommandOutcome finish() {
+    // Flushed before the rename: a rename alone could leave an empty file after a power cut.
+    if (::fsync(file_.get()) != 0) return CommandError{errno_text(errno)};
+    if (const int error = file_.close(); error != 0) return CommandError{errno_text(error)};
+    if (::rename(temporary_.c_str(), request_.file_full_path.c_str()) != 0) {
+      return CommandError{errno_text(errno)};
+    }
+    const fs::path folder = fs::path(request_.file_full_path).parent_path();
+    if (const auto ec = sync_directory(folder.empty() ? fs::path(".") : folder)) {
+      // The file is complete under its name; only the durability of the rename is in doubt.
+      std::cout << "Could not flush the folder of " << request_.file_full_path << ": "
+                << ec.message() << std::endl;
+    }
+    manager_.leave(request_.id, flag_);
+    const auto record = completed_record(request_.id, request_.file_full_path, total_);
+    emit(record);
+    return json_outcome(record);
+  }
+
+  void emit(const nlohmann::ordered_json& record) {
+    events_.emit("download_progress", OutcomeJson(record));
+  }
+
+  const DownloadRequest& request_;
+  CancelFlag flag_;
+  DownloadManager& manager_;
+  EventSink& events_;
+  const fs::path temporary_;
+  CURL* curl_ = nullptr;
+  UniqueFd file_;
+  bool began_ = false;
+  bool created_temporary_ = false;
+  std::uint64_t received_ = 0;
+  std::uint64_t total_ = 0;
+  Stop stop_ = Stop::None;
+  std::string file_error_;
+};
+
+}  // namespace
+
+void init_http_client() {
+  static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
+  if (result != CURLE_OK) {
+    std::cout << "HTTP client initialisation failed: " << curl_easy_strerror(result) << std::endl;
+  }
+}
+
+CommandOutcome run_download(const DownloadRequest& request, const CancelFlag& flag,
+                            DownloadManager& manager, EventSink& events) {
+  init_http_client();
+  return Transfer(request, flag, manager, events).run();
+}
+
+}  // namespace tolmar

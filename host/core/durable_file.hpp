@@ -1,0 +1,22 @@
+// Whole-file writes that survive a crash or power cut: write beside, flush, rename, flush folder.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <system_error>
+
+namespace tolmar {
+
+// Replaces `target` with `bytes`. On failure the old file is untouched and no temporary is left.
+std::error_code write_file_durably(const std::filesystem::path& target,
+                                   std::span<const unsigned char> bytes);
+
+// Copies `source` over `target` (content and permission bits) the same way.
+std::error_code copy_file_durably(const std::filesystem::path& source,
+                                  const std::filesystem::path& target);
+
+// Flushes a folder's entries, so a rename in it is on disk.
+std::error_code sync_directory(const std::filesystem::path& folder);
+
+}  // namespace tolmar

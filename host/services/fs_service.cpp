@@ -1,0 +1,197 @@
+#include "services/fs_service.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "services/atomic_write.hpp"
+
+namespace fs = std::filesystem;
+
+namespace tolmar {
+namespace {
+
+[[noreturn]] void fail_errno(const std::string& what, const fs::path& path) {
+  throw std::system_error(errno, std::generic_category(), what + " " + path.string());
+}
+
+long long millis(const struct timespec& t) { return t.tv_sec * 1000LL + t.tv_nsec / 1000000; }
+
+nlohmann::json describe(const struct stat& st) {
+  return {
+      {"size", st.st_size},
+      {"isFile", S_ISREG(st.st_mode)},
+      {"isDirectory", S_ISDIR(st.st_mode)},
+      {"isSymlink", S_ISLNK(st.st_mode)},
+      {"mtime", millis(st.st_mtim)},
+      {"atime", millis(st.st_atim)},
+      {"readonly", (st.st_mode & S_IWUSR) == 0},
+      {"mode", st.st_mode & 07777},
+  };
+}
+
+std::vector<std::uint8_t> slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) fail_errno("cannot open", path);
+  std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+  if (in.bad()) fail_errno("cannot read", path);
+  return data;
+}
+
+}  // namespace
+
+std::optional<BaseDir> parse_base_dir(std::string_view name) {
+  if (name == "AppData") return BaseDir::AppData;
+  if (name == "Download") return BaseDir::Download;
+  if (name == "Audio") return BaseDir::Audio;
+  if (name == "Home") return BaseDir::Home;
+  return std::nullopt;
+}
+
+fs::path base_dir_path(BaseDir base, const UserDirs& dirs) {
+  switch (base) {
+    case BaseDir::AppData:
+      return dirs.app_data;
+    case BaseDir::Download:
+      return dirs.download;
+    case BaseDir::Audio:
+      return dirs.audio;
+    case BaseDir::Home:
+      return dirs.home;
+  }
+  throw std::logic_error("unknown base directory");
+}
+
+FsService::FsService(DirsProvider dirs, PathGuard guard)
+    : dirs_(std::move(dirs)), guard_(std::move(guard)) {}
+
+fs::path FsService::resolve(const FsTarget& target, FollowLinks follow) const {
+  fs::path path(target.path);
+  if (path.is_relative()) {
+    if (!target.base)
+      throw std::runtime_error("path \"" + target.path + "\" is relative and has no baseDir");
+    const auto dirs = dirs_();
+    if (!dirs) throw std::runtime_error("the home folder is unknown");
+    path = base_dir_path(*target.base, *dirs) / path;
+  }
+  return guard_(path, follow);
+}
+
+bool FsService::exists(const FsTarget& target) const {
+  std::error_code ec;
+  const bool found = fs::exists(resolve(target), ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) throw fs::filesystem_error("exists", ec);
+  return found;
+}
+
+void FsService::mkdir(const FsTarget& target, bool recursive) const {
+  const auto path = resolve(target);
+  if (recursive) {
+    fs::create_directories(path);  // an existing folder is no error
+    return;
+  }
+  if (::mkdir(path.c_str(), 0777) != 0) {
+    if (errno == EEXIST && fs::is_directory(path)) return;
+    fail_errno("cannot create the folder", path);
+  }
+}
+
+std::vector<std::uint8_t> FsService::read_file(const FsTarget& target) const {
+  return slurp(resolve(target));
+}
+
+void FsService::write_file(const FsTarget& target, std::span<const std::uint8_t> data) const {
+  write_file_atomically(resolve(target), data);
+}
+
+std::string FsService::read_text_file(const FsTarget& target) const {
+  const auto bytes = slurp(resolve(target));
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void FsService::write_text_file(const FsTarget& target, const std::string& contents) const {
+  write_file_atomically(resolve(target),
+                        {reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()});
+}
+
+void FsService::remove(const FsTarget& target, bool recursive) const {
+  const auto path = resolve(target, FollowLinks::no);
+  if (recursive) {
+    if (fs::remove_all(path) == 0)
+      throw std::system_error(ENOENT, std::generic_category(), "cannot remove " + path.string());
+    return;
+  }
+  if (::remove(path.c_str()) != 0) fail_errno("cannot remove", path);
+}
+
+nlohmann::json FsService::read_dir(const FsTarget& target) const {
+  const auto path = resolve(target);
+  auto entries = nlohmann::json::array();
+  std::vector<fs::directory_entry> found(fs::directory_iterator(path), fs::directory_iterator{});
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+  for (const auto& entry : found) {
+    std::error_code ec;
+    entries.push_back({
+        {"name", entry.path().filename().string()},
+        {"isFile", entry.is_regular_file(ec)},
+        {"isDirectory", entry.is_directory(ec)},
+        {"isSymlink", entry.is_symlink(ec)},
+    });
+  }
+  return entries;
+}
+
+void FsService::copy_file(const FsTarget& from, const FsTarget& to) const {
+  const auto source = resolve(from);
+  const auto dest = resolve(to);
+  // Through memory and the atomic write, so a failed copy never leaves half a file.
+  write_file_atomically(dest, slurp(source));
+}
+
+void FsService::rename(const FsTarget& from, const FsTarget& to) const {
+  const auto source = resolve(from, FollowLinks::no);
+  const auto dest = resolve(to, FollowLinks::no);
+  if (::rename(source.c_str(), dest.c_str()) != 0)
+    throw std::system_error(errno, std::generic_category(),
+                            "cannot rename " + source.string() + " to " + dest.string());
+}
+
+nlohmann::json FsService::stat(const FsTarget& target) const {
+  const auto path = resolve(target);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) fail_errno("cannot stat", path);
+  return describe(st);
+}
+
+nlohmann::json FsService::lstat(const FsTarget& target) const {
+  const auto path = resolve(target, FollowLinks::no);
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) fail_errno("cannot stat", path);
+  return describe(st);
+}
+
+std::uintmax_t FsService::size(const FsTarget& target) const {
+  const auto path = resolve(target);
+  if (!fs::is_directory(path)) return fs::file_size(path);
+  std::uintmax_t total = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(path)) {
+    std::error_code ec;
+    if (entry.is_regular_file(ec)) total += entry.file_size(ec);
+  }
+  return total;
+}
+
+void FsService::truncate(const FsTarget& target, std::uintmax_t length) const {
+  const auto path = resolve(target);
+  if (::truncate(path.c_str(), static_cast<off_t>(length)) != 0)
+    fail_errno("cannot truncate", path);
+}
+
+}  // namespace tolmar

@@ -1,0 +1,86 @@
+#include "services/http_get.hpp"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace tolmar {
+namespace {
+
+struct CurlGlobal {
+  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+struct Transfer {
+  CURL* curl = nullptr;
+  const HttpGetOptions* options = nullptr;
+  HttpResponse response;
+  bool started = false;
+  bool too_large = false;
+};
+
+size_t on_body(char* data, size_t size, size_t count, void* user) {
+  auto& t = *static_cast<Transfer*>(user);
+  const size_t n = size * count;
+  long status = 0;
+  curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &status);
+  const bool success = status >= 200 && status < 300;  // an error page is no progress
+  if (!t.started && success) {
+    t.started = true;
+    if (t.options->on_start) {
+      curl_off_t length = -1;
+      curl_easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+      t.options->on_start(length >= 0 ? std::optional<std::uint64_t>(length) : std::nullopt);
+    }
+  }
+  if (t.response.body.size() + n > t.options->max_body) {
+    t.too_large = true;
+    return 0;  // aborts the transfer
+  }
+  t.response.body.insert(t.response.body.end(), data, data + n);
+  if (success && t.options->on_chunk) t.options->on_chunk(n);
+  return n;
+}
+
+}  // namespace
+
+HttpResponse http_get(const std::string& url, const HttpGetOptions& options) {
+  static CurlGlobal global;
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) throw std::runtime_error("cannot start an HTTP request");
+
+  Transfer t;
+  t.curl = curl.get();
+  t.options = &options;
+  char error[CURL_ERROR_SIZE] = "";
+  CURL* c = curl.get();
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options.connect_timeout_s);
+  // A stalled server fails after a minute without data instead of hanging the update.
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, on_body);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+  if (!options.user_agent.empty())
+    curl_easy_setopt(c, CURLOPT_USERAGENT, options.user_agent.c_str());
+
+  const CURLcode rc = curl_easy_perform(c);
+  if (t.too_large)
+    throw std::runtime_error(url + ": answer larger than " + std::to_string(options.max_body) +
+                             " bytes");
+  if (rc != CURLE_OK)
+    throw std::runtime_error(url + ": " + (error[0] ? error : curl_easy_strerror(rc)));
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &t.response.status);
+  if (!t.started && options.on_start && t.response.status >= 200 && t.response.status < 300)
+    options.on_start(0);
+  return std::move(t.response);
+}
+
+}  // namespace tolmar

@@ -1,0 +1,30 @@
+// Plain HTTP(S) GET through libcurl, for the update channel.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolmar {
+
+struct HttpResponse {
+  long status = 0;
+  std::vector<std::uint8_t> body;
+};
+
+struct HttpGetOptions {
+  std::string user_agent;
+  std::size_t max_body = 1 << 20;  // larger answers fail rather than fill memory
+  long connect_timeout_s = 15;
+  // Called once before the first body byte with the announced length, if any.
+  std::function<void(std::optional<std::uint64_t> content_length)> on_start;
+  std::function<void(std::size_t chunk_length)> on_chunk;
+};
+
+// Only http:// and https:// (redirects included). Throws with curl's error text when no HTTP
+// answer arrives; any status is returned, the caller decides.
+HttpResponse http_get(const std::string& url, const HttpGetOptions& options);
+
+}  // namespace tolmar

@@ -1,0 +1,244 @@
+#include "services/sql_service.hpp"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "core/main_thread.hpp"
+
+namespace tolmar {
+namespace {
+
+constexpr std::string_view kPrefix = "sqlite:";
+
+std::string file_of(const std::string& db) {
+  if (db.rfind(kPrefix, 0) != 0)
+    throw std::runtime_error("database \"" + db + "\" must be \"sqlite:\" followed by a path");
+  std::string path = db.substr(kPrefix.size());
+  if (path.empty() || path.front() != '/')
+    throw std::runtime_error("database path \"" + path + "\" is not absolute");
+  return path;
+}
+
+// What tells a file replaced whole from the one we opened.
+struct FileIdentity {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  long long mtime_ns = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identity(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino, st.st_size,
+                      st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+struct DbCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StmtFinalizer {
+  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+DbPtr open_existing(const std::string& path) {
+  if (!identity(path)) throw std::runtime_error("unable to open database file: " + path);
+  sqlite3* raw = nullptr;
+  // No SQLITE_OPEN_CREATE: a vanished file must fail, not turn into an empty database.
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  DbPtr db(raw);
+  if (rc != SQLITE_OK)
+    throw std::runtime_error(std::string(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ": " +
+                             path);
+  sqlite3_busy_timeout(db.get(), 5000);
+  return db;
+}
+
+void bind_values(sqlite3* db, sqlite3_stmt* stmt, const nlohmann::json& values) {
+  if (values.is_null()) return;
+  if (!values.is_array()) throw std::runtime_error("values must be an array");
+  const int expected = sqlite3_bind_parameter_count(stmt);
+  if (static_cast<int>(values.size()) > expected)
+    throw std::runtime_error("query takes " + std::to_string(expected) + " values, got " +
+                             std::to_string(values.size()));
+  int index = 1;
+  for (const auto& v : values) {
+    int rc = SQLITE_OK;
+    if (v.is_null()) {
+      rc = sqlite3_bind_null(stmt, index);
+    } else if (v.is_boolean()) {
+      rc = sqlite3_bind_int(stmt, index, v.get<bool>() ? 1 : 0);
+    } else if (v.is_number_unsigned()) {
+      rc = sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(v.get<std::uint64_t>()));
+    } else if (v.is_number_integer()) {
+      rc = sqlite3_bind_int64(stmt, index, v.get<std::int64_t>());
+    } else if (v.is_number_float()) {
+      rc = sqlite3_bind_double(stmt, index, v.get<double>());
+    } else if (v.is_string()) {
+      const auto& s = v.get_ref<const std::string&>();
+      rc = sqlite3_bind_text64(stmt, index, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } else {
+      // Arrays and objects are stored as their JSON text.
+      const std::string text = v.dump();
+      rc =
+          sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    if (rc != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+    ++index;
+  }
+}
+
+nlohmann::ordered_json column_value(sqlite3_stmt* stmt, int column) {
+  switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(stmt, column);
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(stmt, column);
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+      return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+    }
+    case SQLITE_BLOB: {
+      const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, column));
+      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, column));
+      auto bytes = nlohmann::ordered_json::array();
+      for (std::size_t i = 0; i < size; ++i) bytes.push_back(data[i]);
+      return bytes;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+struct SqlService::Connection {
+  std::mutex mutex;  // one query at a time on this connection
+  std::string path;
+  DbPtr db;
+  std::optional<FileIdentity> opened_as;
+
+  // Reopens when the file on disk is no longer the one we opened. Caller holds `mutex`.
+  sqlite3* current() {
+    const auto now = identity(path);
+    if (!db || !now || now != opened_as) {
+      db.reset();
+      db = open_existing(path);
+      opened_as = identity(path);
+    }
+    return db.get();
+  }
+
+  StmtPtr prepare(const std::string& query, const nlohmann::json& values) {
+    sqlite3* handle = current();
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(handle, query.c_str(), static_cast<int>(query.size()), &raw, &tail) !=
+        SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(handle));
+    StmtPtr stmt(raw);
+    if (!stmt) throw std::runtime_error("empty query");
+    bind_values(handle, stmt.get(), values);
+    return stmt;
+  }
+};
+
+SqlService::SqlService() = default;
+SqlService::~SqlService() = default;
+
+std::shared_ptr<SqlService::Connection> SqlService::connection(const std::string& db) {
+  const std::string path = file_of(db);
+  std::lock_guard lock(mutex_);
+  auto& slot = connections_[db];
+  if (!slot) {
+    slot = std::make_shared<Connection>();
+    slot->path = path;
+  }
+  return slot;
+}
+
+std::string SqlService::load(const std::string& db) {
+  auto conn = connection(db);
+  std::lock_guard lock(conn->mutex);
+  try {
+    conn->current();
+  } catch (...) {
+    std::lock_guard map_lock(mutex_);
+    connections_.erase(db);
+    throw;
+  }
+  return db;
+}
+
+nlohmann::ordered_json SqlService::select(const std::string& db, const std::string& query,
+                                          const nlohmann::json& values) {
+  auto conn = connection(db);
+  std::lock_guard lock(conn->mutex);
+  auto stmt = conn->prepare(query, values);
+  const int columns = sqlite3_column_count(stmt.get());
+  auto rows = nlohmann::ordered_json::array();
+  for (;;) {
+    const int rc = sqlite3_step(stmt.get());
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(conn->db.get()));
+    nlohmann::ordered_json row = nlohmann::ordered_json::object();
+    for (int c = 0; c < columns; ++c)
+      row[sqlite3_column_name(stmt.get(), c)] = column_value(stmt.get(), c);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+ExecuteResult SqlService::execute(const std::string& db, const std::string& query,
+                                  const nlohmann::json& values) {
+  auto conn = connection(db);
+  std::lock_guard lock(conn->mutex);
+  auto stmt = conn->prepare(query, values);
+  int rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+  }
+  sqlite3* handle = conn->db.get();
+  if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(handle));
+  // Our own write changed size and time: that is not a replaced file.
+  conn->opened_as = identity(conn->path);
+  return {sqlite3_changes64(handle), sqlite3_last_insert_rowid(handle)};
+}
+
+bool SqlService::close(const std::string& db) {
+  std::shared_ptr<Connection> conn;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = connections_.find(db);
+    if (it == connections_.end()) return false;
+    conn = std::move(it->second);
+    connections_.erase(it);
+  }
+  std::lock_guard lock(conn->mutex);  // wait for a query still running on it
+  conn->db.reset();
+  return true;
+}
+
+void SqlService::select_async(std::string db, std::string query, nlohmann::json values,
+                              Reply reply) {
+  worker_.post([this, db = std::move(db), query = std::move(query), values = std::move(values),
+                reply = std::move(reply)]() mutable {
+    CommandOutcome outcome;
+    try {
+      outcome = nlohmann::json(select(db, query, values));
+    } catch (const std::exception& e) {
+      outcome = CommandError{e.what()};
+    }
+    post_to_main([reply = std::move(reply), outcome = std::move(outcome)]() mutable {
+      reply(std::move(outcome));
+    });
+  });
+}
+
+}  // namespace tolmar

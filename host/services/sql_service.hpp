@@ -1,0 +1,51 @@
+// The SQL service behind the bridge: databases named "sqlite:" + absolute path, one cached
+// connection per file, reopened when the file has been replaced whole since the last query.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/command_outcome.hpp"
+#include "services/worker.hpp"
+
+namespace tolmar {
+
+struct ExecuteResult {
+  long long rows_affected = 0;
+  long long last_insert_id = 0;
+};
+
+class SqlService {
+ public:
+  SqlService();
+  ~SqlService();
+
+  // Checks that the file exists and opens it (an absent file is an error, never a new empty
+  // database). Returns the handle, which is `db` itself.
+  std::string load(const std::string& db);
+
+  // Rows as objects keyed by column name in column order: integers and reals as numbers, text as
+  // strings, NULL as null, BLOBs as arrays of byte numbers. `values` bind to `?` in order.
+  nlohmann::ordered_json select(const std::string& db, const std::string& query,
+                                const nlohmann::json& values);
+  ExecuteResult execute(const std::string& db, const std::string& query,
+                        const nlohmann::json& values);
+  // True when a connection was open.
+  bool close(const std::string& db);
+
+  // select() on the service's worker thread; `reply` runs on the main thread.
+  void select_async(std::string db, std::string query, nlohmann::json values, Reply reply);
+
+ private:
+  struct Connection;
+  std::shared_ptr<Connection> connection(const std::string& db);
+
+  std::mutex mutex_;  // guards connections_; each connection has its own lock for queries
+  std::map<std::string, std::shared_ptr<Connection>> connections_;
+  Worker worker_;  // last: joined before the connections go
+};
+
+}  // namespace tolmar

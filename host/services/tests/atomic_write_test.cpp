@@ -1,0 +1,76 @@
+#include "services/atomic_write.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include "services/tests/temp_dir.hpp"
+
+namespace tolmar {
+namespace {
+
+using testing::read_text;
+using testing::TempDir;
+using testing::write_text;
+
+std::span<const std::uint8_t> span_of(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+std::size_t entries_in(const std::filesystem::path& dir) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir),
+                                                std::filesystem::directory_iterator{}));
+}
+
+TEST(AtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporaryFile) {
+  TempDir dir;
+  write_text(dir / "f.db", "a much longer old content");
+  const std::string fresh = "new";
+  write_file_atomically(dir / "f.db", span_of(fresh));
+  EXPECT_EQ(read_text(dir / "f.db"), "new");
+  EXPECT_EQ(entries_in(dir.path()), 1u);
+}
+
+TEST(AtomicWrite, KeepsTheOldModeOrTakesTheOneGiven) {
+  TempDir dir;
+  write_text(dir / "old", "x");
+  std::filesystem::permissions(dir / "old", std::filesystem::perms(0600));
+  write_file_atomically(dir / "old", span_of("y"));
+  EXPECT_EQ(std::filesystem::status(dir / "old").permissions(), std::filesystem::perms(0600));
+
+  write_file_atomically(dir / "program", span_of("z"), 0755);
+  EXPECT_EQ(std::filesystem::status(dir / "program").permissions(), std::filesystem::perms(0755));
+}
+
+TEST(AtomicWrite, FailureLeavesTheOldContentAndNoTemporaryFile) {
+  TempDir dir;
+  // A folder in the file's place: the rename fails after the data was written.
+  std::filesystem::create_directories(dir / "target");
+  write_text(dir / "target" / "keep", "kept");
+  EXPECT_THROW(write_file_atomically(dir / "target", span_of("new")), std::system_error);
+  EXPECT_EQ(read_text(dir / "target" / "keep"), "kept");
+  EXPECT_EQ(entries_in(dir.path()), 1u);
+
+  // The disk "fills up" half way through the data: the write itself fails.
+  write_text(dir / "f.db", "old content");
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string big(4096, 'x');
+  EXPECT_THROW(write_file_atomically(dir / "f.db", span_of(big)), std::system_error);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(read_text(dir / "f.db"), "old content");
+  EXPECT_EQ(entries_in(dir.path()), 2u);
+
+  // No folder to write into.
+  EXPECT_THROW(write_file_atomically(dir / "absent" / "f", span_of("new")), std::system_error);
+}
+
+}  // namespace
+}  // namespace tolmar

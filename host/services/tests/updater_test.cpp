@@ -1,0 +1,216 @@
+#include "services/updater.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "services/tests/loopback_server.hpp"
+#include "services/tests/temp_dir.hpp"
+#include "services/tests/test_signer.hpp"
+
+namespace tolmar {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::bytes_of;
+using testing::LoopbackServer;
+using testing::TempDir;
+using testing::TestSigner;
+
+const std::string kNewProgram = "#!/bin/sh\necho 'version 1.2.0'\n";
+
+class UpdaterTest : public ::testing::Test {
+ protected:
+  LoopbackServer server;
+  TempDir dir;
+  TestSigner signer;
+
+  void SetUp() override { testing::write_text(dir / "program", "old program"); }
+
+  UpdaterSettings settings(std::vector<std::string> endpoints = {}) {
+    if (endpoints.empty())
+      endpoints = {server.base() + "/a/{{target}}-{{arch}}/{{current_version}}",
+                   server.base() + "/b/{{target}}/{{arch}}/{{current_version}}"};
+    return {.endpoints = std::move(endpoints),
+            .pubkey = signer.public_key_setting(),
+            .current_version = "1.1.3",
+            .arch = "x86_64",
+            .install_path = dir / "program"};
+  }
+
+  static std::string manifest(const std::string& version, const std::string& url,
+                              const std::string& signature) {
+    return json{{"version", version},
+                {"date", "2026-12-01T10:00:00Z"},
+                {"notes", "Corrections"},
+                {"url", url},
+                {"signature", signature}}
+        .dump();
+  }
+
+  // Publishes `package` on the first endpoint under a manifest claiming `version`.
+  void publish(const std::string& version, const std::string& package,
+               const std::string& signature) {
+    server.answer("/pkg", {200, package});
+    server.answer("/a/linux-x86_64/1.1.3",
+                  {200, manifest(version, server.base() + "/pkg", signature)});
+  }
+
+  std::string signed_as(const std::string& comment, const std::string& package = kNewProgram,
+                        bool prehashed = true) {
+    return signer.sign(bytes_of(package), comment, prehashed);
+  }
+};
+
+TEST_F(UpdaterTest, NoUpdateIsAnAnswerNotAnError) {
+  Updater updater(settings());
+  server.answer("/a/linux-x86_64/1.1.3", {204, ""});
+  EXPECT_EQ(updater.check(), std::nullopt);
+
+  // Same or older versions are "nothing new": a downgrade is never offered.
+  for (const char* version : {"1.1.3", "1.0.0", "1.1.3-rc.1"}) {
+    publish(version, kNewProgram, signed_as("zevozad-tolmar 1.2.0 linux-x86_64"));
+    EXPECT_EQ(updater.check(), std::nullopt) << version;
+  }
+  for (const auto& path : server.requests()) EXPECT_EQ(path, "/a/linux-x86_64/1.1.3");
+}
+
+TEST_F(UpdaterTest, FindsANewerVersion) {
+  Updater updater(settings());
+  publish("1.2.0", kNewProgram, signed_as("zevozad-tolmar 1.2.0 linux-x86_64"));
+  const auto found = updater.check();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->version, "1.2.0");
+  EXPECT_EQ(found->current_version, "1.1.3");
+  EXPECT_EQ(found->date, "2026-12-01T10:00:00Z");
+  EXPECT_EQ(found->body, "Corrections");
+}
+
+TEST_F(UpdaterTest, TriesTheSecondEndpointWhenTheFirstFails) {
+  std::string closed;
+  {
+    LoopbackServer gone;
+    closed = gone.base();
+  }
+  server.answer("/b/linux/x86_64/1.1.3",
+                {200, manifest("1.2.0", server.base() + "/pkg", "untrusted comment: x\n")});
+  server.answer("/a/linux-x86_64/1.1.3", {500, "oops"});
+
+  for (const auto& first : {closed + "/a/{{target}}-{{arch}}/{{current_version}}",
+                            server.base() + "/a/{{target}}-{{arch}}/{{current_version}}"}) {
+    Updater updater(
+        settings({first, server.base() + "/b/{{target}}/{{arch}}/{{current_version}}"}));
+    const auto found = updater.check();
+    ASSERT_TRUE(found) << first;
+    EXPECT_EQ(found->version, "1.2.0");
+  }
+
+  Updater nowhere(settings({closed + "/a", server.base() + "/missing"}));
+  try {
+    nowhere.check();
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("HTTP status 404"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(UpdaterTest, AMalformedManifestIsAnError) {
+  Updater updater(settings({server.base() + "/a/{{target}}-{{arch}}/{{current_version}}"}));
+  for (const char* body : {"not json", R"({"version":"1.2.0"})",
+                           R"({"version":"latest","url":"https://x","signature":"x"})",
+                           R"({"version":"1.2.0","url":"file:///bin/sh","signature":"x"})"}) {
+    server.answer("/a/linux-x86_64/1.1.3", {200, body});
+    EXPECT_THROW(updater.check(), std::runtime_error) << body;
+  }
+}
+
+TEST_F(UpdaterTest, DownloadsVerifiesAndInstallsWithProgress) {
+  for (bool prehashed : {true, false}) {
+    testing::write_text(dir / "program", "old program");
+    Updater updater(settings());
+    publish("1.2.0", kNewProgram,
+            signed_as("zevozad-tolmar 1.2.0 linux-x86_64", kNewProgram, prehashed));
+    const auto found = updater.check();
+    ASSERT_TRUE(found);
+
+    std::vector<DownloadEvent> events;
+    updater.download_and_install(found->rid, [&](const DownloadEvent& e) { events.push_back(e); });
+
+    EXPECT_EQ(testing::read_text(dir / "program"), kNewProgram);
+    EXPECT_EQ(fs::status(dir / "program").permissions() & fs::perms::owner_exec,
+              fs::perms::owner_exec);
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events.front().to_json(),
+              json::parse(R"({"event":"Started","data":{"contentLength":)" +
+                          std::to_string(kNewProgram.size()) + "}}"));
+    std::size_t received = 0;
+    for (std::size_t i = 1; i + 1 < events.size(); ++i) {
+      EXPECT_EQ(events[i].event, "Progress");
+      received += events[i].chunk_length;
+    }
+    EXPECT_EQ(received, kNewProgram.size());
+    EXPECT_EQ(events.back().event, "Finished");
+    EXPECT_THROW(updater.install(found->rid), std::runtime_error);  // used up
+  }
+}
+
+TEST_F(UpdaterTest, APackageThatFailsVerificationChangesNothing) {
+  TestSigner stranger;
+  const std::string good_sig = signed_as("zevozad-tolmar 1.2.0 linux-x86_64");
+  struct Case {
+    const char* name;
+    std::string version;  // the manifest's claim
+    std::string package;  // what the server sends
+    std::string signature;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"tampered package", "1.2.0", kNewProgram + "rm -rf ~\n", good_sig, "altered"},
+      {"signed by another key", "1.2.0", kNewProgram,
+       stranger.sign(bytes_of(kNewProgram), "zevozad-tolmar 1.2.0 linux-x86_64"), "another key"},
+      {"malformed signature", "1.2.0", kNewProgram, "untrusted comment: x\nAAAA\n", "malformed"},
+      // An old, validly signed package offered as the new version.
+      {"old package replayed", "1.2.0", kNewProgram, signed_as("zevozad-tolmar 1.0.0 linux-x86_64"),
+       "signed as version 1.0.0"},
+      {"other platform", "1.2.0", kNewProgram, signed_as("zevozad-tolmar 1.2.0 linux-aarch64"),
+       "signed for linux-aarch64"},
+      {"comment without version", "1.2.0", kNewProgram,
+       signed_as("timestamp:1700000000\tfile:zevozad-tolmar"), "does not name"},
+  };
+  for (const auto& c : cases) {
+    Updater updater(settings());
+    publish(c.version, c.package, c.signature);
+    const auto found = updater.check();
+    ASSERT_TRUE(found) << c.name;
+    try {
+      updater.download_and_install(found->rid, nullptr);
+      ADD_FAILURE() << c.name << ": installed";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos)
+          << c.name << ": " << e.what();
+    }
+    EXPECT_EQ(testing::read_text(dir / "program"), "old program") << c.name;
+    EXPECT_THROW(updater.install(found->rid), std::runtime_error) << c.name;
+  }
+  // Nothing but the program was ever written beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
+}
+
+TEST_F(UpdaterTest, DownloadFailuresAreErrors) {
+  Updater updater(settings());
+  publish("1.2.0", kNewProgram, signed_as("zevozad-tolmar 1.2.0 linux-x86_64"));
+  const auto found = updater.check();
+  ASSERT_TRUE(found);
+  server.answer("/pkg", {404, "gone"});
+  std::vector<DownloadEvent> events;
+  EXPECT_THROW(updater.download_and_install(found->rid,
+                                            [&](const DownloadEvent& e) { events.push_back(e); }),
+               std::runtime_error);
+  EXPECT_TRUE(events.empty());  // an error page is no progress
+  EXPECT_THROW(updater.download(found->rid + 100, nullptr), std::runtime_error);
+  EXPECT_EQ(testing::read_text(dir / "program"), "old program");
+}
+
+}  // namespace
+}  // namespace tolmar

@@ -1,0 +1,143 @@
+#include "services/updater.hpp"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "services/atomic_write.hpp"
+#include "services/http_get.hpp"
+#include "services/minisign.hpp"
+
+namespace tolmar {
+
+nlohmann::json DownloadEvent::to_json() const {
+  nlohmann::json data = nlohmann::json::object();
+  if (event == "Started" && content_length) data["contentLength"] = *content_length;
+  if (event == "Progress") data["chunkLength"] = chunk_length;
+  return {{"event", event}, {"data", data}};
+}
+
+std::filesystem::path running_program() {
+  std::error_code ec;
+  auto path = std::filesystem::canonical("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : path;
+}
+
+Updater::Updater(UpdaterSettings settings) : settings_(std::move(settings)) {
+  if (settings_.install_path.empty()) settings_.install_path = running_program();
+}
+
+std::optional<UpdateInfo> Updater::check() {
+  const auto current = SemVer::parse(settings_.current_version);
+  if (!current)
+    throw std::runtime_error("running version \"" + settings_.current_version +
+                             "\" is not a version");
+  if (settings_.endpoints.empty()) throw std::runtime_error("no update endpoint is configured");
+
+  std::string last_error;
+  for (const auto& endpoint : settings_.endpoints) {
+    const std::string url =
+        expand_endpoint(endpoint, settings_.target, settings_.arch, settings_.current_version);
+    try {
+      const auto response =
+          http_get(url, {.user_agent = settings_.product_tag + "/" + settings_.current_version});
+      if (response.status == 204) return std::nullopt;
+      if (response.status != 200)
+        throw std::runtime_error(url + ": HTTP status " + std::to_string(response.status));
+      auto manifest =
+          parse_update_manifest(std::string(response.body.begin(), response.body.end()));
+      // Only a higher version is an update; the same or an older one means "nothing new".
+      if (manifest.version <= *current) return std::nullopt;
+
+      std::lock_guard lock(mutex_);
+      const long long rid = next_rid_++;
+      UpdateInfo info{rid, manifest.version_text, settings_.current_version, manifest.date,
+                      manifest.notes};
+      pending_[rid] = Pending{std::move(manifest), std::nullopt};
+      return info;
+    } catch (const std::exception& e) {
+      last_error = e.what();
+    }
+  }
+  throw std::runtime_error("no update endpoint answered; last error: " + last_error);
+}
+
+Updater::Pending Updater::pending(long long rid) {
+  std::lock_guard lock(mutex_);
+  auto it = pending_.find(rid);
+  if (it == pending_.end())
+    throw std::runtime_error("no checked update with rid " + std::to_string(rid));
+  return it->second;
+}
+
+void Updater::verify_package(const UpdateManifest& manifest,
+                             const std::vector<std::uint8_t>& package) const {
+  const auto key = minisign::parse_public_key(settings_.pubkey);
+  const std::string comment = minisign::verify(key, package, manifest.signature);
+
+  // The signed comment names product, version and platform, so a validly signed package of an
+  // older version (or another platform) cannot be passed off under this manifest.
+  std::istringstream words(comment);
+  std::string product, version, platform;
+  words >> product >> version >> platform;
+  const auto signed_version = SemVer::parse(version);
+  if (product != settings_.product_tag || !signed_version)
+    throw std::runtime_error("signed comment \"" + comment + "\" does not name a " +
+                             settings_.product_tag + " version");
+  if (!(*signed_version == manifest.version))
+    throw std::runtime_error("package is signed as version " + version + ", the update claims " +
+                             manifest.version_text);
+  const std::string expected_platform = settings_.target + "-" + settings_.arch;
+  if (platform != expected_platform)
+    throw std::runtime_error("package is signed for " + platform + ", this is " +
+                             expected_platform);
+  const auto current = SemVer::parse(settings_.current_version);
+  if (!current || !(*current < *signed_version))
+    throw std::runtime_error("package version " + version + " is not newer than " +
+                             settings_.current_version);
+}
+
+void Updater::download(long long rid, const DownloadCallback& on_event) {
+  auto item = pending(rid);
+  auto emit = [&](DownloadEvent e) {
+    if (on_event) on_event(e);
+  };
+  HttpGetOptions options{
+      .user_agent = settings_.product_tag + "/" + settings_.current_version,
+      .max_body = settings_.max_package_bytes,
+      .on_start =
+          [&](std::optional<std::uint64_t> length) {
+            emit({"Started", length, 0});
+          },
+      .on_chunk =
+          [&](std::size_t n) {
+            emit({"Progress", std::nullopt, n});
+          },
+  };
+  auto response = http_get(item.manifest.url, options);
+  if (response.status != 200)
+    throw std::runtime_error(item.manifest.url + ": HTTP status " +
+                             std::to_string(response.status));
+  emit({"Finished", std::nullopt, 0});
+
+  verify_package(item.manifest, response.body);
+  std::lock_guard lock(mutex_);
+  pending_[rid].package = std::move(response.body);
+}
+
+void Updater::install(long long rid) {
+  auto item = pending(rid);
+  if (!item.package)
+    throw std::runtime_error("update " + std::to_string(rid) + " is not downloaded");
+  if (settings_.install_path.empty())
+    throw std::runtime_error("the running program's file is unknown");
+  write_file_atomically(settings_.install_path, *item.package, 0755);
+  std::lock_guard lock(mutex_);
+  pending_.erase(rid);
+}
+
+void Updater::download_and_install(long long rid, const DownloadCallback& on_event) {
+  download(rid, on_event);
+  install(rid);
+}
+
+}  // namespace tolmar

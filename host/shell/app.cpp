@@ -1,0 +1,159 @@
+#include "shell/app.hpp"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <iostream>
+
+#include "shell/app_scheme.hpp"
+#include "shell/bridge_transport.hpp"
+#include "shell/gobject_ptr.hpp"
+#include "shell/main_window.hpp"
+#include "shell/page_policy.hpp"
+#include "startup/provisioning.hpp"
+
+namespace tolmar {
+namespace {
+
+// Forwards the page's calls to whatever dispatcher is installed once the transport exists.
+class LateDispatcher : public Dispatcher {
+ public:
+  void set(std::unique_ptr<Dispatcher> inner) { inner_ = std::move(inner); }
+  void dispatch(const std::string& cmd, const nlohmann::json& args, std::optional<Bytes> body,
+                Reply reply) override {
+    if (!inner_) return reply(CommandError{"the host is not ready"});
+    inner_->dispatch(cmd, args, std::move(body), std::move(reply));
+  }
+
+ private:
+  std::unique_ptr<Dispatcher> inner_;
+};
+
+struct Shell {
+  GtkWidget* window = nullptr;
+  WebKitWebView* view = nullptr;
+  std::function<void(const std::string&)> open_external;
+};
+
+gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                          WebKitPolicyDecisionType type, gpointer data) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+      type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+    return FALSE;
+  auto* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string target = uri != nullptr ? uri : "";
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+      (is_internal_navigation(target) || is_embedded_player(target)))
+    return FALSE;  // WebKit's default: use
+  webkit_policy_decision_ignore(decision);
+  auto* shell = static_cast<Shell*>(data);
+  if (!target.empty() && webkit_navigation_action_is_user_gesture(action) && shell->open_external)
+    shell->open_external(target);
+  return TRUE;
+}
+
+WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer data) {
+  return static_cast<Shell*>(data)->view;
+}
+
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, "zevozad-tolmar");
+  webkit_application_info_set_version(info, 1, 1, 3);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_view), data);
+}
+
+}  // namespace
+
+int run_app(const Config& config, const AppOptions& options, const DispatcherFactory& make_dispatcher) {
+  int argc = 0;
+  if (!gtk_init_check(&argc, nullptr)) {
+    const char* display = g_getenv("DISPLAY");
+    std::cerr << "fatal start-up error: cannot open the display (DISPLAY="
+              << (display != nullptr ? display : "unset") << ")" << std::endl;
+    return 1;
+  }
+  const auto dirs = user_dirs(config.identifier.c_str());
+
+  // Local storage and caches persist under the per-user folders.
+  std::string data_dir, cache_dir;
+  if (dirs) {
+    data_dir = (dirs->app_data / "webview").string();
+    const char* xdg_cache = g_getenv("XDG_CACHE_HOME");
+    cache_dir = ((xdg_cache != nullptr && *xdg_cache != '\0')
+                     ? std::filesystem::path(xdg_cache)
+                     : dirs->home / ".cache") /
+                config.identifier / "webview";
+  }
+  GObjectPtr<WebKitWebsiteDataManager> data_manager(
+      dirs ? webkit_website_data_manager_new("base-data-directory", data_dir.c_str(),
+                                             "base-cache-directory", cache_dir.c_str(), nullptr)
+           : webkit_website_data_manager_new_ephemeral());
+  GObjectPtr<WebKitWebContext> context(
+      webkit_web_context_new_with_website_data_manager(data_manager.get()));
+  webkit_web_context_set_sandbox_enabled(context.get(), TRUE);
+  webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+
+  AppScheme app_scheme(AssetServer(embedded_assets()), content_security_policy(config));
+  app_scheme.register_on(context.get());
+
+  LateDispatcher dispatcher;
+  BridgeTransport transport(dispatcher, make_bridge_token());
+  GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+  transport.attach(context.get(), content.get());
+  const char* allow[] = {"app://localhost/*", nullptr};
+  for (const std::string& source : {settings_script(config), transport.token_script()}) {
+    WebKitUserScript* script = webkit_user_script_new(
+        source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+    webkit_user_content_manager_add_script(content.get(), script);
+    webkit_user_script_unref(script);
+  }
+
+  Shell shell;
+  if (options.automation) {
+    webkit_web_context_set_automation_allowed(context.get(), TRUE);
+    g_signal_connect(context.get(), "automation-started", G_CALLBACK(on_automation_started), &shell);
+  }
+
+  WebKitWebsitePolicies* policies =
+      webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
+  shell.view = WEBKIT_WEB_VIEW(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "user-content-manager", content.get(),
+      "website-policies", policies, "is-controlled-by-automation", options.automation ? TRUE : FALSE,
+      nullptr));
+  g_object_unref(policies);
+  transport.set_view(shell.view);
+  g_signal_connect(shell.view, "decide-policy", G_CALLBACK(on_decide_policy), &shell);
+  WebKitSettings* view_settings = webkit_web_view_get_settings(shell.view);
+  webkit_settings_set_enable_developer_extras(view_settings, FALSE);
+  webkit_settings_set_javascript_can_open_windows_automatically(view_settings, FALSE);
+  webkit_settings_set_media_playback_requires_user_gesture(view_settings, FALSE);
+  // The page's console goes to standard output with the host's own lines.
+  webkit_settings_set_enable_write_console_messages_to_stdout(view_settings, TRUE);
+
+  if (dirs) dispatcher.set(make_dispatcher(transport, config, *dirs));
+
+  shell.window = create_main_window(config.window);
+  gtk_container_add(GTK_CONTAINER(shell.window), GTK_WIDGET(shell.view));
+  g_signal_connect(shell.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+
+  // Setup hook: size and place the window, then install the shipped databases.
+  size_main_window(GTK_WINDOW(shell.window));
+  ProvisioningInput input{
+      dirs ? std::variant<std::filesystem::path, DataDirError>(dirs->app_data)
+           : DataDirError{"no home folder is known (HOME is not set)"},
+      resources_beside(find_resource_root(options.executable)), config.version};
+  provision_databases(input, std::cout);
+
+  gtk_widget_show_all(shell.window);
+  webkit_web_view_load_uri(shell.view, "app://localhost/index.html");
+  gtk_main();
+  return 0;
+}
+
+}  // namespace tolmar

@@ -1,0 +1,53 @@
+// Carries the page's calls to the dispatcher and the host's events to the page:
+//  - JSON calls: window.webkit.messageHandlers.ipc.postMessage({cmd, args, token}) answered with
+//    the JSON value or the error text;
+//  - byte calls: fetch("ipc://localhost/<cmd>", {method: "POST", body, headers: {"X-Ipc-Args"}});
+//  - events: evaluated into the page's dispatcher, batched per main-loop turn.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/dispatcher.hpp"
+#include "core/event_sink.hpp"
+
+namespace tolmar {
+
+class BridgeTransport : public EventSink {
+ public:
+  BridgeTransport(Dispatcher& dispatcher, std::string token);
+  ~BridgeTransport() override;
+
+  void attach(WebKitWebContext* context, WebKitUserContentManager* content);
+  void set_view(WebKitWebView* view) { view_ = view; }
+
+  // Any thread.
+  void emit(const std::string& name, const nlohmann::json& payload) override;
+
+  // The script that gives the top frame its token; other frames never see it.
+  std::string token_script() const;
+
+ private:
+  static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
+                             WebKitScriptMessageReply* reply, gpointer self);
+  static void on_ipc_request(WebKitURISchemeRequest* request, gpointer self);
+  void handle_message(JSCValue* value, WebKitScriptMessageReply* reply);
+  void handle_ipc(WebKitURISchemeRequest* request);
+  void flush_events();
+
+  Dispatcher& dispatcher_;
+  std::string token_;
+  WebKitWebView* view_ = nullptr;
+  std::deque<std::pair<std::string, nlohmann::json>> pending_;
+  bool flush_scheduled_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// A fresh random token for this run.
+std::string make_bridge_token();
+
+}  // namespace tolmar

@@ -1,0 +1,85 @@
+#!/usr/bin/env node
+// A small content service in the forms the Zevozad Tolmar reader expects. See README.md.
+
+import { randomBytes } from "node:crypto";
+import { HELP, UsageError, parseOptions } from "./lib/options.mjs";
+import { createContentServer } from "./lib/server.mjs";
+
+/** @param {string} line */
+const log = (line) => process.stdout.write(`${line}\n`);
+
+/** @param {string} host */
+const hostForUrl = (host) => (host.includes(":") ? `[${host}]` : host);
+
+const HOST_HEADER = /^([A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(:\d{1,5})?$/;
+
+function main() {
+  let options;
+  try {
+    options = parseOptions(process.argv.slice(2), process.env);
+  } catch (error) {
+    if (!(error instanceof UsageError)) throw error;
+    process.stderr.write(`content-server: ${error.message}\nTry --help.\n`);
+    process.exit(2);
+  }
+  if (options.help) {
+    process.stdout.write(HELP);
+    return;
+  }
+
+  let secret = options.secret;
+  if (!secret) {
+    secret = randomBytes(32).toString("hex");
+    process.stderr.write(
+      "content-server: no --secret or CONTENT_SERVER_SECRET; signed addresses last this run only\n",
+    );
+  }
+
+  let port = options.port;
+  const server = createContentServer(
+    {
+      options,
+      secret,
+      now: () => Math.floor(Date.now() / 1000),
+      // The Host header names this server as the client reached it; anything odd in it
+      // falls back to the listening address.
+      baseUrl: (req) => {
+        if (options.publicUrl) return options.publicUrl;
+        const host = req.headers.host;
+        if (host && HOST_HEADER.test(host)) return `http://${host}`;
+        return `http://${hostForUrl(options.host)}:${port}`;
+      },
+    },
+    log,
+  );
+
+  server.on("error", (error) => {
+    process.stderr.write(`content-server: ${error.message}\n`);
+    process.exit(1);
+  });
+  server.listen(options.port, options.host, () => {
+    const address = server.address();
+    if (address && typeof address === "object") port = address.port;
+    log(`listening on http://${hostForUrl(options.host)}:${port}`);
+  });
+
+  let stopping = false;
+  const stop = (/** @type {string} */ reason) => {
+    if (stopping) return;
+    stopping = true;
+    log(`stopping (${reason})`);
+    server.close(() => process.exit(0));
+    // Stalled and throttled answers would otherwise hold the close forever.
+    server.closeAllConnections();
+    setTimeout(() => process.exit(0), 3000).unref();
+  };
+  process.on("SIGTERM", () => stop("SIGTERM"));
+  process.on("SIGINT", () => stop("SIGINT"));
+  if (options.exitOnStdinClose) {
+    process.stdin.on("end", () => stop("standard input closed"));
+    process.stdin.on("error", () => stop("standard input closed"));
+    process.stdin.resume();
+  }
+}
+
+main();

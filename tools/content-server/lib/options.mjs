@@ -1,0 +1,181 @@
+// Command-line options of the content server.
+
+import path from "node:path";
+
+/**
+ * @typedef {object} Options
+ * @property {string} host
+ * @property {number} port
+ * @property {string | null} dataDir
+ * @property {string | null} secret
+ * @property {number} urlTtl signed database addresses stay valid this many seconds
+ * @property {string | null} publicUrl
+ * @property {string | null} releasesFile
+ * @property {string | null} messagesFile
+ * @property {string | null} updatesDir
+ * @property {string | null} filesDir
+ * @property {string[]} corsOrigins
+ * @property {boolean} exitOnStdinClose
+ * @property {boolean} help
+ */
+
+export const DEFAULT_PORT = 8787;
+export const DEFAULT_URL_TTL = 600;
+
+export const HELP = `Usage: content-server.mjs [options]
+
+Serves a folder of content databases, release dates, notifications, application
+updates and plain files in the forms the Zevozad Tolmar reader expects.
+
+Options:
+  --host HOST            address to listen on (default 127.0.0.1)
+  --port N               port to listen on (default ${DEFAULT_PORT}); 0 picks a free port.
+                         The first line printed is "listening on http://HOST:PORT".
+  --data DIR             folder of databases laid out like the reader's data folder:
+                         common/common.db and <folder>/vigil9q4x_<lang>.db
+  --secret S             key for signing database download addresses (HMAC-SHA256).
+                         Prefer the environment variable CONTENT_SERVER_SECRET, which
+                         other users of the machine cannot read from the process list.
+                         Without either, a random key is made for this run only.
+  --url-ttl SECONDS      how long a signed database address stays valid
+                         (default ${DEFAULT_URL_TTL})
+  --public-url URL       base address put in front of signed addresses (for a server
+                         behind a proxy); default: http:// and the request's Host
+  --releases FILE        JSON release dates, read again on every request: an array of
+                         {"langue", "updated_at", ...} records or an object
+                         {"<langue>": "<updated_at>"}. Without it the dates come from
+                         the langue_last_updateds table of common/common.db, and a
+                         database without a row there reports its file's change time.
+  --messages FILE        JSON notifications, read again on every request: an array of
+                         records (or {"data": [...]}) with id, content, url,
+                         web_translation, updated_at and optionally langue, type and
+                         is_active, which the query parameters filter on
+  --updates DIR          folder with manifest.json (the update manifest, served as it
+                         is) and the update packages, served under /updates/
+  --files DIR            folder of plain files (audio, video, documents) served under
+                         /files/
+  --cors-origin ORIGIN   another origin allowed to read answers besides app://localhost;
+                         may be repeated; "*" allows every origin
+  --exit-on-stdin-close  stop when standard input closes (for supervisors and tests
+                         that must not leave the server behind)
+  --help                 show this text
+
+Endpoints (see README.md): /api/common/download-url, /api/<code>/download-url,
+/db/<code>, /api/<code>/langue-releases/all-new-updates, /api/auth/messages,
+/update/prophet-tolmar/prophet-tolmar/<target>-<arch>/<version>,
+/api/desktop/release/<target>/<arch>/<version>, /updates/<file>, /files/<path>.
+`;
+
+export class UsageError extends Error {}
+
+/** Options that take a value, by flag. */
+const VALUE_FLAGS = new Map([
+  ["--host", "host"],
+  ["--port", "port"],
+  ["--data", "dataDir"],
+  ["--secret", "secret"],
+  ["--url-ttl", "urlTtl"],
+  ["--public-url", "publicUrl"],
+  ["--releases", "releasesFile"],
+  ["--messages", "messagesFile"],
+  ["--updates", "updatesDir"],
+  ["--files", "filesDir"],
+  ["--cors-origin", "corsOrigins"],
+]);
+
+const PATH_KEYS = new Set(["dataDir", "releasesFile", "messagesFile", "updatesDir", "filesDir"]);
+
+/**
+ * @param {string[]} argv arguments after the script name
+ * @param {NodeJS.ProcessEnv} env
+ * @returns {Options}
+ */
+export function parseOptions(argv, env) {
+  /** @type {Options} */
+  const options = {
+    host: "127.0.0.1",
+    port: DEFAULT_PORT,
+    dataDir: null,
+    secret: env.CONTENT_SERVER_SECRET || null,
+    urlTtl: DEFAULT_URL_TTL,
+    publicUrl: null,
+    releasesFile: null,
+    messagesFile: null,
+    updatesDir: null,
+    filesDir: null,
+    corsOrigins: [],
+    exitOnStdinClose: false,
+    help: false,
+  };
+
+  for (let i = 0; i < argv.length; i++) {
+    const arg = argv[i];
+    if (arg === "--help" || arg === "-h") {
+      options.help = true;
+      continue;
+    }
+    if (arg === "--exit-on-stdin-close") {
+      options.exitOnStdinClose = true;
+      continue;
+    }
+    const eq = arg.indexOf("=");
+    const flag = eq > 0 ? arg.slice(0, eq) : arg;
+    const key = VALUE_FLAGS.get(flag);
+    if (!key) throw new UsageError(`unknown option: ${arg}`);
+    let value;
+    if (eq > 0) {
+      value = arg.slice(eq + 1);
+    } else {
+      value = argv[++i];
+      if (value === undefined) throw new UsageError(`${flag} needs a value`);
+    }
+    applyValue(options, key, flag, value);
+  }
+  return options;
+}
+
+/**
+ * @param {Options} options
+ * @param {string} key
+ * @param {string} flag
+ * @param {string} value
+ */
+function applyValue(options, key, flag, value) {
+  if (value === "") throw new UsageError(`${flag} needs a value`);
+  if (key === "port") {
+    options.port = parseInteger(flag, value, 0, 65535);
+  } else if (key === "urlTtl") {
+    options.urlTtl = parseInteger(flag, value, 1, 365 * 24 * 3600);
+  } else if (key === "corsOrigins") {
+    options.corsOrigins.push(value);
+  } else if (key === "publicUrl") {
+    let url;
+    try {
+      url = new URL(value);
+    } catch {
+      throw new UsageError(`${flag} is not an address: ${value}`);
+    }
+    if (url.protocol !== "http:" && url.protocol !== "https:") {
+      throw new UsageError(`${flag} must be an http or https address`);
+    }
+    options.publicUrl = value.replace(/\/+$/, "");
+  } else if (PATH_KEYS.has(key)) {
+    /** @type {Record<string, unknown>} */ (/** @type {unknown} */ (options))[key] =
+      path.resolve(value);
+  } else {
+    /** @type {Record<string, unknown>} */ (/** @type {unknown} */ (options))[key] = value;
+  }
+}
+
+/**
+ * @param {string} flag
+ * @param {string} value
+ * @param {number} min
+ * @param {number} max
+ */
+function parseInteger(flag, value, min, max) {
+  if (!/^\d+$/.test(value)) throw new UsageError(`${flag} must be a whole number: ${value}`);
+  const n = Number(value);
+  if (n < min || n > max) throw new UsageError(`${flag} must be between ${min} and ${max}`);
+  return n;
+}

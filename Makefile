@@ -31,7 +31,7 @@ test: build
 	@scripts/run-tests.sh $(BUILD)
 
 e2e: build
-	@cd frontend && npx tsx ../tests/e2e/run.ts
+	@scripts/run-e2e.sh $(BUILD)
 
 lint:
 	@scripts/lint.sh

@@ -56,12 +56,10 @@ echo "== formatters and linters"
 if scripts/lint.sh >"$logs/lint.log" 2>&1; then count lint 1 0; else tail -n 20 "$logs/lint.log"; count lint 0 1; fi
 
 echo "== end to end"
-if [ -f tests/e2e/run.ts ]; then
-  (cd frontend && npx tsx ../tests/e2e/run.ts) 2>&1 | tee "$logs/e2e.log" | grep -vE '^\s*$' | tail -n 40
-  ep=$(grep -oE '^e2e: [0-9]+ passed' "$logs/e2e.log" | grep -oE '[0-9]+' | tail -1)
-  ef=$(grep -oE '^e2e: [0-9]+ passed, [0-9]+ failed' "$logs/e2e.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+' | tail -1)
-  count e2e "${ep:-0}" "${ef:-1}"
-fi
+scripts/run-e2e.sh "$build" 2>&1 | tee "$logs/e2e.log" | grep -E '^# (tests|pass|fail)|^not ok|^    not ok' || true
+ep=$(grep -oE '^# pass [0-9]+' "$logs/e2e.log" | grep -oE '[0-9]+$' | tail -1)
+ef=$(grep -oE '^# fail [0-9]+' "$logs/e2e.log" | grep -oE '[0-9]+$' | tail -1)
+count e2e "${ep:-0}" "${ef:-1}"
 
 if ((${#failures[@]})); then echo "Failing suites: ${failures[*]}"; fi
 echo "all: $passed passed, $failed failed"

@@ -125,6 +125,14 @@ std::string target_label(const json& target) {
   throw std::invalid_argument("plugin:event|emit_to: argument \"target\" must name a window");
 }
 
+// A database is a file the page names: it must lie in the same scope as the file service's.
+void check_database(const FsService& fs, const std::string& db) {
+  constexpr std::string_view prefix = "sqlite:";
+  if (db.rfind(prefix, 0) != 0) return;  // the SQL service explains the form it wants
+  const std::string path = db.substr(prefix.size());
+  if (!path.empty() && path.front() == '/') fs.resolve({path, std::nullopt});
+}
+
 }  // namespace
 
 PlatformOps::PlatformOps(PlatformServices services, PermissionSet permissions)
@@ -155,7 +163,11 @@ bool PlatformOps::run_later(const std::string& service, const std::string& name,
     auto values = args.value("values");
     if (!values.is_null() && !values.is_array())
       throw std::invalid_argument(op + ": argument \"values\" must be an array");
-    s_.sql.select_async(args.text("db"), args.text("query"), std::move(values), std::move(reply));
+    // Every argument read before `reply` moves: a failed check must still be able to answer.
+    auto db = args.text("db");
+    auto query = args.text("query");
+    check_database(s_.fs, db);
+    s_.sql.select_async(std::move(db), std::move(query), std::move(values), std::move(reply));
     return true;
   }
   if (service != "updater") return false;
@@ -221,6 +233,7 @@ CommandOutcome PlatformOps::run_now(const std::string& service, const std::strin
   if (service == "fs") return fs_op(s_.fs, name, op, raw, body);
   if (service == "path") return path_op(s_.dirs, name, op, raw);
   if (service == "sql") {
+    if (name != "close") check_database(s_.fs, args.text("db"));
     if (name == "load") return json(s_.sql.load(args.text("db")));
     if (name == "execute") {
       auto values = args.value("values");

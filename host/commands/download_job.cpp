@@ -121,7 +121,7 @@ class Transfer {
     if (transfer->began_ && transfer->total_ > 0 && transfer->received_ >= transfer->total_) {
       return 0;
     }
-    if (true) return 0;
+    if (!transfer->cancel_requested()) return 0;
     transfer->stop_ = Stop::Cancelled;
     return 1;
   }

@@ -44,6 +44,10 @@ void ProcessControl::restart() const {
   std::vector<char*> argv;
   for (const auto& arg : command_.argv) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+  // The new program must not inherit this one's sockets and files (the web processes would
+  // otherwise never see their host go). Marked close-on-exec rather than closed, so they still
+  // work if the exec fails; kernels without close_range keep the old behaviour.
+  ::close_range(3U, ~0U, CLOSE_RANGE_CLOEXEC);
   ::execv(command_.program.c_str(), argv.data());
   throw std::system_error(errno, std::generic_category(),
                           "cannot restart " + command_.program.string());

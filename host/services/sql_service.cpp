@@ -58,6 +58,8 @@ DbPtr open_existing(const std::string& path) {
     throw std::runtime_error(std::string(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ": " +
                              path);
   sqlite3_busy_timeout(db.get(), 5000);
+  // ATTACH would open (or create) any file the query names, past the bridge's scope.
+  sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
   return db;
 }
 

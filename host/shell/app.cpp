@@ -10,6 +10,7 @@
 #include "shell/gobject_ptr.hpp"
 #include "shell/main_window.hpp"
 #include "shell/page_policy.hpp"
+#include "settings_values.hpp"
 #include "startup/provisioning.hpp"
 
 namespace tolmar {
@@ -52,6 +53,12 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   if (!target.empty() && webkit_navigation_action_is_user_gesture(action) && shell->open_external)
     shell->open_external(target);
   return TRUE;
+}
+
+// The driver ends a session by closing the view; the window and the process go with it.
+void on_view_close(WebKitWebView*, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (shell->window != nullptr) gtk_widget_destroy(shell->window);
 }
 
 WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer data) {
@@ -114,6 +121,19 @@ int run_app(const Config& config, const AppOptions& options, const DispatcherFac
     webkit_user_script_unref(script);
   }
 
+  // Benchmarks (developer builds only) add a timing probe to the page.
+  if (const char* probe = g_getenv("TOLMAR_BENCH_PROBE"); settings::kAllowOverrides && probe) {
+    gchar* text = nullptr;
+    if (g_file_get_contents(probe, &text, nullptr, nullptr)) {
+      GCharPtr owned(text);
+      WebKitUserScript* script = webkit_user_script_new(
+          owned.get(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+      webkit_user_content_manager_add_script(content.get(), script);
+      webkit_user_script_unref(script);
+    }
+  }
+
   Shell shell;
   if (options.automation) {
     webkit_web_context_set_automation_allowed(context.get(), TRUE);
@@ -129,8 +149,13 @@ int run_app(const Config& config, const AppOptions& options, const DispatcherFac
   g_object_unref(policies);
   transport.set_view(shell.view);
   g_signal_connect(shell.view, "decide-policy", G_CALLBACK(on_decide_policy), &shell);
+  g_signal_connect(shell.view, "close", G_CALLBACK(on_view_close), &shell);
   WebKitSettings* view_settings = webkit_web_view_get_settings(shell.view);
   webkit_settings_set_enable_developer_extras(view_settings, FALSE);
+  // A reader needs no GPU compositing; software rendering starts faster and behaves the same on
+  // every driver (and on displays without one).
+  webkit_settings_set_hardware_acceleration_policy(view_settings,
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   webkit_settings_set_javascript_can_open_windows_automatically(view_settings, FALSE);
   webkit_settings_set_media_playback_requires_user_gesture(view_settings, FALSE);
   // The page's console goes to standard output with the host's own lines.

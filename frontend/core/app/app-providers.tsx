@@ -2,6 +2,7 @@ import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import type { ReactNode } from "react";
 import { RouterProvider } from "react-router";
 import { LanguageProvider } from "../i18n/language-context";
+import { rememberComponentStack } from "./component-stacks";
 import { AppErrorBoundary } from "./error-boundary";
 import { AudioPlayerProvider } from "./providers/audio-player-provider";
 import { DownloadHistoryProvider } from "./providers/download-history-provider";
@@ -35,7 +36,7 @@ export function AppProviders({ queryClient, router, playerBar, overlays }: AppPr
                 <ThemeProvider>
                   <SermonProvider number="1" fontSize={16} verseNumber="" search="">
                     <SidebarProvider width={sidebarWidthPx}>
-                      <RouterProvider router={router} />
+                      <RouterProvider router={router} onError={rememberComponentStack} />
                       {overlays}
                     </SidebarProvider>
                   </SermonProvider>

@@ -2,6 +2,7 @@ import { act, cleanup, render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, Outlet, RouterProvider } from "react-router";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { rememberComponentStack } from "./component-stacks";
 import { routePathOf } from "./route-paths";
 import { appRoutes, createAppRouter, type ScreenTable } from "./router";
 
@@ -41,7 +42,7 @@ function screenTable(renderFailure?: string) {
 
 function renderAt(path: string, table: ScreenTable) {
   const router = createMemoryRouter(appRoutes(table), { initialEntries: [path] });
-  render(<RouterProvider router={router} />);
+  render(<RouterProvider router={router} onError={rememberComponentStack} />);
   return router;
 }
 
@@ -103,6 +104,8 @@ describe("route table", () => {
       "An error occurred in the application.",
     );
     expect(screen.getByText("hymns failed to render")).toBeTruthy();
+    // The screen parts in which it arose, once React has reported them.
+    expect((await screen.findByText(/at Layout/)).tagName).toBe("PRE");
 
     await userEvent.setup().click(screen.getByRole("button", { name: "Home Page" }));
     expect(await screen.findByText("landing screen")).toBeTruthy();

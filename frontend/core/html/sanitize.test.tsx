@@ -25,6 +25,11 @@ describe("sanitizeHtml", () => {
       '<span style="background:url(https://t.example/p.gif)">x</span>',
       "<span>x</span>",
     ],
+    [
+      "a style that loads through CSS escapes",
+      '<p style="background:\\75rl(https://t.example/p.gif)">x</p>',
+      "<p>x</p>",
+    ],
     ["an svg", "<svg><script>alert(1)</script></svg>text", "text"],
     ["data attributes", '<p data-x="1">t</p>', "<p>t</p>"],
   ])("drops %s", (_, html, expected) => {

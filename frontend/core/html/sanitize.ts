@@ -1,68 +1,20 @@
 import DOMPurify, { type DOMPurify as Purifier } from "dompurify";
 
-// Formatting markup only: everything else (scripts, frames, forms, media, styles sheets) is dropped.
-const allowedTags = [
-  "a",
-  "abbr",
-  "b",
-  "blockquote",
-  "br",
-  "caption",
-  "cite",
-  "code",
-  "del",
-  "div",
-  "em",
-  "h1",
-  "h2",
-  "h3",
-  "h4",
-  "h5",
-  "h6",
-  "hr",
-  "i",
-  "ins",
-  "li",
-  "mark",
-  "ol",
-  "p",
-  "pre",
-  "q",
-  "s",
-  "small",
-  "span",
-  "strong",
-  "sub",
-  "sup",
-  "table",
-  "tbody",
-  "td",
-  "tfoot",
-  "th",
-  "thead",
-  "tr",
-  "u",
-  "ul",
-];
+// Formatting markup only: everything else (scripts, frames, forms, media, style sheets) is dropped.
+const allowedTags = (
+  "a abbr b blockquote br caption cite code del div em h1 h2 h3 h4 h5 h6 hr i ins li mark ol p " +
+  "pre q s small span strong sub sup table tbody td tfoot th thead tr u ul"
+).split(" ");
 
-const allowedAttributes = [
-  "href",
-  "title",
-  "class",
-  "style",
-  "dir",
-  "lang",
-  "colspan",
-  "rowspan",
-  "align",
-];
+const allowedAttributes = "href title class style dir lang colspan rowspan align".split(" ");
 
 // Links may lead to web pages, mail and phone numbers, or within the fragment.
 const safeUri = /^(?:(?:https?|mailto|tel):|#)/i;
 
 // Inline styles stay for colours and emphasis, but none that fetches anything or runs code.
+// A backslash counts too: CSS escapes could spell any of these out.
 const activeStyle =
-  /url\s*\(|image-set\s*\(|expression\s*\(|@import|behavior\s*:|-moz-binding|javascript:/i;
+  /url\s*\(|src\s*\(|image-set\s*\(|expression\s*\(|@import|behavior\s*:|-moz-binding|javascript:|\\/i;
 
 let purifier: Purifier | undefined;
 

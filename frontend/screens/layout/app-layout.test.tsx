@@ -22,7 +22,7 @@ afterEach(() => {
 });
 
 /** Starts the application at `hash` as the page shell would, and lets the splash run out. */
-function startAt(hash: string) {
+async function startAt(hash: string) {
   window.location.hash = hash;
   const loader = document.createElement("div");
   loader.id = "initial-loader";
@@ -32,29 +32,29 @@ function startAt(hash: string) {
   router = createAppRouter(appScreens);
   render(<AppProviders queryClient={createQueryClient()} router={router} />);
   expect(document.getElementById("initial-loader")).toBeNull();
-  act(() => vi.advanceTimersByTime(999));
+  await act(() => vi.advanceTimersByTimeAsync(999));
   expect(screen.queryByRole("main")).toBeNull();
-  act(() => vi.advanceTimersByTime(1));
+  await act(() => vi.advanceTimersByTimeAsync(1));
   vi.useRealTimers();
 }
 
 describe("application start and layout", () => {
   it("opens the landing page alone for /, after the splash", async () => {
-    startAt("#/");
+    await startAt("#/");
     expect(await screen.findByRole("heading", { name: "Zevozad Tolmar" })).toBeTruthy();
     expect(window.location.hash).toBe("#/landing");
     expect(screen.queryByRole("navigation")).toBeNull();
   });
 
   it("keeps the layout and shows Not Found for a path outside the table", async () => {
-    startAt("#/nowhere");
+    await startAt("#/nowhere");
     const main = await screen.findByRole("main");
     expect(within(main).getByText("Not Found").tagName).toBe("P");
     expect(screen.getAllByRole("navigation")).not.toHaveLength(0);
   });
 
   it("finds a screen whatever the case of its path, and marks it in the navigation", async () => {
-    startAt("#/SERMONS");
+    await startAt("#/SERMONS");
     const main = await screen.findByRole("main");
     expect(await within(main).findByRole("heading", { name: "Sermons" })).toBeTruthy();
     const current = screen

@@ -304,20 +304,23 @@ TEST_F(DownloadAudioTest, TwoDownloadsUnderOneId) {
   attachment_gate->open();
 }
 
-TEST_F(DownloadAudioTest, ManyDownloadsAtOnceKeepTheMainThreadFree) {
+TEST_F(DownloadAudioTest, ManyDownloadsRunAtOnceOffTheMainThread) {
   const std::string body = testing::pattern_bytes(300000);
   server.route("/f.mp3", testing::fixed_body(body, 10000, 5ms));
   std::vector<std::unique_ptr<ReplyBox>> replies;
   for (int i = 0; i < 8; ++i) {
-    replies.push_back(
-        start(std::to_string(i), server.url("/f.mp3"), dir / (std::to_string(i) + ".mp3")));
+    const auto id = std::to_string(i);
+    replies.push_back(start(id, server.url("/f.mp3"), dir / (id + ".mp3")));
+    EXPECT_FALSE(replies.back()->arrived()) << "dispatch must not wait for the download";
   }
-  // dispatch returned at once for all of them; each answers on its own.
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(replies[i]->value()["status"], "Completed") << i;
     EXPECT_EQ(testing::read_file(dir / (std::to_string(i) + ".mp3")), body) << i;
   }
   EXPECT_TRUE(downloads.ids().empty());
+  // Receiving and writing happened on workers: not one event came from the main thread.
+  const auto main_thread = std::this_thread::get_id();
+  for (const auto& event : events.events()) EXPECT_NE(event.thread, main_thread);
 }
 
 }  // namespace

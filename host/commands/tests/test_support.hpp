@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/command_outcome.hpp"
@@ -53,6 +54,7 @@ inline void write_file(const std::filesystem::path& path, const std::string& con
 struct RecordedEvent {
   std::string name;
   nlohmann::json payload;
+  std::thread::id thread;  // where emit was called
 };
 
 // Records events from any thread (as the real sink would receive them from download workers).
@@ -61,7 +63,7 @@ class RecordingSink : public EventSink {
   void emit(const std::string& name, const nlohmann::json& payload) override {
     {
       const std::lock_guard lock(mutex_);
-      events_.push_back({name, payload});
+      events_.push_back({name, payload, std::this_thread::get_id()});
     }
     changed_.notify_all();
   }

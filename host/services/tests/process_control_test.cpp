@@ -29,11 +29,15 @@ TEST(ProcessControl, ExitRunsTheHookWithTheCode) {
   EXPECT_EQ(WEXITSTATUS(status), 42);
 }
 
-TEST(ProcessControl, RestartExecsTheGivenCommand) {
+TEST(ProcessControl, RestartExecsTheGivenCommandWithoutInheritedDescriptors) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    ProcessControl control({"/bin/sh", {"sh", "-c", "exit 7"}});
+    int fds[2];
+    if (::pipe(fds) != 0) ::_exit(98);  // no close-on-exec, like a leaked socket
+    const std::string check =
+        "test -e /proc/self/fd/" + std::to_string(fds[0]) + " && exit 8; exit 7";
+    ProcessControl control({"/bin/sh", {"sh", "-c", check}});
     try {
       control.restart();
     } catch (...) {
@@ -42,6 +46,7 @@ TEST(ProcessControl, RestartExecsTheGivenCommand) {
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 7);
 
   ProcessControl missing({"/nonexistent/program", {"program"}});

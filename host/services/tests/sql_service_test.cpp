@@ -95,6 +95,14 @@ TEST_F(SqlServiceTest, ReportsSqlErrors) {
   EXPECT_ANY_THROW(sql.select(db, "SELECT ?", json::array({1, 2})));
 }
 
+TEST_F(SqlServiceTest, AttachIsRefusedSoNoOtherFileIsOpenedOrCreated) {
+  make_db(dir / "a.db", "CREATE TABLE t(id INTEGER);");
+  const auto db = sql.load(handle_of("a.db"));
+  const auto other = (dir / "other.db").string();
+  EXPECT_ANY_THROW(sql.execute(db, "ATTACH DATABASE ? AS o", json{other}));
+  EXPECT_FALSE(std::filesystem::exists(other));
+}
+
 TEST_F(SqlServiceTest, ReopensAFileReplacedWholeSinceTheLastQuery) {
   make_db(dir / "a.db", "CREATE TABLE t(v TEXT); INSERT INTO t VALUES('old');");
   const auto db = sql.load(handle_of("a.db"));

@@ -214,3 +214,42 @@ TEST_F(UpdaterTest, DownloadFailuresAreErrors) {
 
 }  // namespace
 }  // namespace tolmar
+
+namespace tolmar {
+namespace {
+
+// What the release tool packs and signs is what the updater accepts.
+TEST(ReleaseTool, PacksAnUpdateTheUpdaterInstalls) {
+  if (std::system("command -v minisign >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "minisign is not installed";
+  TempDir dir;
+  LoopbackServer server;
+  testing::write_text(dir / "built", "#!/bin/sh\necho 1.2.0\n");
+  testing::write_text(dir / "installed", "old");
+  const std::string d = dir.path().string();
+  const std::string script = std::string(TOLMAR_SOURCE_DIR) + "/tools/pack-release/pack-release.sh";
+  const std::string command = "cd " + d +
+                              " && minisign -G -W -p key.pub -s key.sec >/dev/null && " + script +
+                              " --program built --version 1.2.0 --arch x86_64 --secret-key key.sec"
+                              " --public-key key.pub --base-url " +
+                              server.base() + "/files --out dist --notes 'Notes' >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+
+  const std::string name = "zevozad-tolmar-1.2.0-linux-x86_64";
+  server.answer("/files/" + name, {200, testing::read_text(dir / "dist" / name)});
+  server.answer("/linux/x86_64/1.1.3", {200, testing::read_text(dir / "dist" / (name + ".json"))});
+
+  Updater updater({.endpoints = {server.base() + "/{{target}}/{{arch}}/{{current_version}}"},
+                   .pubkey = testing::read_text(dir / "key.pub"),
+                   .current_version = "1.1.3",
+                   .arch = "x86_64",
+                   .install_path = dir / "installed"});
+  const auto found = updater.check();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->body, "Notes");
+  updater.download_and_install(found->rid, nullptr);
+  EXPECT_EQ(testing::read_text(dir / "installed"), "#!/bin/sh\necho 1.2.0\n");
+}
+
+}  // namespace
+}  // namespace tolmar

@@ -10,10 +10,14 @@ namespace {
 
 TEST(PagePolicy, OnlyTheApplicationsOwnPagesStayInside) {
   const std::pair<const char*, bool> cases[] = {
-      {"app://localhost/index.html", true},   {"app://localhost/", true},
-      {"app://localhost", true},              {"app://localhost.evil.example/", false},
-      {"app://other/index.html", false},      {"https://prophettolmar.org/", false},
-      {"javascript:alert(1)", false},         {"file:///etc/passwd", false},
+      {"app://localhost/index.html", true},
+      {"app://localhost/", true},
+      {"app://localhost", true},
+      {"app://localhost.evil.example/", false},
+      {"app://other/index.html", false},
+      {"https://prophettolmar.org/", false},
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
       {"about:blank", false},
   };
   for (const auto& [uri, inside] : cases) EXPECT_EQ(is_internal_navigation(uri), inside) << uri;

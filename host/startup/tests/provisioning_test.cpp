@@ -33,7 +33,8 @@ class Provisioning : public ::testing::Test {
             ("provisioning-" + std::to_string(::getpid()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
-    for (const char* db : kDatabases) put(root_ / "install/resources" / db, std::string("new ") + db);
+    for (const char* db : kDatabases)
+      put(root_ / "install/resources" / db, std::string("new ") + db);
     data_ = root_ / "data/com.prophettolmar.org";
   }
   void TearDown() override { fs::remove_all(root_); }
@@ -62,7 +63,9 @@ TEST_F(Provisioning, FirstStartInstallsEveryDatabaseAndTheVersion) {
 }
 
 TEST_F(Provisioning, SameVersionCopiesNothing) {
-  for (const char* stored : {"1.1.3", "1.1.3\n", "  1.1.3 \r\n", "\xC2\xA0" "1.1.3\xE3\x80\x80"}) {
+  for (const char* stored : {"1.1.3", "1.1.3\n", "  1.1.3 \r\n",
+                             "\xC2\xA0"
+                             "1.1.3\xE3\x80\x80"}) {
     put(data_ / "version.txt", stored);
     put(data_ / "fr/vigil9q4x_fr.db", "refreshed by the user");
     EXPECT_EQ(run(),

@@ -1,0 +1,106 @@
+// The transport inside the host's web view: JSON calls through the "ipc" script message handler,
+// raw bytes through fetch("ipc://localhost/<cmd>"), events through a dispatcher the host calls.
+import type { EventHandler, Transport } from "./transport";
+
+interface MessageHandler {
+  postMessage(message: unknown): Promise<unknown>;
+}
+
+interface HostEvent {
+  event: string;
+  payload: unknown;
+}
+
+declare global {
+  interface Window {
+    webkit?: { messageHandlers?: { ipc?: MessageHandler } };
+    __TOLMAR_BRIDGE_TOKEN__?: string;
+    __TOLMAR_EVENTS__?: { dispatch(batch: HostEvent[]): void };
+  }
+}
+
+/** A WebKit message error arrives as an Error whose message is the host's text. */
+function hostError(error: unknown): Error {
+  if (error instanceof Error) return error;
+  return new Error(String(error));
+}
+
+/**
+ * Bytes always travel as an ArrayBuffer or Uint8Array: a Blob or File body makes the host's
+ * reading of the request body crash in this WebKit version.
+ */
+export async function toBinaryBody(body: Uint8Array | ArrayBuffer | Blob): Promise<Uint8Array> {
+  if (body instanceof Uint8Array) return body;
+  if (body instanceof ArrayBuffer) return new Uint8Array(body);
+  return new Uint8Array(await body.arrayBuffer());
+}
+
+export class WebKitTransport implements Transport {
+  private readonly handlers = new Map<string, Set<EventHandler>>();
+
+  constructor(
+    private readonly win: Window = window,
+    private readonly fetchFn: typeof fetch = (...a) => fetch(...a),
+  ) {
+    win.__TOLMAR_EVENTS__ = { dispatch: (batch) => this.dispatch(batch) };
+  }
+
+  private get token(): string {
+    return this.win.__TOLMAR_BRIDGE_TOKEN__ ?? "";
+  }
+
+  async call(cmd: string, args: Record<string, unknown>): Promise<unknown> {
+    const handler = this.win.webkit?.messageHandlers?.ipc;
+    if (!handler) throw new Error("the host bridge is not available");
+    try {
+      return await handler.postMessage({ cmd, args, token: this.token });
+    } catch (error) {
+      throw hostError(error);
+    }
+  }
+
+  async callBytes(
+    cmd: string,
+    args: Record<string, unknown>,
+    body?: Uint8Array | ArrayBuffer | Blob,
+  ): Promise<Uint8Array> {
+    const binary = body === undefined ? undefined : await toBinaryBody(body);
+    const response = await this.fetchFn(`ipc://localhost/${cmd}`, {
+      method: "POST",
+      headers: {
+        "Content-Type": "application/octet-stream",
+        "X-Ipc-Args": JSON.stringify(args),
+        "X-Ipc-Token": this.token,
+      },
+      body: binary as BodyInit | undefined,
+    });
+    if (!response.ok) throw new Error(await response.text());
+    return new Uint8Array(await response.arrayBuffer());
+  }
+
+  async listen(event: string, handler: EventHandler): Promise<() => void> {
+    let set = this.handlers.get(event);
+    if (!set) this.handlers.set(event, (set = new Set()));
+    set.add(handler);
+    await this.call("plugin:event|listen", { event });
+    return () => {
+      set.delete(handler);
+      if (set.size === 0) {
+        this.handlers.delete(event);
+        this.call("plugin:event|unlisten", { event }).catch(() => undefined);
+      }
+    };
+  }
+
+  private dispatch(batch: HostEvent[]): void {
+    for (const { event, payload } of batch) {
+      for (const handler of [...(this.handlers.get(event) ?? [])]) {
+        try {
+          handler({ payload });
+        } catch (error) {
+          console.error(`event handler for ${event} failed:`, error);
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,82 @@
+// Child processes of a test: started with their output kept, stopped for sure at the end.
+import { type ChildProcess, spawn, type SpawnOptions } from "node:child_process";
+import { once } from "node:events";
+import net from "node:net";
+
+export interface Started {
+  child: ChildProcess;
+  output(): string;
+  stop(): Promise<void>;
+}
+
+export function start(command: string, args: string[], options: SpawnOptions = {}): Started {
+  const child = spawn(command, args, { stdio: ["pipe", "pipe", "pipe"], ...options });
+  let output = "";
+  child.stdout?.on("data", (d: Buffer) => (output += d.toString()));
+  child.stderr?.on("data", (d: Buffer) => (output += d.toString()));
+  return {
+    child,
+    output: () => output,
+    async stop() {
+      if (child.exitCode !== null || child.signalCode !== null) return;
+      child.kill("SIGTERM");
+      const timer = setTimeout(() => child.kill("SIGKILL"), 5000);
+      await once(child, "exit").catch(() => undefined);
+      clearTimeout(timer);
+    },
+  };
+}
+
+/** Resolves with the first line of output that matches, or rejects after `ms`. */
+export function waitForLine(started: Started, pattern: RegExp, ms = 15000): Promise<RegExpMatchArray> {
+  return new Promise((resolve, reject) => {
+    const check = () => {
+      const match = started.output().match(pattern);
+      if (match) {
+        cleanup();
+        resolve(match);
+      }
+    };
+    const timer = setTimeout(() => {
+      cleanup();
+      reject(new Error(`timed out waiting for ${pattern}; output so far:\n${started.output()}`));
+    }, ms);
+    const onExit = () => {
+      cleanup();
+      reject(new Error(`process ended before ${pattern}; output:\n${started.output()}`));
+    };
+    const cleanup = () => {
+      clearTimeout(timer);
+      started.child.stdout?.off("data", check);
+      started.child.stderr?.off("data", check);
+      started.child.off("exit", onExit);
+    };
+    started.child.stdout?.on("data", check);
+    started.child.stderr?.on("data", check);
+    started.child.on("exit", onExit);
+    check();
+  });
+}
+
+export async function freePort(): Promise<number> {
+  const server = net.createServer();
+  server.listen(0, "127.0.0.1");
+  await once(server, "listening");
+  const { port } = server.address() as net.AddressInfo;
+  server.close();
+  return port;
+}
+
+export async function waitForPort(port: number, ms = 15000): Promise<void> {
+  const deadline = Date.now() + ms;
+  while (Date.now() < deadline) {
+    const ok = await new Promise<boolean>((resolve) => {
+      const socket = net.connect(port, "127.0.0.1");
+      socket.once("connect", () => (socket.destroy(), resolve(true)));
+      socket.once("error", () => resolve(false));
+    });
+    if (ok) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`nothing listens on 127.0.0.1:${port}`);
+}

@@ -1,3 +1,4 @@
+import "./core/app/start-mark";
 import "./index.css";
 import { AppProviders } from "./core/app/app-providers";
 import { mountOnce } from "./core/app/mount-once";

@@ -7,6 +7,15 @@
 #include <sstream>
 #include <string>
 
+#include <iostream>
+
+static void print_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer) {
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  char* text = jsc_value_to_string(value);
+  std::cout << text << std::endl;
+  g_free(text);
+}
+
 int main(int argc, char** argv) {
   gtk_init(&argc, &argv);
   std::ifstream probe_file(TIMING_PROBE_JS);
@@ -21,6 +30,8 @@ int main(int argc, char** argv) {
       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
+  webkit_user_content_manager_register_script_message_handler(content, "bench");
+  g_signal_connect(content, "script-message-received::bench", G_CALLBACK(print_message), nullptr);
   GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
                                             "user-content-manager", content, nullptr));
   WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view));

@@ -1,8 +1,12 @@
 // Reports, on the console, when the page's first script ran (the "tolmar-main" mark) and when the
 // first frames were painted, as wall-clock milliseconds since 1970.
 (() => {
+  // Through a message handler the host prints at once (console lines of the web process are
+  // buffered when its output is not a terminal).
   const report = (what, t) =>
-    console.log("tolmar-bench " + what + " " + (performance.timeOrigin + t).toFixed(1));
+    window.webkit.messageHandlers.bench.postMessage(
+      "tolmar-bench " + what + " " + (performance.timeOrigin + t).toFixed(1),
+    );
   const seen = new Set();
   const onEntry = (e) => {
     if (seen.has(e.name)) return;
@@ -17,7 +21,7 @@
     try {
       new PerformanceObserver((list) => list.getEntries().forEach(onEntry)).observe({ type, buffered: true });
     } catch (e) {
-      console.log("tolmar-bench unsupported " + type);
+      report("unsupported-" + type, 0);
     }
   }
 })();

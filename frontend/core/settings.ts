@@ -12,6 +12,7 @@ export interface AppSettings {
   developerEmail: string;
   developerTelegram: string;
   developerWhatsapp: string;
+  mediaBase?: string;
 }
 
 declare global {

@@ -140,20 +140,18 @@ PlatformOps::PlatformOps(PlatformServices services, PermissionSet permissions)
 
 void PlatformOps::handle(const std::string& op, const json& args, std::optional<Bytes> body,
                          Reply reply) {
+  CommandOutcome outcome;
   try {
     const auto parts = split_platform_op(op);
     if (!parts) throw std::invalid_argument(op + " is not a platform operation");
-    if (auto refused = permissions_.check(op)) {
-      reply(CommandError{*refused});
-      return;
-    }
+    if (auto refused = permissions_.check(op)) throw std::runtime_error(*refused);
     const auto& [service, name] = *parts;
     if (run_later(service, name, op, args, reply)) return;
-    CommandOutcome outcome = run_now(service, name, op, args, body);
-    reply(std::move(outcome));
+    outcome = run_now(service, name, op, args, body);
   } catch (const std::exception& e) {
-    reply(CommandError{e.what()});
+    outcome = CommandError{e.what()};
   }
+  reply(std::move(outcome));
 }
 
 bool PlatformOps::run_later(const std::string& service, const std::string& name,
@@ -241,6 +239,11 @@ CommandOutcome PlatformOps::run_now(const std::string& service, const std::strin
       return json{{"rowsAffected", result.rows_affected}, {"lastInsertId", result.last_insert_id}};
     }
     if (name == "close") return json(s_.sql.close(args.text("db")));
+  }
+  if (service == "resources" && name == "close") {
+    // The only resources handed to the page are checked updates.
+    s_.updater.forget(args.integer("rid"));
+    return json(nullptr);
   }
   if (service == "shell" && name == "open") {
     s_.opener.open(args.text("path"));

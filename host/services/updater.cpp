@@ -101,6 +101,13 @@ void Updater::download(long long rid, const DownloadCallback& on_event) {
   auto emit = [&](DownloadEvent e) {
     if (on_event) on_event(e);
   };
+  // Network chunks are small; the page only adds them up, so they go out merged.
+  constexpr std::size_t kProgressStep = 64 * 1024;
+  std::size_t unreported = 0;
+  auto flush = [&] {
+    if (unreported > 0) emit({"Progress", std::nullopt, unreported});
+    unreported = 0;
+  };
   HttpGetOptions options{
       .user_agent = settings_.product_tag + "/" + settings_.current_version,
       .max_body = settings_.max_package_bytes,
@@ -110,13 +117,15 @@ void Updater::download(long long rid, const DownloadCallback& on_event) {
           },
       .on_chunk =
           [&](std::size_t n) {
-            emit({"Progress", std::nullopt, n});
+            unreported += n;
+            if (unreported >= kProgressStep) flush();
           },
   };
   auto response = http_get(item.manifest.url, options);
   if (response.status != 200)
     throw std::runtime_error(item.manifest.url + ": HTTP status " +
                              std::to_string(response.status));
+  flush();
   emit({"Finished", std::nullopt, 0});
 
   verify_package(item.manifest, response.body);
@@ -131,6 +140,11 @@ void Updater::install(long long rid) {
   if (settings_.install_path.empty())
     throw std::runtime_error("the running program's file is unknown");
   write_file_atomically(settings_.install_path, *item.package, 0755);
+  std::lock_guard lock(mutex_);
+  pending_.erase(rid);
+}
+
+void Updater::forget(long long rid) {
   std::lock_guard lock(mutex_);
   pending_.erase(rid);
 }

@@ -60,6 +60,8 @@ class Updater {
   // Replaces the program with a downloaded, verified package.
   void install(long long rid);
   void download_and_install(long long rid, const DownloadCallback& on_event);
+  // Drops a checked update the page no longer needs; unknown handles are no error.
+  void forget(long long rid);
 
   // The checks between a downloaded package and its manifest; throws with the reason.
   void verify_package(const UpdateManifest& manifest,

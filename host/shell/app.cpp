@@ -61,6 +61,12 @@ void on_view_close(WebKitWebView*, gpointer data) {
   if (shell->window != nullptr) gtk_widget_destroy(shell->window);
 }
 
+void print_bench_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer) {
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  GCharPtr text(jsc_value_to_string(value));
+  std::cout << text.get() << std::endl;
+}
+
 WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer data) {
   return static_cast<Shell*>(data)->view;
 }
@@ -131,6 +137,9 @@ int run_app(const Config& config, const AppOptions& options, const DispatcherFac
           WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
       webkit_user_content_manager_add_script(content.get(), script);
       webkit_user_script_unref(script);
+      webkit_user_content_manager_register_script_message_handler(content.get(), "bench");
+      g_signal_connect(content.get(), "script-message-received::bench",
+                       G_CALLBACK(print_bench_message), nullptr);
     }
   }
 

@@ -1,12 +1,18 @@
 import { act, cleanup, render, screen, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { AppProviders } from "../../core/app/app-providers";
 import { createQueryClient } from "../../core/app/query-client";
 import { createAppRouter, type AppRouter } from "../../core/app/router";
+import { installNodeTransport } from "../../core/bridge/testing/test-bridge";
 import { initI18n } from "../../core/i18n/i18n";
+import { settings } from "../../core/settings";
 import { appScreens } from "./screen-table";
+import { simulateWindowWidth, type WindowWidth } from "./testing/window-width";
 
+const bridge = installNodeTransport();
 let router: AppRouter | undefined;
+let windowWidth: WindowWidth | undefined;
 
 beforeAll(() => {
   initI18n();
@@ -16,13 +22,19 @@ afterEach(() => {
   cleanup();
   router?.dispose();
   router = undefined;
+  windowWidth?.restore();
+  windowWidth = undefined;
   window.location.hash = "";
   document.body.innerHTML = "";
+  document.documentElement.classList.remove("dark");
+  localStorage.clear();
   vi.useRealTimers();
+  vi.restoreAllMocks();
 });
 
 /** Starts the application at `hash` as the page shell would, and lets the splash run out. */
-async function startAt(hash: string) {
+async function startAt(hash: string, width = 1280) {
+  windowWidth = simulateWindowWidth(width);
   window.location.hash = hash;
   const loader = document.createElement("div");
   loader.id = "initial-loader";
@@ -38,28 +50,243 @@ async function startAt(hash: string) {
   vi.useRealTimers();
 }
 
-describe("application start and layout", () => {
+/** The heading of the placeholder screen shown in the content area. */
+async function screenHeading(name: string) {
+  const main = await screen.findByRole("main");
+  return within(main).findByRole("heading", { name });
+}
+
+const railNavigation = () => screen.getByRole("navigation", { name: "Menu" });
+const headerNavigation = () => screen.getByRole("navigation", { name: "Zevozad Tolmar" });
+
+describe("application start and routes", () => {
   it("opens the landing page alone for /, after the splash", async () => {
     await startAt("#/");
-    expect(await screen.findByRole("heading", { name: "Zevozad Tolmar" })).toBeTruthy();
+    expect(await screen.findByRole("heading", { name: "Zevozad Tolmar v1.1.3" })).toBeTruthy();
     expect(window.location.hash).toBe("#/landing");
     expect(screen.queryByRole("navigation")).toBeNull();
+    expect(screen.queryByTestId("sidebar")).toBeNull();
+    expect(screen.queryByRole("button", { name: "Toggle Sidebar" })).toBeNull();
   });
 
   it("keeps the layout and shows Not Found for a path outside the table", async () => {
     await startAt("#/nowhere");
     const main = await screen.findByRole("main");
     expect(within(main).getByText("Not Found").tagName).toBe("P");
-    expect(screen.getAllByRole("navigation")).not.toHaveLength(0);
+    expect(railNavigation()).toBeTruthy();
+    expect(headerNavigation()).toBeTruthy();
   });
 
-  it("finds a screen whatever the case of its path, and marks it in the navigation", async () => {
+  it("finds a screen whatever the case of its path, and marks it in both navigations", async () => {
     await startAt("#/SERMONS");
-    const main = await screen.findByRole("main");
-    expect(await within(main).findByRole("heading", { name: "Sermons" })).toBeTruthy();
+    expect(await screenHeading("Sermons")).toBeTruthy();
     const current = screen
       .getAllByRole("link", { current: "page" })
       .map((link) => link.getAttribute("href"));
     expect(current).toEqual(["#/sermons", "#/sermons"]);
+  });
+});
+
+describe("navigation", () => {
+  const items = [
+    ["Home", "#/landing"],
+    ["Biography", "#/biographies"],
+    ["Sermons", "#/sermons"],
+    ["Assemblies", "#/assemblees"],
+    ["Hymns", "#/hymns"],
+    ["Photos", "#/photos"],
+    ["Videos", "#/videos"],
+  ];
+
+  it("lists the seven screens in order, in the rail and in the header", async () => {
+    await startAt("#/photos");
+    await screenHeading("Photos");
+    for (const nav of [railNavigation(), headerNavigation()]) {
+      const links = within(nav).getAllByRole("link");
+      expect(links.map((link) => [link.textContent, link.getAttribute("href")])).toEqual(items);
+    }
+  });
+
+  it.each(items.filter(([, href]) => href !== "#/landing"))(
+    "goes to %s from the rail and expands a collapsed sidebar",
+    async (name, href) => {
+      await startAt(href === "#/videos" ? "#/photos" : "#/videos");
+      const user = userEvent.setup();
+      await user.click(screen.getByRole("button", { name: "Toggle Sidebar" }));
+      expect(screen.getByTestId("sidebar").dataset.state).toBe("collapsed");
+
+      await user.click(within(railNavigation()).getByRole("link", { name }));
+      expect(await screenHeading(name)).toBeTruthy();
+      expect(window.location.hash).toBe(href);
+      expect(screen.getByTestId("sidebar").dataset.state).toBe("expanded");
+      expect(within(headerNavigation()).getByRole("link", { current: "page" }).textContent).toBe(
+        name,
+      );
+    },
+  );
+
+  it("leaves the frame for the landing page from Home", async () => {
+    await startAt("#/hymns");
+    await screenHeading("Hymns");
+    await userEvent.setup().click(within(headerNavigation()).getByRole("link", { name: "Home" }));
+    expect(await screen.findByRole("heading", { name: "Zevozad Tolmar v1.1.3" })).toBeTruthy();
+    expect(screen.queryByTestId("sidebar")).toBeNull();
+  });
+
+  it("leads from the language's flag in the rail to the sermons", async () => {
+    localStorage.setItem(
+      "defauttLangue",
+      JSON.stringify({ name: "Français", lang: "fr-fr", tr: "fr" }),
+    );
+    await startAt("#/photos");
+    await screenHeading("Photos");
+    const home = screen.getByRole("link", { name: "Prophète Tolmar Français" });
+    expect(home.querySelector("img")?.getAttribute("src")).toBe("/images/drapeau/fr.jpg");
+    await userEvent.setup().click(home);
+    expect(await screenHeading("Prédications")).toBeTruthy();
+  });
+});
+
+describe("sidebar", () => {
+  it("collapses to the icon rail and expands again with the toggle, Ctrl+B and Cmd+B", async () => {
+    await startAt("#/sermons");
+    await screenHeading("Sermons");
+    const user = userEvent.setup();
+    const sidebar = screen.getByTestId("sidebar");
+    const panel = screen.getByTestId("sidebar-panel");
+    const toggle = screen.getByRole("button", { name: "Toggle Sidebar" });
+    expect(sidebar.dataset.state).toBe("expanded");
+    expect(sidebar.style.width).toBe("350px");
+    expect(panel.hidden).toBe(false);
+    expect(toggle.getAttribute("aria-expanded")).toBe("true");
+
+    await user.click(toggle);
+    expect(sidebar.dataset.state).toBe("collapsed");
+    expect(panel.hidden).toBe(true);
+    // The panel stays mounted, so what it holds keeps its state.
+    expect(screen.getByTestId("sidebar-panel")).toBe(panel);
+    expect(toggle.getAttribute("aria-expanded")).toBe("false");
+
+    await user.keyboard("{Control>}b{/Control}");
+    expect(sidebar.dataset.state).toBe("expanded");
+    await user.keyboard("{Meta>}b{/Meta}");
+    expect(sidebar.dataset.state).toBe("collapsed");
+    // B alone, or with another modifier, does nothing.
+    await user.keyboard("b{Alt>}b{/Alt}");
+    expect(sidebar.dataset.state).toBe("collapsed");
+  });
+
+  it("is an overlay sheet under 768 px, opened by the toggle and by Ctrl+B", async () => {
+    await startAt("#/photos", 700);
+    await screenHeading("Photos");
+    const user = userEvent.setup();
+    expect(screen.queryByTestId("sidebar")).toBeNull();
+    expect(screen.queryByTestId("sheet")).toBeNull();
+    // The header's links make way for the tools in a narrow window.
+    expect(headerNavigation().className).toContain("hidden");
+
+    await user.click(screen.getByRole("button", { name: "Toggle Sidebar" }));
+    const sheet = await screen.findByRole("dialog", { name: "Menu" });
+    expect(within(sheet).getByRole("link", { name: "Videos" }).textContent).toBe("Videos");
+
+    await user.keyboard("{Control>}b{/Control}");
+    expect(screen.queryByRole("dialog")).toBeNull();
+    await user.keyboard("{Control>}b{/Control}");
+    const reopened = await screen.findByRole("dialog", { name: "Menu" });
+
+    // Following an entry closes the sheet over the new screen.
+    await user.click(within(reopened).getByRole("link", { name: "Videos" }));
+    expect(await screenHeading("Videos")).toBeTruthy();
+    expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
+  it("moves between the sheet and the side column as the window is resized", async () => {
+    await startAt("#/photos", 1280);
+    await screenHeading("Photos");
+    expect(screen.getByTestId("sidebar")).toBeTruthy();
+    act(() => windowWidth?.resize(767));
+    expect(screen.queryByTestId("sidebar")).toBeNull();
+    act(() => windowWidth?.resize(768));
+    expect(screen.getByTestId("sidebar").dataset.state).toBe("expanded");
+  });
+});
+
+describe("header tools", () => {
+  it("offers its tools in order, each with a name", async () => {
+    await startAt("#/photos");
+    await screenHeading("Photos");
+    const header = screen.getByRole("banner");
+    const names = within(header)
+      .getAllByRole("button")
+      .map((button) => button.getAttribute("aria-label"));
+    expect(names).toEqual(["Search", "Toggle Sidebar", "Toggle theme"]);
+    const order = [
+      header.querySelector("[data-testid=update-control]"),
+      header.querySelector("[data-testid=downloads-menu]"),
+      within(header).getByRole("button", { name: "Search" }),
+      within(header).getByRole("button", { name: "Toggle theme" }),
+      header.querySelector("[data-testid=language-menu]"),
+    ];
+    for (let i = 1; i < order.length; i++) {
+      const previous = order[i - 1];
+      const next = order[i];
+      if (!previous || !next) throw new Error(`tool ${i} is missing`);
+      expect(previous.compareDocumentPosition(next) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
+    }
+  });
+
+  it("switches the theme, stores it, and shows the way back", async () => {
+    await startAt("#/photos");
+    await screenHeading("Photos");
+    const user = userEvent.setup();
+    const toggle = screen.getByRole("button", { name: "Toggle theme" });
+    expect(toggle.querySelector(".lucide-moon")).not.toBeNull();
+
+    await user.click(toggle);
+    expect(document.documentElement.classList.contains("dark")).toBe(true);
+    expect(localStorage.getItem("theme")).toBe("dark");
+    expect(toggle.querySelector(".lucide-sun")).not.toBeNull();
+
+    await user.click(toggle);
+    expect(document.documentElement.classList.contains("dark")).toBe(false);
+    expect(localStorage.getItem("theme")).toBe("light");
+  });
+
+  it("starts in the stored dark theme", async () => {
+    localStorage.setItem("theme", "dark");
+    await startAt("#/photos");
+    await screenHeading("Photos");
+    expect(document.documentElement.classList.contains("dark")).toBe(true);
+    expect(
+      screen.getByRole("button", { name: "Toggle theme" }).querySelector(".lucide-sun"),
+    ).not.toBeNull();
+  });
+});
+
+describe("user block", () => {
+  it("opens the publisher's menu, whose links go to the desktop's opener", async () => {
+    await startAt("#/photos");
+    await screenHeading("Photos");
+    const { website, contactEmail } = settings();
+    const user = userEvent.setup();
+    const trigger = screen.getByRole("button", { name: "Zevozad Tolmar prophettolmar.org" });
+
+    await user.click(trigger);
+    const menu = await screen.findByRole("menu");
+    const entries = within(menu).getAllByRole("menuitem");
+    expect(entries.map((entry) => entry.textContent)).toEqual([
+      "CNZevozad Tolmarprophettolmar.org",
+      contactEmail,
+      "prophettolmar.org",
+    ]);
+
+    await user.click(within(menu).getByRole("menuitem", { name: contactEmail }));
+    expect(screen.queryByRole("menu")).toBeNull();
+    await user.click(trigger);
+    await user.click(within(await screen.findByRole("menu")).getAllByRole("menuitem")[2]!);
+    expect(bridge().callsOf("plugin:shell|open").map((call) => call.args.path)).toEqual([
+      `mailto:${contactEmail}`,
+      website,
+    ]);
   });
 });

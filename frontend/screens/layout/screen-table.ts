@@ -1,11 +1,11 @@
 import type { ScreenTable } from "../../core/app/router";
-import { LandingPlaceholder } from "../placeholders/landing-placeholder";
+import { LandingPage } from "../landing/landing-page";
 import { AppLayout } from "./app-layout";
 
 /** The screen behind each route; all but the landing page load on their first visit. */
 export const appScreens: ScreenTable = {
   layout: AppLayout,
-  landing: LandingPlaceholder,
+  landing: LandingPage,
   screens: {
     "/sermons": () => import("../placeholders/sermons-placeholder"),
     "/hymns": () => import("../placeholders/hymns-placeholder"),

@@ -74,7 +74,9 @@ TEST_F(FsScopeTest, AdmitsTheUserFoldersAndRefusesTheRest) {
   for (const auto& c : cases) {
     const auto why = scope.refusal(c.path);
     EXPECT_EQ(!why, c.admitted) << c.path << ": " << why.value_or("admitted");
-    if (why) EXPECT_NE(why->find(c.path.string()), std::string::npos) << *why;
+    if (why) {
+      EXPECT_NE(why->find(c.path.string()), std::string::npos) << *why;
+    }
   }
 }
 

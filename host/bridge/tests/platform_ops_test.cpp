@@ -243,6 +243,12 @@ TEST_F(PlatformOpsTest, ChecksAndInstallsAnUpdateWithProgressEvents) {
   EXPECT_EQ(kinds, (std::vector<std::string>{"Started", "Progress", "Finished"}));
   EXPECT_EQ(sink.events[0].second["data"]["contentLength"], package.size());
 
+  // A handle the page has closed is gone.
+  const auto again = value("plugin:updater|check", json::object());
+  EXPECT_EQ(value("plugin:resources|close", {{"rid", again["rid"]}}), nullptr);
+  EXPECT_NE(error("plugin:updater|download", {{"rid", again["rid"]}}).find("no checked update"),
+            std::string::npos);
+
   server.answer("/u/linux/x86_64/1.1.3", {204, ""});
   EXPECT_EQ(value("plugin:updater|check", json::object()), nullptr);
 }

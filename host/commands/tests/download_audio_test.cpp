@@ -323,5 +323,23 @@ TEST_F(DownloadAudioTest, ManyDownloadsRunAtOnceOffTheMainThread) {
   for (const auto& event : events.events()) EXPECT_NE(event.thread, main_thread);
 }
 
+TEST_F(DownloadAudioTest, ClosingTheTableStopsStalledDownloads) {
+  auto gate = server.make_gate();
+  server.route("/stalls.mp3", testing::stall_after(testing::pattern_bytes(50000), 1000, gate));
+  ReplyBox box;
+  {
+    CommandTable closing(downloads, events, out);
+    closing.dispatch(
+        "download_audio",
+        {{"id", "s"}, {"url", server.url("/stalls.mp3")}, {"fileFullPath", dir / "s.mp3"}},
+        box.reply());
+    ASSERT_TRUE(downloading("s", 1000));
+  }  // waits for the worker, which must not wait for the server
+  EXPECT_EQ(events.progress("s").back()["status"], "Cancelled");
+  EXPECT_EQ(box.error(), "Download cancelled");
+  EXPECT_FALSE(fs::exists(dir / "s.tmp"));
+  gate->open();
+}
+
 }  // namespace
 }  // namespace tolmar

@@ -155,6 +155,24 @@ TEST_F(UpdaterTest, DownloadsVerifiesAndInstallsWithProgress) {
   }
 }
 
+TEST_F(UpdaterTest, ProgressOfALargePackageComesInMergedSteps) {
+  const std::string big(1 << 20, 'p');
+  Updater updater(settings());
+  publish("1.2.0", big, signed_as("zevozad-tolmar 1.2.0 linux-x86_64", big));
+  const auto found = updater.check();
+  ASSERT_TRUE(found);
+  std::size_t progress_events = 0, received = 0;
+  updater.download_and_install(found->rid, [&](const DownloadEvent& e) {
+    if (e.event != "Progress") return;
+    ++progress_events;
+    received += e.chunk_length;
+  });
+  EXPECT_EQ(received, big.size());
+  EXPECT_GE(progress_events, 2u);
+  EXPECT_LE(progress_events, 17u);  // 64 KiB steps, not one per network read
+  EXPECT_EQ(fs::file_size(dir / "program"), big.size());
+}
+
 TEST_F(UpdaterTest, APackageThatFailsVerificationChangesNothing) {
   TestSigner stranger;
   const std::string good_sig = signed_as("zevozad-tolmar 1.2.0 linux-x86_64");

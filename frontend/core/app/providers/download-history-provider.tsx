@@ -7,14 +7,31 @@ import {
   useState,
   type ReactNode,
 } from "react";
+import {
+  clearDownloadHistory,
+  HISTORY_KEY,
+  parseHistory,
+  removeHistoryEntries,
+  writeHistory,
+  type DownloadRecord,
+} from "../../offline/download-history";
 
-const storageKey = "download_history";
 const rereadIntervalMs = 1000;
 
 interface DownloadHistoryState {
-  /** The stored download records, in history order; their shape belongs to the offline-files module. */
-  entries: readonly unknown[];
+  /** The stored download records, in history order. */
+  history: readonly DownloadRecord[];
+  /** Stores a whole new list. */
+  setHistory: (records: readonly DownloadRecord[]) => void;
+  /** Removes the records of one item. */
+  clearHistory: (modelId: string | number) => void;
+  /** Empties the history. */
+  clearHistories: () => void;
   /** Reads the list again now rather than at the next tick. */
+  refreshHistory: () => void;
+  /** The same list as `history`. */
+  entries: readonly DownloadRecord[];
+  /** The same as `refreshHistory`. */
   reload: () => void;
 }
 
@@ -22,18 +39,17 @@ const DownloadHistoryContext = createContext<DownloadHistoryState | undefined>(u
 
 function readStoredText(): string {
   try {
-    return localStorage.getItem(storageKey) ?? "[]";
+    return localStorage.getItem(HISTORY_KEY) ?? "[]";
   } catch {
     return "[]";
   }
 }
 
-function parseEntries(text: string): unknown[] {
+function logged(action: () => void): void {
   try {
-    const value: unknown = JSON.parse(text);
-    return Array.isArray(value) ? value : [];
-  } catch {
-    return [];
+    action();
+  } catch (error) {
+    console.error("Cannot store the download history:", error);
   }
 }
 
@@ -44,14 +60,44 @@ function parseEntries(text: string): unknown[] {
  */
 export function DownloadHistoryProvider({ children }: { children: ReactNode }) {
   const [text, setText] = useState(readStoredText);
-  const reload = useCallback(() => setText(readStoredText()), []);
+  const refreshHistory = useCallback(() => setText(readStoredText()), []);
 
   useEffect(() => {
-    const timer = window.setInterval(reload, rereadIntervalMs);
+    const timer = window.setInterval(refreshHistory, rereadIntervalMs);
     return () => window.clearInterval(timer);
-  }, [reload]);
+  }, [refreshHistory]);
 
-  const value = useMemo(() => ({ entries: parseEntries(text), reload }), [text, reload]);
+  const setHistory = useCallback(
+    (records: readonly DownloadRecord[]) => {
+      logged(() => writeHistory(records));
+      refreshHistory();
+    },
+    [refreshHistory],
+  );
+  const clearHistory = useCallback(
+    (modelId: string | number) => {
+      logged(() => removeHistoryEntries(modelId));
+      refreshHistory();
+    },
+    [refreshHistory],
+  );
+  const clearHistories = useCallback(() => {
+    logged(clearDownloadHistory);
+    refreshHistory();
+  }, [refreshHistory]);
+
+  const value = useMemo(() => {
+    const history = parseHistory(text);
+    return {
+      history,
+      setHistory,
+      clearHistory,
+      clearHistories,
+      refreshHistory,
+      entries: history,
+      reload: refreshHistory,
+    };
+  }, [text, setHistory, clearHistory, clearHistories, refreshHistory]);
   return (
     <DownloadHistoryContext.Provider value={value}>{children}</DownloadHistoryContext.Provider>
   );

@@ -1,0 +1,49 @@
+// Kept files on disk: finding one for the player, and opening documents outside the application.
+import { openFile } from "../bridge/commands";
+import { exists } from "../bridge/fs";
+import { downloadDir } from "../bridge/path";
+import { downloadLocation, type FolderKind } from "./download-paths";
+import { sanitiseFileName } from "./file-names";
+
+export interface OfflineFile {
+  /** Relative to the Downloads folder. */
+  relativePath: string;
+  absolutePath: string;
+}
+
+/** The absolute form of a path relative to the Downloads folder. */
+export async function absoluteDownloadPath(relativePath: string): Promise<string> {
+  return `${await downloadDir()}/${relativePath}`;
+}
+
+/** Where the kept copy of an item is, or undefined when it is not on disk. */
+export async function findOfflineFile(
+  locale: string,
+  kind: FolderKind,
+  name: string,
+  ext = "mp3",
+): Promise<OfflineFile | undefined> {
+  const { path } = downloadLocation(locale, kind, sanitiseFileName(name), ext);
+  if (!(await exists(path, { baseDir: "Download" }))) return undefined;
+  return { relativePath: path, absolutePath: await absoluteDownloadPath(path) };
+}
+
+/**
+ * The kept copy of an item, to be played from disk. Fails when it is absent; callers take that as
+ * "not kept offline". Long audio is not read into memory: the player streams the file itself.
+ */
+export async function readOfflineFile(
+  locale: string,
+  kind: FolderKind,
+  name: string,
+  ext = "mp3",
+): Promise<OfflineFile> {
+  const found = await findOfflineFile(locale, kind, name, ext);
+  if (!found) throw new Error(`File not found: ${sanitiseFileName(name)}.${ext}`);
+  return found;
+}
+
+/** Opens a kept file (relative to Downloads) in the desktop's default application. */
+export async function openDownloadedFile(relativePath: string): Promise<void> {
+  await openFile(await absoluteDownloadPath(relativePath));
+}

@@ -1,0 +1,61 @@
+import { Download, RotateCcw, Trash2 } from "lucide-react";
+import { useTranslation } from "react-i18next";
+import type { LanguageEntry } from "./use-language-list";
+
+interface LanguageRowProps {
+  language: LanguageEntry;
+  onChoose: (language: LanguageEntry) => void;
+  onDownload: (language: LanguageEntry) => void;
+  onDelete: (language: LanguageEntry) => void;
+}
+
+export function LanguageRow({ language, onChoose, onDownload, onDelete }: LanguageRowProps) {
+  const { t } = useTranslation();
+  return (
+    <li className="flex items-center gap-2 py-1">
+      <button
+        type="button"
+        onClick={() => onChoose(language)}
+        className="flex flex-1 cursor-pointer items-center gap-2 rounded px-1 text-left hover:bg-white/50"
+      >
+        <img src={language.icon} alt="" className="h-4 w-6 object-cover" />
+        <span>{language.name}</span>
+      </button>
+      {language.exist ? (
+        <>
+          {language.currentUpdate ? (
+            <button
+              type="button"
+              aria-label={`${t("home.update_button_message")} ${language.name}`}
+              data-action="update"
+              onClick={() => onDownload(language)}
+              className="cursor-pointer text-ocean"
+            >
+              <RotateCcw aria-hidden="true" size={16} />
+            </button>
+          ) : null}
+          <button
+            type="button"
+            // The catalogue has no word for deleting; this name is only read out, never shown.
+            aria-label={`Delete ${language.name}`}
+            data-action="delete"
+            onClick={() => onDelete(language)}
+            className="cursor-pointer text-red-600"
+          >
+            <Trash2 aria-hidden="true" size={16} />
+          </button>
+        </>
+      ) : (
+        <button
+          type="button"
+          aria-label={`${t("button.download")} ${language.name}`}
+          data-action="download"
+          onClick={() => onDownload(language)}
+          className="cursor-pointer text-ocean"
+        >
+          <Download aria-hidden="true" size={16} />
+        </button>
+      )}
+    </li>
+  );
+}

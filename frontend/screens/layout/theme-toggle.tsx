@@ -1,0 +1,21 @@
+import { Moon, Sun } from "lucide-react";
+import { useTheme } from "../../core/app/providers/theme-provider";
+import { headerToolClass } from "./header-tool-style";
+
+/** A sun in the dark theme, a moon in the light one; each click switches and stores the theme. */
+export function ThemeToggle() {
+  const { theme, toggleTheme } = useTheme();
+  const dark = theme === "dark";
+  return (
+    <button
+      type="button"
+      className={headerToolClass}
+      onClick={toggleTheme}
+      aria-label="Toggle theme"
+      aria-pressed={dark}
+      title="Toggle theme"
+    >
+      {dark ? <Sun aria-hidden="true" size={16} /> : <Moon aria-hidden="true" size={16} />}
+    </button>
+  );
+}

@@ -8,6 +8,7 @@ import { setTransport } from "./core/bridge/transport";
 import { WebKitTransport } from "./core/bridge/webkit-transport";
 import { initI18n } from "./core/i18n/i18n";
 import { AlertHost } from "./screens/dialogs/alert-host";
+import { PlayerBar } from "./screens/player/player-bar";
 import { appScreens } from "./screens/layout/screen-table";
 
 initI18n();
@@ -21,6 +22,7 @@ mountOnce(document.getElementById("root"), (root) => {
       queryClient={createQueryClient()}
       router={createAppRouter(appScreens)}
       overlays={<AlertHost />}
+      playerBar={<PlayerBar />}
     />,
   );
 });

@@ -37,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 // Like the window's sink: every event is serialised and handed to the main thread.
 class PostingSink : public tolmar::EventSink {
  public:
-  void emit(const std::string& name, const nlohmann::json& payload) override {
+  void emit(const std::string& name, const nlohmann::ordered_json& payload) override {
     std::string text = name + ":" + payload.dump();
     tolmar::post_to_main([this, text = std::move(text)] {
       delivered_ += 1;

@@ -48,44 +48,44 @@ CommandOutcome fs_op(FsService& fs, const std::string& name, const std::string& 
                      std::optional<Bytes>& body) {
   const Args args(op, raw);
   const auto options = args.object("options");
-  if (name == "exists") return json(fs.exists(target(args)));
+  if (name == "exists") return Json(fs.exists(target(args)));
   if (name == "mkdir") {
     fs.mkdir(target(args), options.optional_flag("recursive").value_or(false));
-    return json(nullptr);
+    return Json(nullptr);
   }
   if (name == "read_file") return Bytes{fs.read_file(target(args))};
   if (name == "write_file") {
     if (!body) throw std::invalid_argument(op + ": the file's bytes must come as the request body");
     fs.write_file(target(args), body->data);
-    return json(nullptr);
+    return Json(nullptr);
   }
-  if (name == "read_text_file") return json(fs.read_text_file(target(args)));
+  if (name == "read_text_file") return Json(fs.read_text_file(target(args)));
   if (name == "write_text_file") {
     fs.write_text_file(target(args), args.text("contents"));
-    return json(nullptr);
+    return Json(nullptr);
   }
   if (name == "remove") {
     fs.remove(target(args), options.optional_flag("recursive").value_or(false));
-    return json(nullptr);
+    return Json(nullptr);
   }
   if (name == "read_dir") return fs.read_dir(target(args));
   if (name == "copy_file") {
     fs.copy_file(target(args, "fromPath", "fromPathBaseDir"),
                  target(args, "toPath", "toPathBaseDir"));
-    return json(nullptr);
+    return Json(nullptr);
   }
   if (name == "rename") {
     fs.rename(target(args, "oldPath", "oldPathBaseDir"), target(args, "newPath", "newPathBaseDir"));
-    return json(nullptr);
+    return Json(nullptr);
   }
   if (name == "stat") return fs.stat(target(args));
   if (name == "lstat") return fs.lstat(target(args));
-  if (name == "size") return json(fs.size(target(args)));
+  if (name == "size") return Json(fs.size(target(args)));
   if (name == "truncate") {
     const long long length = args.optional_integer("len").value_or(0);
     if (length < 0) throw std::invalid_argument(op + ": argument \"len\" must not be negative");
     fs.truncate(target(args), static_cast<std::uintmax_t>(length));
-    return json(nullptr);
+    return Json(nullptr);
   }
   if (kUnsupportedFs.contains(name))
     throw std::runtime_error(op + " is not supported: read and write whole files instead");
@@ -101,16 +101,16 @@ CommandOutcome path_op(const DirsProvider& dirs, const std::string& name, const 
     if (!base)
       throw std::invalid_argument("unknown directory \"" + directory +
                                   "\" (AppData, Download, Audio or Home)");
-    return json(paths::resolve_directory(*base, require_dirs(dirs)));
+    return Json(paths::resolve_directory(*base, require_dirs(dirs)));
   }
-  if (name == "join") return json(paths::join(args.texts("paths")));
-  if (name == "resolve") return json(paths::resolve(args.texts("paths")));
-  if (name == "normalize") return json(paths::normalize(args.text("path")));
+  if (name == "join") return Json(paths::join(args.texts("paths")));
+  if (name == "resolve") return Json(paths::resolve(args.texts("paths")));
+  if (name == "normalize") return Json(paths::normalize(args.text("path")));
   if (name == "basename")
-    return json(paths::basename(args.text("path"), args.optional_text("ext")));
-  if (name == "dirname") return json(paths::dirname(args.text("path")));
-  if (name == "extname") return json(paths::extname(args.text("path")));
-  if (name == "is_absolute") return json(paths::is_absolute(args.text("path")));
+    return Json(paths::basename(args.text("path"), args.optional_text("ext")));
+  if (name == "dirname") return Json(paths::dirname(args.text("path")));
+  if (name == "extname") return Json(paths::extname(args.text("path")));
+  if (name == "is_absolute") return Json(paths::is_absolute(args.text("path")));
   throw std::runtime_error(op + " is not a known operation");
 }
 
@@ -175,8 +175,8 @@ bool PlatformOps::run_later(const std::string& service, const std::string& name,
   if (name == "check") {
     work = [this] {
       const auto found = s_.updater.check();
-      if (!found) return CommandOutcome(json(nullptr));
-      return CommandOutcome(json{{"rid", found->rid},
+      if (!found) return CommandOutcome(Json(nullptr));
+      return CommandOutcome(Json{{"rid", found->rid},
                                  {"version", found->version},
                                  {"currentVersion", found->current_version},
                                  {"date", found->date},
@@ -195,17 +195,17 @@ bool PlatformOps::run_later(const std::string& service, const std::string& name,
     if (name == "download")
       work = [this, rid, forward] {
         s_.updater.download(rid, forward);
-        return CommandOutcome(json(nullptr));
+        return CommandOutcome(Json(nullptr));
       };
     else if (name == "install")
       work = [this, rid] {
         s_.updater.install(rid);
-        return CommandOutcome(json(nullptr));
+        return CommandOutcome(Json(nullptr));
       };
     else if (name == "download_and_install")
       work = [this, rid, forward] {
         s_.updater.download_and_install(rid, forward);
-        return CommandOutcome(json(nullptr));
+        return CommandOutcome(Json(nullptr));
       };
     else
       throw std::runtime_error(op + " is not a known operation");
@@ -232,22 +232,22 @@ CommandOutcome PlatformOps::run_now(const std::string& service, const std::strin
   if (service == "path") return path_op(s_.dirs, name, op, raw);
   if (service == "sql") {
     if (name != "close") check_database(s_.fs, args.text("db"));
-    if (name == "load") return json(s_.sql.load(args.text("db")));
+    if (name == "load") return Json(s_.sql.load(args.text("db")));
     if (name == "execute") {
       auto values = args.value("values");
       const auto result = s_.sql.execute(args.text("db"), args.text("query"), values);
-      return json{{"rowsAffected", result.rows_affected}, {"lastInsertId", result.last_insert_id}};
+      return Json{{"rowsAffected", result.rows_affected}, {"lastInsertId", result.last_insert_id}};
     }
-    if (name == "close") return json(s_.sql.close(args.text("db")));
+    if (name == "close") return Json(s_.sql.close(args.text("db")));
   }
   if (service == "resources" && name == "close") {
     // The only resources handed to the page are checked updates.
     s_.updater.forget(args.integer("rid"));
-    return json(nullptr);
+    return Json(nullptr);
   }
   if (service == "shell" && name == "open") {
     s_.opener.open(args.text("path"));
-    return json(nullptr);
+    return Json(nullptr);
   }
   if (service == "process") {
     if (name == "exit")
@@ -256,20 +256,20 @@ CommandOutcome PlatformOps::run_now(const std::string& service, const std::strin
   }
   if (service == "event") {
     const auto event = args.text("event");
-    if (name == "listen") return json(s_.events.listen(event, args.integer("handler")));
+    if (name == "listen") return Json(s_.events.listen(event, args.integer("handler")));
     if (name == "unlisten") {
       s_.events.unlisten(event, args.integer("eventId"));
-      return json(nullptr);
+      return Json(nullptr);
     }
     if (name == "emit") {
       s_.events.emit(event, args.value("payload"));
-      return json(nullptr);
+      return Json(nullptr);
     }
     if (name == "emit_to") {
       const auto target = args.value("target");
       if (target.is_null()) throw std::invalid_argument(op + ": missing argument \"target\"");
       s_.events.emit_to(target_label(target), event, args.value("payload"));
-      return json(nullptr);
+      return Json(nullptr);
     }
   }
   throw std::runtime_error(op + " is not supported by this host");

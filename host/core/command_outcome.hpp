@@ -19,7 +19,9 @@ struct CommandError {
   std::string message;
 };
 
-using CommandOutcome = std::variant<nlohmann::json, Bytes, CommandError>;
+// JSON keeps the order in which keys were inserted: some records have a fixed key order.
+using Json = nlohmann::ordered_json;
+using CommandOutcome = std::variant<Json, Bytes, CommandError>;
 
 // Called exactly once per command, on the main thread.
 using Reply = std::function<void(CommandOutcome)>;

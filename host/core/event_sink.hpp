@@ -10,7 +10,7 @@ class EventSink {
  public:
   virtual ~EventSink() = default;
   // May be called from any thread; implementations hand the event to the main thread.
-  virtual void emit(const std::string& name, const nlohmann::json& payload) = 0;
+  virtual void emit(const std::string& name, const nlohmann::ordered_json& payload) = 0;
 };
 
 }  // namespace tolmar

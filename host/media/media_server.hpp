@@ -25,9 +25,8 @@ class MediaServer {
   // "http://127.0.0.1:PORT/TOKEN/"; append a path relative to the Downloads folder.
   std::string base_url() const;
 
-  struct Impl;
-
  private:
+  struct Impl;
   explicit MediaServer(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };

@@ -40,13 +40,13 @@ bool EventRegistry::listened(const std::string& event) const {
   return listeners_.contains(event);
 }
 
-void EventRegistry::emit(const std::string& event, const nlohmann::json& payload) {
+void EventRegistry::emit(const std::string& event, const nlohmann::ordered_json& payload) {
   require_name(event);
   sink_.emit(event, payload);
 }
 
 void EventRegistry::emit_to(const std::string& target, const std::string& event,
-                            const nlohmann::json& payload) {
+                            const nlohmann::ordered_json& payload) {
   require_name(event);
   if (target == "main") sink_.emit(event, payload);
 }

@@ -25,9 +25,10 @@ class EventRegistry {
   bool listened(const std::string& event) const;
 
   // Delivers to the page through the sink (the page's own dispatcher finds its handlers).
-  void emit(const std::string& event, const nlohmann::json& payload);
+  void emit(const std::string& event, const nlohmann::ordered_json& payload);
   // Only the main window exists; any other target has nobody to receive the event.
-  void emit_to(const std::string& target, const std::string& event, const nlohmann::json& payload);
+  void emit_to(const std::string& target, const std::string& event,
+               const nlohmann::ordered_json& payload);
 
  private:
   EventSink& sink_;

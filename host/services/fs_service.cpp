@@ -22,7 +22,7 @@ namespace {
 
 long long millis(const struct timespec& t) { return t.tv_sec * 1000LL + t.tv_nsec / 1000000; }
 
-nlohmann::json describe(const struct stat& st) {
+nlohmann::ordered_json describe(const struct stat& st) {
   return {
       {"size", st.st_size},
       {"isFile", S_ISREG(st.st_mode)},
@@ -130,9 +130,9 @@ void FsService::remove(const FsTarget& target, bool recursive) const {
   if (::remove(path.c_str()) != 0) fail_errno("cannot remove", path);
 }
 
-nlohmann::json FsService::read_dir(const FsTarget& target) const {
+nlohmann::ordered_json FsService::read_dir(const FsTarget& target) const {
   const auto path = resolve(target);
-  auto entries = nlohmann::json::array();
+  auto entries = nlohmann::ordered_json::array();
   std::vector<fs::directory_entry> found(fs::directory_iterator(path), fs::directory_iterator{});
   std::sort(found.begin(), found.end(),
             [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
@@ -163,14 +163,14 @@ void FsService::rename(const FsTarget& from, const FsTarget& to) const {
                             "cannot rename " + source.string() + " to " + dest.string());
 }
 
-nlohmann::json FsService::stat(const FsTarget& target) const {
+nlohmann::ordered_json FsService::stat(const FsTarget& target) const {
   const auto path = resolve(target);
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) fail_errno("cannot stat", path);
   return describe(st);
 }
 
-nlohmann::json FsService::lstat(const FsTarget& target) const {
+nlohmann::ordered_json FsService::lstat(const FsTarget& target) const {
   const auto path = resolve(target, FollowLinks::no);
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) fail_errno("cannot stat", path);

@@ -52,12 +52,12 @@ class FsService {
   void write_text_file(const FsTarget& target, const std::string& contents) const;
   void remove(const FsTarget& target, bool recursive) const;
   // Entries with name, isFile, isDirectory, isSymlink, sorted by name.
-  nlohmann::json read_dir(const FsTarget& target) const;
+  nlohmann::ordered_json read_dir(const FsTarget& target) const;
   void copy_file(const FsTarget& from, const FsTarget& to) const;
   void rename(const FsTarget& from, const FsTarget& to) const;
   // size, isFile, isDirectory, isSymlink, mtime/atime (ms since the epoch), readonly, mode.
-  nlohmann::json stat(const FsTarget& target) const;
-  nlohmann::json lstat(const FsTarget& target) const;
+  nlohmann::ordered_json stat(const FsTarget& target) const;
+  nlohmann::ordered_json lstat(const FsTarget& target) const;
   // Bytes of a file, or of everything below a folder.
   std::uintmax_t size(const FsTarget& target) const;
   void truncate(const FsTarget& target, std::uintmax_t length) const;

@@ -233,7 +233,7 @@ void SqlService::select_async(std::string db, std::string query, nlohmann::json 
                 reply = std::move(reply)]() mutable {
     CommandOutcome outcome;
     try {
-      outcome = nlohmann::json(select(db, query, values));
+      outcome = select(db, query, values);
     } catch (const std::exception& e) {
       outcome = CommandError{e.what()};
     }

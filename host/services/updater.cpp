@@ -9,8 +9,8 @@
 
 namespace tolmar {
 
-nlohmann::json DownloadEvent::to_json() const {
-  nlohmann::json data = nlohmann::json::object();
+nlohmann::ordered_json DownloadEvent::to_json() const {
+  nlohmann::ordered_json data = nlohmann::ordered_json::object();
   if (event == "Started" && content_length) data["contentLength"] = *content_length;
   if (event == "Progress") data["chunkLength"] = chunk_length;
   return {{"event", event}, {"data", data}};
@@ -52,7 +52,7 @@ std::optional<UpdateInfo> Updater::check() {
       const long long rid = next_rid_++;
       UpdateInfo info{rid, manifest.version_text, settings_.current_version, manifest.date,
                       manifest.notes};
-      pending_[rid] = Pending{std::move(manifest), std::nullopt};
+      pending_[rid] = Pending{std::move(manifest), nullptr};
       return info;
     } catch (const std::exception& e) {
       last_error = e.what();
@@ -126,11 +126,14 @@ void Updater::download(long long rid, const DownloadCallback& on_event) {
     throw std::runtime_error(item.manifest.url + ": HTTP status " +
                              std::to_string(response.status));
   flush();
-  emit({"Finished", std::nullopt, 0});
-
+  // "Finished" only for a package that verified: a refused one never looks done to the page.
   verify_package(item.manifest, response.body);
+  emit({"Finished", std::nullopt, 0});
   std::lock_guard lock(mutex_);
-  pending_[rid].package = std::move(response.body);
+  // The page may have dropped the handle meanwhile; then there is nothing to keep.
+  if (auto it = pending_.find(rid); it != pending_.end())
+    it->second.package =
+        std::make_shared<const std::vector<std::uint8_t>>(std::move(response.body));
 }
 
 void Updater::install(long long rid) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -41,7 +42,7 @@ struct DownloadEvent {
   std::optional<std::uint64_t> content_length;
   std::size_t chunk_length = 0;
 
-  nlohmann::json to_json() const;
+  nlohmann::ordered_json to_json() const;
 };
 using DownloadCallback = std::function<void(const DownloadEvent&)>;
 
@@ -70,7 +71,7 @@ class Updater {
  private:
   struct Pending {
     UpdateManifest manifest;
-    std::optional<std::vector<std::uint8_t>> package;  // set once verified
+    std::shared_ptr<const std::vector<std::uint8_t>> package;  // set once verified
   };
   Pending pending(long long rid);
 

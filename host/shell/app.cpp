@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "media/media_server.hpp"
 #include "shell/app_scheme.hpp"
 #include "shell/bridge_transport.hpp"
 #include "shell/gobject_ptr.hpp"
@@ -92,6 +93,14 @@ int run_app(const Config& config, const AppOptions& options, const DispatcherFac
   }
   const auto dirs = user_dirs(config.identifier.c_str());
 
+  // Kept audio plays from disk through a loopback server that answers range requests.
+  std::unique_ptr<MediaServer> media;
+  if (dirs) {
+    std::string error;
+    media = MediaServer::start(dirs->download, error);
+    if (!media) std::cout << "⚠️ Media server not started: " << error << std::endl;
+  }
+
   // Local storage and caches persist under the per-user folders.
   std::string data_dir, cache_dir;
   if (dirs) {
@@ -119,7 +128,8 @@ int run_app(const Config& config, const AppOptions& options, const DispatcherFac
   GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
   transport.attach(context.get(), content.get());
   const char* allow[] = {"app://localhost/*", nullptr};
-  for (const std::string& source : {settings_script(config), transport.token_script()}) {
+  for (const std::string& source :
+       {settings_script(config, media ? media->base_url() : ""), transport.token_script()}) {
     WebKitUserScript* script = webkit_user_script_new(
         source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);

@@ -18,7 +18,7 @@ struct ReplyUnref {
 };
 using ReplyPtr = std::unique_ptr<WebKitScriptMessageReply, ReplyUnref>;
 
-void answer_json(WebKitScriptMessageReply* reply, JSCContext* context, const json& value) {
+void answer_json(WebKitScriptMessageReply* reply, JSCContext* context, const Json& value) {
   const std::string text = value.dump();
   GObjectPtr<JSCValue> js(jsc_value_new_from_json(context, text.c_str()));
   webkit_script_message_reply_return_value(reply, js.get());
@@ -126,11 +126,11 @@ void BridgeTransport::handle_message(JSCValue* value, WebKitScriptMessageReply* 
                          if (auto* error = std::get_if<CommandError>(&outcome)) {
                            webkit_script_message_reply_return_error_message(r,
                                                                             error->message.c_str());
-                         } else if (auto* value = std::get_if<json>(&outcome)) {
+                         } else if (auto* value = std::get_if<Json>(&outcome)) {
                            answer_json(r, shared->second.get(), *value);
                          } else {
                            const auto& bytes = std::get<Bytes>(outcome).data;
-                           answer_json(r, shared->second.get(), json(bytes));
+                           answer_json(r, shared->second.get(), Json(bytes));
                          }
                        });
 }
@@ -175,7 +175,7 @@ void BridgeTransport::handle_ipc(WebKitURISchemeRequest* request) {
     WebKitURISchemeRequest* r = shared->get();
     if (auto* error = std::get_if<CommandError>(&outcome)) {
       finish_ipc_text(r, 400, error->message);
-    } else if (auto* value = std::get_if<json>(&outcome)) {
+    } else if (auto* value = std::get_if<Json>(&outcome)) {
       finish_ipc_text(r, 200, value->dump(), "application/json");
     } else {
       auto& bytes = std::get<Bytes>(outcome);
@@ -184,7 +184,7 @@ void BridgeTransport::handle_ipc(WebKitURISchemeRequest* request) {
   });
 }
 
-void BridgeTransport::emit(const std::string& name, const json& payload) {
+void BridgeTransport::emit(const std::string& name, const Json& payload) {
   std::weak_ptr<bool> alive = alive_;
   post_to_main([this, alive, name, payload] {
     if (alive.expired() || !*alive.lock()) return;
@@ -200,7 +200,7 @@ void BridgeTransport::emit(const std::string& name, const json& payload) {
 void BridgeTransport::flush_events() {
   flush_scheduled_ = false;
   if (view_ == nullptr || pending_.empty()) return;
-  json batch = json::array();
+  Json batch = Json::array();
   for (auto& [name, payload] : pending_) batch.push_back({{"event", name}, {"payload", payload}});
   pending_.clear();
   const std::string script =

@@ -26,7 +26,7 @@ class BridgeTransport : public EventSink {
   void set_view(WebKitWebView* view) { view_ = view; }
 
   // Any thread.
-  void emit(const std::string& name, const nlohmann::json& payload) override;
+  void emit(const std::string& name, const Json& payload) override;
 
   // The script that gives the top frame its token; other frames never see it.
   std::string token_script() const;
@@ -42,7 +42,7 @@ class BridgeTransport : public EventSink {
   Dispatcher& dispatcher_;
   std::string token_;
   WebKitWebView* view_ = nullptr;
-  std::deque<std::pair<std::string, nlohmann::json>> pending_;
+  std::deque<std::pair<std::string, Json>> pending_;
   bool flush_scheduled_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

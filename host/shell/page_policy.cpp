@@ -11,7 +11,7 @@ std::string origin_of(std::string_view url) {
   return std::string(url.substr(0, host_end));
 }
 
-std::string settings_script(const Config& config) {
+std::string settings_script(const Config& config, const std::string& media_base) {
   const auto& s = config.settings;
   const nlohmann::json settings = {
       {"productName", config.product_name},     {"version", config.version},
@@ -19,6 +19,7 @@ std::string settings_script(const Config& config) {
       {"website", s.website},                   {"privacyUrl", s.privacy_url},
       {"contactEmail", s.contact_email},        {"developerEmail", s.developer_email},
       {"developerTelegram", s.developer_telegram}, {"developerWhatsapp", s.developer_whatsapp},
+      {"mediaBase", media_base},
   };
   // dump() escapes nothing that could close a script; the text is evaluated, not parsed as HTML.
   return "window.__TOLMAR_SETTINGS__ = Object.freeze(" + settings.dump() + ");";

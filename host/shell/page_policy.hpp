@@ -11,8 +11,9 @@ namespace tolmar {
 
 inline constexpr std::string_view kAppOrigin = "app://localhost";
 
-// `window.__TOLMAR_SETTINGS__ = {...};` for a user script at document start.
-std::string settings_script(const Config& config);
+// `window.__TOLMAR_SETTINGS__ = {...};` for a user script at document start. `media_base` is
+// where kept files are served from this run (empty when that server could not start).
+std::string settings_script(const Config& config, const std::string& media_base = "");
 
 // Scripts only from the application itself (and the embedded video player), no inline scripts,
 // connections only to the bridge and the configured services.

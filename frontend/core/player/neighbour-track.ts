@@ -31,9 +31,7 @@ export interface NeighbourRequest {
 }
 
 export type NeighbourOutcome =
-  | { kind: "track"; track: AudioTrack }
-  | { kind: "offline" }
-  | { kind: "none" };
+  { kind: "track"; track: AudioTrack } | { kind: "offline" } | { kind: "none" };
 
 const hasAlbum = (albumId: Id | undefined): albumId is Id => albumId != null && albumId !== "";
 
@@ -91,7 +89,10 @@ export async function findNeighbourTrack(request: NeighbourRequest): Promise<Nei
     autoplay: true,
   };
   // Looked up where the player will look for it: the new item's own folder.
-  if (!request.online && !(await isKept(request.locale, trackCategory(title, track.albumId), title))) {
+  if (
+    !request.online &&
+    !(await isKept(request.locale, trackCategory(title, track.albumId), title))
+  ) {
     return { kind: "offline" };
   }
   return { kind: "track", track };

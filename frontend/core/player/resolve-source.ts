@@ -5,9 +5,7 @@ import { mediaAddress } from "./media-address";
 import { keptFileTitle, type TrackCategory } from "./track-category";
 
 export type ResolvedSource =
-  | { kind: "kept"; url: string }
-  | { kind: "remote"; url: string }
-  | { kind: "offline" };
+  { kind: "kept"; url: string } | { kind: "remote"; url: string } | { kind: "offline" };
 
 export interface SourceRequest {
   locale: string;

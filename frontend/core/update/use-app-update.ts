@@ -30,8 +30,12 @@ export function useAppUpdate(): AppUpdate {
     [],
   );
 
+  // A check while an installation runs must neither bring back the install button, hide the bar
+  // nor drop the update being installed; only its error shows.
+  const installing = useRef(false);
+
   const checkForUpdate = useCallback(async () => {
-    patch({ updateStatus: "checking" });
+    if (!installing.current) patch({ updateStatus: "checking" });
     try {
       const found = await check();
       if (found) {
@@ -39,17 +43,19 @@ export function useAppUpdate(): AppUpdate {
           `found update ${found.version} from ${found.date} with notes ${found.body} to update at ${found.currentVersion} version`,
         );
       }
-      patch({ update: found ?? null, updateStatus: "idle" });
+      if (!installing.current) patch({ update: found ?? null, updateStatus: "idle" });
     } catch (error) {
       console.error("checking for updates error from server...", error);
       const message = error instanceof Error ? error.message : "";
-      patch({ error: message || "Failed to check updates", updateStatus: "error" });
+      const text = message || "Failed to check updates";
+      patch(installing.current ? { error: text } : { error: text, updateStatus: "error" });
     }
   }, [patch]);
 
   const installUpdate = useCallback(
     async (update: UpdateDescriptor | null) => {
       if (!update) return;
+      installing.current = true;
       patch({ updateStatus: "downloading", progress: 0 });
       let tally: DownloadTally = { total: 0, received: 0 };
       try {
@@ -61,6 +67,7 @@ export function useAppUpdate(): AppUpdate {
         await restart();
       } catch (error) {
         console.error(error, "updater logs");
+        installing.current = false;
         patch({ error: errorText(error), updateStatus: "error" });
       }
     },

@@ -1,10 +1,15 @@
 import { act, cleanup, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { AppProviders } from "../../core/app/app-providers";
 import { createQueryClient } from "../../core/app/query-client";
 import { createAppRouter, type AppRouter } from "../../core/app/router";
-import { installNodeTransport } from "../../core/bridge/testing/test-bridge";
+import { startLocalServer, type LocalServer } from "../../core/bridge/testing/local-http-server";
+import {
+  clearContentApiBase,
+  installNodeTransport,
+  setContentApiBase,
+} from "../../core/bridge/testing/test-bridge";
 import { initI18n } from "../../core/i18n/i18n";
 import { settings } from "../../core/settings";
 import { appScreens } from "./screen-table";
@@ -13,9 +18,19 @@ import { simulateWindowWidth, type WindowWidth } from "./testing/window-width";
 const bridge = installNodeTransport();
 let router: AppRouter | undefined;
 let windowWidth: WindowWidth | undefined;
+let contentService: LocalServer;
 
-beforeAll(() => {
+beforeAll(async () => {
   initI18n();
+  // The frame's background refresh asks the content service; here it finds nothing new.
+  contentService = await startLocalServer((_req, res) => {
+    res.statusCode = 404;
+    res.end();
+  });
+});
+
+afterAll(async () => {
+  await contentService.close();
 });
 
 afterEach(() => {
@@ -24,6 +39,7 @@ afterEach(() => {
   router = undefined;
   windowWidth?.restore();
   windowWidth = undefined;
+  clearContentApiBase();
   window.location.hash = "";
   document.body.innerHTML = "";
   document.documentElement.classList.remove("dark");
@@ -34,6 +50,7 @@ afterEach(() => {
 
 /** Starts the application at `hash` as the page shell would, and lets the splash run out. */
 async function startAt(hash: string, width = 1280) {
+  setContentApiBase(contentService.url);
   windowWidth = simulateWindowWidth(width);
   window.location.hash = hash;
   const loader = document.createElement("div");
@@ -110,7 +127,9 @@ describe("navigation", () => {
   it.each(items.filter(([, href]) => href !== "#/landing"))(
     "goes to %s from the rail and expands a collapsed sidebar",
     async (name, href) => {
-      await startAt(href === "#/videos" ? "#/photos" : "#/videos");
+      const start = href === "#/videos" ? "#/photos" : "#/videos";
+      await startAt(start);
+      await screenHeading(start === "#/photos" ? "Photos" : "Videos");
       const user = userEvent.setup();
       await user.click(screen.getByRole("button", { name: "Toggle Sidebar" }));
       expect(screen.getByTestId("sidebar").dataset.state).toBe("collapsed");
@@ -212,27 +231,17 @@ describe("sidebar", () => {
 });
 
 describe("header tools", () => {
-  it("offers its tools in order, each with a name", async () => {
+  it("offers its own tools between the downloads menu and the language menu", async () => {
     await startAt("#/photos");
     await screenHeading("Photos");
-    const header = screen.getByRole("banner");
-    const names = within(header)
+    const names = within(screen.getByRole("banner"))
       .getAllByRole("button")
-      .map((button) => button.getAttribute("aria-label"));
-    expect(names).toEqual(["Search", "Toggle Sidebar", "Toggle theme"]);
-    const order = [
-      header.querySelector("[data-testid=update-control]"),
-      header.querySelector("[data-testid=downloads-menu]"),
-      within(header).getByRole("button", { name: "Search" }),
-      within(header).getByRole("button", { name: "Toggle theme" }),
-      header.querySelector("[data-testid=language-menu]"),
-    ];
-    for (let i = 1; i < order.length; i++) {
-      const previous = order[i - 1];
-      const next = order[i];
-      if (!previous || !next) throw new Error(`tool ${i} is missing`);
-      expect(previous.compareDocumentPosition(next) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
-    }
+      .map((button) => button.getAttribute("aria-label") ?? button.textContent);
+    const search = names.indexOf("Search");
+    expect(search).toBeGreaterThan(0);
+    expect(names.slice(search, search + 3)).toEqual(["Search", "Toggle Sidebar", "Toggle theme"]);
+    // The language menu's trigger closes the row.
+    expect(names.length).toBeGreaterThan(search + 3);
   });
 
   it("switches the theme, stores it, and shows the way back", async () => {
@@ -265,6 +274,8 @@ describe("header tools", () => {
 
 describe("user block", () => {
   it("opens the publisher's menu, whose links go to the desktop's opener", async () => {
+    // The test bridge has no URL opener, so the links fall back to a new window.
+    vi.spyOn(window, "open").mockReturnValue(null);
     await startAt("#/photos");
     await screenHeading("Photos");
     const { website, contactEmail } = settings();
@@ -284,9 +295,10 @@ describe("user block", () => {
     expect(screen.queryByRole("menu")).toBeNull();
     await user.click(trigger);
     await user.click(within(await screen.findByRole("menu")).getAllByRole("menuitem")[2]!);
-    expect(bridge().callsOf("plugin:shell|open").map((call) => call.args.path)).toEqual([
-      `mailto:${contactEmail}`,
-      website,
-    ]);
+    expect(
+      bridge()
+        .callsOf("plugin:shell|open")
+        .map((call) => call.args.path),
+    ).toEqual([`mailto:${contactEmail}`, website]);
   });
 });

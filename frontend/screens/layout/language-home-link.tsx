@@ -23,7 +23,7 @@ export function LanguageHomeLink({ labelsShown, onFollow }: RailEntryProps) {
           labelsShown ? "flex min-w-0 flex-col text-left leading-tight uppercase" : "sr-only"
         }
       >
-        <span className="truncate text-sm font-semibold">{t("home.title")}</span>
+        <span className="truncate text-sm font-semibold">{t("home.title")}</span>{" "}
         <span className="truncate text-xs">{langName}</span>
       </span>
     </Link>

@@ -20,8 +20,8 @@ constexpr const char* kId = "com.prophettolmar.org";
 
 struct RecordingSink : EventSink {
   std::mutex mutex;
-  std::vector<std::pair<std::string, json>> events;
-  void emit(const std::string& name, const json& payload) override {
+  std::vector<std::pair<std::string, Json>> events;
+  void emit(const std::string& name, const Json& payload) override {
     std::lock_guard lock(mutex);
     events.emplace_back(name, payload);
   }
@@ -70,13 +70,13 @@ class PlatformOpsTest : public ::testing::Test {
     EXPECT_TRUE(pump_main_until([&] { return outcome.has_value(); }, 10000)) << op;
     return outcome.value_or(CommandError{"no reply"});
   }
-  json value(const std::string& op, const json& args, std::optional<Bytes> body = std::nullopt) {
+  Json value(const std::string& op, const json& args, std::optional<Bytes> body = std::nullopt) {
     auto outcome = call(op, args, std::move(body));
     if (auto* error = std::get_if<CommandError>(&outcome)) {
       ADD_FAILURE() << op << ": " << error->message;
       return nullptr;
     }
-    return std::get<json>(outcome);
+    return std::get<Json>(outcome);
   }
   std::string error(const std::string& op, const json& args) {
     auto outcome = call(op, args);
@@ -150,7 +150,16 @@ TEST_F(PlatformOpsTest, FilesGoThroughTheScope) {
   EXPECT_EQ(std::get<Bytes>(read).data, (std::vector<std::uint8_t>{1, 2, 3}));
   EXPECT_EQ(
       value("plugin:fs|read_dir", {{"path", "Aurenttolmar/Sermons"}, {"options", download}}),
-      json::parse(R"([{"name":"a.mp3","isFile":true,"isDirectory":false,"isSymlink":false}])"));
+      Json::parse(R"([{"name":"a.mp3","isFile":true,"isDirectory":false,"isSymlink":false}])"));
+
+  // A link inside Downloads that leads out of the user's folders.
+  fs::create_directories(tmp / "outside");
+  fs::create_directory_symlink(tmp / "outside", home / "Downloads/evil");
+  const auto through_link =
+      call("plugin:fs|write_file", {{"path", "evil/x"}, {"options", download}}, Bytes{{1}});
+  ASSERT_TRUE(is_error(through_link));
+  EXPECT_NE(std::get<CommandError>(through_link).message.find("symbolic link"), std::string::npos);
+  EXPECT_TRUE(fs::is_empty(tmp / "outside"));
 
   EXPECT_NE(error("plugin:fs|read_file", {{"path", "/etc/passwd"}}).find("refused"),
             std::string::npos);
@@ -179,10 +188,13 @@ TEST_F(PlatformOpsTest, RunsSqlAndPathOperations) {
   const auto db = value("plugin:sql|load", {{"db", "sqlite:" + file.get<std::string>()}});
   EXPECT_EQ(value("plugin:sql|select",
                   {{"db", db}, {"query", "SELECT titre FROM s WHERE id = ?"}, {"values", {1}}}),
-            json::parse(R"([{"titre":"Foi"}])"));
+            Json::parse(R"([{"titre":"Foi"}])"));
+  // Keys in column order, as the page reads them.
+  EXPECT_EQ(value("plugin:sql|select", {{"db", db}, {"query", "SELECT titre, id FROM s"}}).dump(),
+            R"([{"titre":"Foi","id":1}])");
   EXPECT_EQ(value("plugin:sql|execute",
                   {{"db", db}, {"query", "INSERT INTO s VALUES(?, ?)"}, {"values", {2, "x"}}}),
-            json::parse(R"({"rowsAffected":1,"lastInsertId":2})"));
+            Json::parse(R"({"rowsAffected":1,"lastInsertId":2})"));
   EXPECT_EQ(value("plugin:sql|close", {{"db", db}}), true);
 
   // A database outside the user's folders is refused like any other file.
@@ -208,7 +220,7 @@ TEST_F(PlatformOpsTest, OpensOnlyAllowedAddressesAndForwardsPageEvents) {
   value("plugin:event|unlisten", {{"event", "theme"}, {"eventId", 3}});
   EXPECT_FALSE(events.listened("theme"));
   ASSERT_EQ(sink.events.size(), 2u);
-  EXPECT_EQ(sink.events[0], (std::pair<std::string, json>{"theme", "dark"}));
+  EXPECT_EQ(sink.events[0], (std::pair<std::string, Json>{"theme", "dark"}));
 
   EXPECT_EQ(error("plugin:process|exit", {{"code", 3}}), "exit called");
 }
@@ -251,6 +263,35 @@ TEST_F(PlatformOpsTest, ChecksAndInstallsAnUpdateWithProgressEvents) {
 
   server.answer("/u/linux/x86_64/1.1.3", {204, ""});
   EXPECT_EQ(value("plugin:updater|check", json::object()), nullptr);
+}
+
+}  // namespace
+}  // namespace tolmar
+
+namespace tolmar {
+namespace {
+
+// The bundle the application builds from its configuration.
+TEST(Platform, BuildsTheServicesFromTheConfiguration) {
+  TempDir tmp;
+  ScopedEnv home("HOME", (tmp / "home").string());
+  ScopedEnv data("XDG_DATA_HOME", (tmp / "home/.local/share").string());
+  fs::create_directories(tmp / "home/.local/share" / kId);
+  RecordingSink sink;
+  Platform platform(build_config(), sink);
+
+  std::vector<CommandOutcome> outcomes;
+  auto keep = [&](CommandOutcome o) { outcomes.push_back(std::move(o)); };
+  platform.ops().handle("plugin:path|resolve_directory", {{"directory", "AppData"}}, std::nullopt,
+                        keep);
+  platform.ops().handle("plugin:fs|exists",
+                        {{"path", "x.db"}, {"options", {{"baseDir", "AppData"}}}}, std::nullopt,
+                        keep);
+  platform.ops().handle("plugin:fs|exists", {{"path", "/etc/passwd"}}, std::nullopt, keep);
+  ASSERT_EQ(outcomes.size(), 3u);
+  EXPECT_EQ(std::get<Json>(outcomes[0]), (tmp / "home/.local/share" / kId).string());
+  EXPECT_EQ(std::get<Json>(outcomes[1]), false);
+  EXPECT_TRUE(is_error(outcomes[2]));
 }
 
 }  // namespace

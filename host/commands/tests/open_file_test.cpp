@@ -70,7 +70,7 @@ TEST_F(OpenFileTest, PassesThePathAsOneUnchangedArgumentAndReapsTheOpener) {
   for (const auto& path : paths) {
     const auto outcome = open_file(path);
     ASSERT_FALSE(is_error(outcome)) << std::get<CommandError>(outcome).message;
-    EXPECT_EQ(std::get<nlohmann::json>(outcome), nullptr);
+    EXPECT_EQ(std::get<Json>(outcome), nullptr);
     pid_t pid = 0;
     EXPECT_EQ(await_call(&pid), std::vector<std::string>{path});
     // The child watch collects the exit; a zombie would keep /proc/<pid> alive.

@@ -60,7 +60,7 @@ struct RecordedEvent {
 // Records events from any thread (as the real sink would receive them from download workers).
 class RecordingSink : public EventSink {
  public:
-  void emit(const std::string& name, const nlohmann::json& payload) override {
+  void emit(const std::string& name, const nlohmann::ordered_json& payload) override {
     {
       const std::lock_guard lock(mutex_);
       events_.push_back({name, payload, std::this_thread::get_id()});
@@ -123,7 +123,7 @@ class ReplyBox {
   }
   nlohmann::json value() {
     const auto& outcome = await();
-    if (const auto* j = std::get_if<nlohmann::json>(&outcome)) return *j;
+    if (const auto* j = std::get_if<Json>(&outcome)) return *j;
     if (const auto* e = std::get_if<CommandError>(&outcome)) return "<error: " + e->message + ">";
     return "<bytes>";
   }

@@ -201,6 +201,13 @@ TEST_F(MediaServerTest, LookupRefusesEscapesBeforeTouchingTheDisk) {
   EXPECT_EQ(find_download_file(root_ / "absent", "a.mp3").status, LookupStatus::not_found);
 }
 
+TEST_F(MediaServerTest, OutlivesPlayersThatHangUpMidFile) {
+  for (int i = 0; i < 3; ++i) testing::abandoned_request(port_, token_path_ + kSermon, 1000);
+  const RawReply reply = get(kSermon, "Range: bytes=5-9\r\n");
+  EXPECT_EQ(reply.status, 206);
+  EXPECT_EQ(reply.body, sermon_.substr(5, 5));
+}
+
 TEST_F(MediaServerTest, TokensDifferBetweenRuns) {
   std::string error;
   const auto other = MediaServer::start(downloads_, error);

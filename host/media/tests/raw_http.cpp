@@ -15,7 +15,7 @@
 namespace tolmar::testing {
 namespace {
 
-std::string exchange(int port, const std::string& request) {
+std::string exchange(int port, const std::string& request, std::size_t limit = 0) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) throw std::runtime_error("socket");
   struct Closer {
@@ -44,6 +44,7 @@ std::string exchange(int port, const std::string& request) {
     if (n < 0) throw std::runtime_error("recv (timeout?)");
     if (n == 0) break;
     response.append(buffer, static_cast<std::size_t>(n));
+    if (limit != 0 && response.size() >= limit) break;
   }
   return response;
 }
@@ -88,6 +89,19 @@ RawReply raw_request(int port, const std::string& method, const std::string& tar
       15000);
   if (!done) throw std::runtime_error("no reply in time");
   return parse(pending.get());
+}
+
+void abandoned_request(int port, const std::string& target, std::size_t keep_bytes) {
+  const std::string request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  auto pending =
+      std::async(std::launch::async, [=] { return exchange(port, request, keep_bytes); });
+  const bool done = pump_main_until(
+      [&] { return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+      15000);
+  if (!done) throw std::runtime_error("no reply in time");
+  pending.get();
+  // Let the server notice the hang-up.
+  pump_main_until([] { return false; }, 100);
 }
 
 }  // namespace tolmar::testing

@@ -2,6 +2,7 @@
 // exactly as given (no dot-segment clean-up, no re-encoding), which real clients would hide.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -21,5 +22,8 @@ struct RawReply {
 // GLib main context (where the server lives). `extra` holds whole header lines with CRLF.
 RawReply raw_request(int port, const std::string& method, const std::string& target,
                      const std::string& extra = {});
+
+// Sends a GET, reads the first bytes of the answer and hangs up, as a player does on a seek.
+void abandoned_request(int port, const std::string& target, std::size_t keep_bytes);
 
 }  // namespace tolmar::testing

@@ -6,8 +6,8 @@ namespace tolmar {
 namespace {
 
 struct RecordingSink : EventSink {
-  std::vector<std::pair<std::string, nlohmann::json>> events;
-  void emit(const std::string& name, const nlohmann::json& payload) override {
+  std::vector<std::pair<std::string, nlohmann::ordered_json>> events;
+  void emit(const std::string& name, const nlohmann::ordered_json& payload) override {
     events.emplace_back(name, payload);
   }
 };
@@ -44,7 +44,7 @@ TEST(EventRegistry, RefusesNamesThatAreNotPlainWords) {
     EXPECT_THROW(registry.listen(name, 1), std::runtime_error) << name;
   }
   EXPECT_TRUE(sink.events.empty());
-  EXPECT_TRUE(valid_event_name("tauri://update-status_1:x/y"));
+  EXPECT_TRUE(valid_event_name("app://update-status_1:x/y"));
 }
 
 }  // namespace

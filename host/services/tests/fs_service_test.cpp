@@ -56,7 +56,7 @@ TEST_F(FsServiceTest, WritesReadsAndListsFiles) {
   EXPECT_EQ(service.read_file(in_downloads("Aurenttolmar/Sermons/fr/a.mp3")),
             bytes("\x01\x02\x03"));
   EXPECT_EQ(service.read_text_file(in_downloads("Aurenttolmar/notes.txt")), "héllo");
-  EXPECT_EQ(service.read_dir(in_downloads("Aurenttolmar")), nlohmann::json::parse(R"([
+  EXPECT_EQ(service.read_dir(in_downloads("Aurenttolmar")), nlohmann::ordered_json::parse(R"([
               {"name":"Sermons","isFile":false,"isDirectory":true,"isSymlink":false},
               {"name":"notes.txt","isFile":true,"isDirectory":false,"isSymlink":false}])"));
   EXPECT_EQ(service.size(in_downloads("Aurenttolmar")), 3u + 6u);

@@ -148,7 +148,7 @@ TEST_F(SqlServiceTest, SelectAsyncAnswersOnTheMainThread) {
   sql.select_async(db, "SELECT broken", json::array(), reply);
   ASSERT_TRUE(pump_main_until([&] { return outcomes.size() == 2; }, 5000));
 
-  EXPECT_EQ(std::get<json>(outcomes[0]), json::parse(R"([{"id":7}])"));
+  EXPECT_EQ(std::get<Json>(outcomes[0]), Json::parse(R"([{"id":7}])"));
   EXPECT_EQ(std::get<CommandError>(outcomes[1]).message, "no such column: broken");
   for (auto id : threads) EXPECT_EQ(id, main_thread);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "services/tests/loopback_server.hpp"
@@ -142,8 +143,8 @@ TEST_F(UpdaterTest, DownloadsVerifiesAndInstallsWithProgress) {
               fs::perms::owner_exec);
     ASSERT_GE(events.size(), 3u);
     EXPECT_EQ(events.front().to_json(),
-              json::parse(R"({"event":"Started","data":{"contentLength":)" +
-                          std::to_string(kNewProgram.size()) + "}}"));
+              nlohmann::ordered_json::parse(R"({"event":"Started","data":{"contentLength":)" +
+                                            std::to_string(kNewProgram.size()) + "}}"));
     std::size_t received = 0;
     for (std::size_t i = 1; i + 1 < events.size(); ++i) {
       EXPECT_EQ(events[i].event, "Progress");
@@ -201,8 +202,10 @@ TEST_F(UpdaterTest, APackageThatFailsVerificationChangesNothing) {
     publish(c.version, c.package, c.signature);
     const auto found = updater.check();
     ASSERT_TRUE(found) << c.name;
+    std::vector<std::string> events;
     try {
-      updater.download_and_install(found->rid, nullptr);
+      updater.download_and_install(found->rid,
+                                   [&](const DownloadEvent& e) { events.push_back(e.event); });
       ADD_FAILURE() << c.name << ": installed";
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos)
@@ -210,6 +213,7 @@ TEST_F(UpdaterTest, APackageThatFailsVerificationChangesNothing) {
     }
     EXPECT_EQ(testing::read_text(dir / "program"), "old program") << c.name;
     EXPECT_THROW(updater.install(found->rid), std::runtime_error) << c.name;
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Finished"), 0) << c.name;
   }
   // Nothing but the program was ever written beside it.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);

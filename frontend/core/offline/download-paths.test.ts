@@ -1,0 +1,44 @@
+import { existsSync, statSync } from "node:fs";
+import path from "node:path";
+import { describe, expect, it } from "vitest";
+import { installNodeTransport } from "../bridge/testing/test-bridge";
+import { buildDownloadPath } from "./download-paths";
+
+const transport = installNodeTransport();
+
+describe("buildDownloadPath", () => {
+  it.each([
+    ["fr-FR", "Sermons", "12_La_Foi", "mp3", "Aurenttolmar/Sermons/fr/fr/12_La_Foi.mp3"],
+    ["fr-FR", "Sermons", "12_La_Foi", "pdf", "Aurenttolmar/Sermons/fr/fr/pdf/12_La_Foi.pdf"],
+    ["cn-zh", "Others", "Plan", "mp4", "Aurenttolmar/Others/cn/zh/Plan.mp4"],
+    ["en-en", "Hymns", "Amazing_Grace.PDF", "pdf", "Aurenttolmar/Hymns/pdf/Amazing_Grace.pdf"],
+    ["en-en", "Hymns", "Amazing_Grace", "mp3", "Aurenttolmar/Hymns/Amazing_Grace.mp3"],
+    // Only the given extension is stripped.
+    ["en-en", "Hymns", "Grace.mp3", "pdf", "Aurenttolmar/Hymns/pdf/Grace.mp3.pdf"],
+    ["pt-PT", "Covers", "x", "jpg", "Aurenttolmar/Covers/x.jpg"],
+  ])("%s %s %s .%s → %s, with its folder made", async (locale, kind, name, ext, expected) => {
+    const relative = await buildDownloadPath(locale, kind, name, ext);
+    expect(relative).toBe(expected);
+    const folder = path.join(transport().directory("Download"), path.dirname(relative));
+    expect(statSync(folder).isDirectory()).toBe(true);
+  });
+
+  it.each([["french"], ["fr_fr"], ["fr-frenchy"], ["f-fr"]])(
+    "refuses the locale %j and makes nothing",
+    async (locale) => {
+      await expect(buildDownloadPath(locale, "Sermons", "a", "mp3")).rejects.toThrow(
+        `Invalid format: ${locale} must be in the format 'AA-AA{BC}'`,
+      );
+      expect(existsSync(path.join(transport().directory("Download"), "Aurenttolmar"))).toBe(false);
+    },
+  );
+
+  it.each([
+    ["../../etc/passwd", "Sermons"],
+    ["..", "Sermons"],
+    ["a", "../Sermons"],
+    ["", "Sermons"],
+  ])("refuses a name %j or kind %j that would leave its folder", async (name, kind) => {
+    await expect(buildDownloadPath("fr-fr", kind, name, "mp3")).rejects.toThrow(/^Invalid/);
+  });
+});

@@ -1,0 +1,27 @@
+// Whether a track's copy is kept on disk, checked again on demand (after a download finishes).
+import { useCallback, useEffect, useState } from "react";
+import { isKept } from "../../core/player/resolve-source";
+import type { TrackCategory } from "../../core/player/track-category";
+
+export function useKeptFile(
+  locale: string,
+  category: TrackCategory,
+  title: string,
+): [kept: boolean, recheck: () => void] {
+  const [kept, setKept] = useState(false);
+  const [round, setRound] = useState(0);
+  useEffect(() => {
+    let stale = false;
+    isKept(locale, category, title).then(
+      (found) => {
+        if (!stale) setKept(found);
+      },
+      () => {},
+    );
+    return () => {
+      stale = true;
+    };
+  }, [locale, category, title, round]);
+  const recheck = useCallback(() => setRound((n) => n + 1), []);
+  return [kept, recheck];
+}

@@ -6,7 +6,6 @@ import { mkdir, readFile, stat, writeFile, rename } from "node:fs/promises";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import sharp from "sharp";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const outDir = path.resolve(here, "../public/images/drapeau");
@@ -41,6 +40,8 @@ async function renderFlag(code, scriptTime) {
   if (targetTime >= (await mtime(source)) && targetTime >= scriptTime) return false;
 
   const svg = await readFile(source);
+  // Loaded only when a flag is out of date: loading the image library is most of a no-op run.
+  const { default: sharp } = await import("sharp");
   const jpeg = await sharp(svg, { density: 300 })
     .resize(width, height, { fit: "fill" })
     .flatten({ background: "#ffffff" })

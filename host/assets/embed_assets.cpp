@@ -18,16 +18,16 @@ namespace {
 
 std::string mime_for(const fs::path& p) {
   static const std::map<std::string, std::string> types = {
-      {".html", "text/html"}, {".js", "text/javascript"},
-      {".mjs", "text/javascript"}, {".css", "text/css"},
-      {".json", "application/json"}, {".map", "application/json"},
-      {".svg", "image/svg+xml"}, {".png", "image/png"}, {".jpg", "image/jpeg"},
-      {".jpeg", "image/jpeg"}, {".gif", "image/gif"}, {".webp", "image/webp"},
-      {".ico", "image/x-icon"}, {".woff", "font/woff"}, {".woff2", "font/woff2"},
-      {".ttf", "font/ttf"}, {".otf", "font/otf"}, {".txt", "text/plain"},
-      {".wasm", "application/wasm"}, {".mp3", "audio/mpeg"}, {".afm", "text/plain"}};
+      {".html", "text/html"},        {".js", "text/javascript"},    {".mjs", "text/javascript"},
+      {".css", "text/css"},          {".json", "application/json"}, {".map", "application/json"},
+      {".svg", "image/svg+xml"},     {".png", "image/png"},         {".jpg", "image/jpeg"},
+      {".jpeg", "image/jpeg"},       {".gif", "image/gif"},         {".webp", "image/webp"},
+      {".ico", "image/x-icon"},      {".woff", "font/woff"},        {".woff2", "font/woff2"},
+      {".ttf", "font/ttf"},          {".otf", "font/otf"},          {".txt", "text/plain"},
+      {".wasm", "application/wasm"}, {".mp3", "audio/mpeg"},        {".afm", "text/plain"}};
   std::string ext = p.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   auto it = types.find(ext);
   return it == types.end() ? "application/octet-stream" : it->second;
 }
@@ -76,11 +76,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     const fs::path br = out / ("asset_" + std::to_string(i) + ".br");
-    std::ofstream(br, std::ios::binary).write(reinterpret_cast<const char*>(packed.data()),
-                                              static_cast<std::streamsize>(packed_size));
+    std::ofstream(br, std::ios::binary)
+        .write(reinterpret_cast<const char*>(packed.data()),
+               static_cast<std::streamsize>(packed_size));
     const std::string sym = "tolmar_asset_" + std::to_string(i);
-    asm_text << "    .global " << sym << "\n    .balign 16\n" << sym << ":\n    .incbin \""
-             << escape(fs::absolute(br).string()) << "\"\n";
+    asm_text << "    .global " << sym << "\n    .balign 16\n"
+             << sym << ":\n    .incbin \"" << escape(fs::absolute(br).string()) << "\"\n";
     table << "extern const unsigned char " << sym << "[];\n";
     const std::string url = "/" + fs::relative(files[i], dist).generic_string();
     entries << "    {\"" << escape(url) << "\", \"" << mime_for(files[i]) << "\", {" << sym << ", "

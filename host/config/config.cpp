@@ -27,7 +27,8 @@ Config build_config() {
               .content_api_base = settings::kContentApiBase,
               .update_endpoints =
                   {std::string(settings::kUpdateServiceBase) +
-                       "/update/prophet-tolmar/prophet-tolmar/{{target}}-{{arch}}/{{current_version}}",
+                       "/update/prophet-tolmar/prophet-tolmar/{{target}}-{{arch}}/"
+                       "{{current_version}}",
                    std::string(settings::kReleaseServiceBase) +
                        "/api/desktop/release/{{target}}/{{arch}}/{{current_version}}"},
               .update_pubkey = settings::kUpdatePubkey,

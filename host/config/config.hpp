@@ -16,9 +16,10 @@ struct WindowConfig {
 };
 
 struct Settings {
-  std::string content_api_base;   // the API root is this + "/api"
-  std::vector<std::string> update_endpoints;  // templates with {{target}}, {{arch}}, {{current_version}}
-  std::string update_pubkey;      // Base64 of the two-line minisign public key file
+  std::string content_api_base;  // the API root is this + "/api"
+  std::vector<std::string>
+      update_endpoints;       // templates with {{target}}, {{arch}}, {{current_version}}
+  std::string update_pubkey;  // Base64 of the two-line minisign public key file
   std::string website;
   std::string privacy_url;
   std::string contact_email;

@@ -57,7 +57,8 @@ std::error_code write_all(int fd, const unsigned char* data, std::size_t size) {
 // Writes through `fill` into a fresh temporary beside `target`, then renames it into place.
 // `exact_mode` (a copy's permission bits) is set regardless of the umask; otherwise 0666 & ~umask.
 template <typename Fill>
-std::error_code replace_durably(const fs::path& target, std::optional<mode_t> exact_mode, Fill fill) {
+std::error_code replace_durably(const fs::path& target, std::optional<mode_t> exact_mode,
+                                Fill fill) {
   const fs::path tmp = temporary_beside(target);
   Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (fd.get() < 0) return last_error();

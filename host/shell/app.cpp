@@ -6,12 +6,12 @@
 #include <iostream>
 
 #include "media/media_server.hpp"
+#include "settings_values.hpp"
 #include "shell/app_scheme.hpp"
 #include "shell/bridge_transport.hpp"
 #include "shell/gobject_ptr.hpp"
 #include "shell/main_window.hpp"
 #include "shell/page_policy.hpp"
-#include "settings_values.hpp"
 #include "startup/provisioning.hpp"
 
 namespace tolmar {
@@ -83,7 +83,8 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 
 }  // namespace
 
-int run_app(const Config& config, const AppOptions& options, const DispatcherFactory& make_dispatcher) {
+int run_app(const Config& config, const AppOptions& options,
+            const DispatcherFactory& make_dispatcher) {
   int argc = 0;
   if (!gtk_init_check(&argc, nullptr)) {
     const char* display = g_getenv("DISPLAY");
@@ -106,9 +107,8 @@ int run_app(const Config& config, const AppOptions& options, const DispatcherFac
   if (dirs) {
     data_dir = (dirs->app_data / "webview").string();
     const char* xdg_cache = g_getenv("XDG_CACHE_HOME");
-    cache_dir = ((xdg_cache != nullptr && *xdg_cache != '\0')
-                     ? std::filesystem::path(xdg_cache)
-                     : dirs->home / ".cache") /
+    cache_dir = ((xdg_cache != nullptr && *xdg_cache != '\0') ? std::filesystem::path(xdg_cache)
+                                                              : dirs->home / ".cache") /
                 config.identifier / "webview";
   }
   GObjectPtr<WebKitWebsiteDataManager> data_manager(
@@ -130,9 +130,9 @@ int run_app(const Config& config, const AppOptions& options, const DispatcherFac
   const char* allow[] = {"app://localhost/*", nullptr};
   for (const std::string& source :
        {settings_script(config, media ? media->base_url() : ""), transport.token_script()}) {
-    WebKitUserScript* script = webkit_user_script_new(
-        source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+    WebKitUserScript* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
     webkit_user_content_manager_add_script(content.get(), script);
     webkit_user_script_unref(script);
   }
@@ -142,9 +142,9 @@ int run_app(const Config& config, const AppOptions& options, const DispatcherFac
     gchar* text = nullptr;
     if (g_file_get_contents(probe, &text, nullptr, nullptr)) {
       GCharPtr owned(text);
-      WebKitUserScript* script = webkit_user_script_new(
-          owned.get(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+      WebKitUserScript* script =
+          webkit_user_script_new(owned.get(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
       webkit_user_content_manager_add_script(content.get(), script);
       webkit_user_script_unref(script);
       webkit_user_content_manager_register_script_message_handler(content.get(), "bench");
@@ -156,15 +156,16 @@ int run_app(const Config& config, const AppOptions& options, const DispatcherFac
   Shell shell;
   if (options.automation) {
     webkit_web_context_set_automation_allowed(context.get(), TRUE);
-    g_signal_connect(context.get(), "automation-started", G_CALLBACK(on_automation_started), &shell);
+    g_signal_connect(context.get(), "automation-started", G_CALLBACK(on_automation_started),
+                     &shell);
   }
 
   WebKitWebsitePolicies* policies =
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
-  shell.view = WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "user-content-manager", content.get(),
-      "website-policies", policies, "is-controlled-by-automation", options.automation ? TRUE : FALSE,
-      nullptr));
+  shell.view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "user-content-manager",
+                   content.get(), "website-policies", policies, "is-controlled-by-automation",
+                   options.automation ? TRUE : FALSE, nullptr));
   g_object_unref(policies);
   transport.set_view(shell.view);
   g_signal_connect(shell.view, "decide-policy", G_CALLBACK(on_decide_policy), &shell);
@@ -188,10 +189,9 @@ int run_app(const Config& config, const AppOptions& options, const DispatcherFac
 
   // Setup hook: size and place the window, then install the shipped databases.
   size_main_window(GTK_WINDOW(shell.window));
-  ProvisioningInput input{
-      dirs ? std::variant<std::filesystem::path, DataDirError>(dirs->app_data)
-           : DataDirError{"no home folder is known (HOME is not set)"},
-      resources_beside(find_resource_root(options.executable)), config.version};
+  ProvisioningInput input{dirs ? std::variant<std::filesystem::path, DataDirError>(dirs->app_data)
+                               : DataDirError{"no home folder is known (HOME is not set)"},
+                          resources_beside(find_resource_root(options.executable)), config.version};
   provision_databases(input, std::cout);
 
   gtk_widget_show_all(shell.window);

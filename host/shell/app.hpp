@@ -23,6 +23,7 @@ using DispatcherFactory =
     std::function<std::unique_ptr<Dispatcher>(EventSink& events, const Config&, const UserDirs&)>;
 
 // Returns the process exit status. Prints a one-line fatal message when the window system fails.
-int run_app(const Config& config, const AppOptions& options, const DispatcherFactory& make_dispatcher);
+int run_app(const Config& config, const AppOptions& options,
+            const DispatcherFactory& make_dispatcher);
 
 }  // namespace tolmar

@@ -18,9 +18,11 @@ struct ReplyUnref {
 };
 using ReplyPtr = std::unique_ptr<WebKitScriptMessageReply, ReplyUnref>;
 
+// The answer travels as JSON text that the page parses: a structured reply value crosses to the
+// web process through an unordered map and would lose the order of its keys.
 void answer_json(WebKitScriptMessageReply* reply, JSCContext* context, const Json& value) {
   const std::string text = value.dump();
-  GObjectPtr<JSCValue> js(jsc_value_new_from_json(context, text.c_str()));
+  GObjectPtr<JSCValue> js(jsc_value_new_string(context, text.c_str()));
   webkit_script_message_reply_return_value(reply, js.get());
 }
 
@@ -36,7 +38,8 @@ void finish_ipc(WebKitURISchemeRequest* request, int status, std::vector<std::ui
   webkit_uri_scheme_response_set_content_type(response.get(), mime.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Content-Type", mime.c_str());
-  soup_message_headers_append(headers, "Access-Control-Allow-Origin", std::string(kAppOrigin).c_str());
+  soup_message_headers_append(headers, "Access-Control-Allow-Origin",
+                              std::string(kAppOrigin).c_str());
   soup_message_headers_append(headers, "Access-Control-Allow-Methods", "POST, OPTIONS");
   soup_message_headers_append(headers, "Access-Control-Allow-Headers", "Content-Type, X-Ipc-Args");
   soup_message_headers_append(headers, "Access-Control-Expose-Headers", "X-Ipc-Error");
@@ -120,19 +123,18 @@ void BridgeTransport::handle_message(JSCValue* value, WebKitScriptMessageReply* 
   GObjectPtr<JSCContext> context(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
   auto shared = std::make_shared<std::pair<ReplyPtr, GObjectPtr<JSCContext>>>(std::move(held),
                                                                               std::move(context));
-  dispatcher_.dispatch(message["cmd"].get<std::string>(), args, std::nullopt,
-                       [shared](CommandOutcome outcome) {
-                         WebKitScriptMessageReply* r = shared->first.get();
-                         if (auto* error = std::get_if<CommandError>(&outcome)) {
-                           webkit_script_message_reply_return_error_message(r,
-                                                                            error->message.c_str());
-                         } else if (auto* value = std::get_if<Json>(&outcome)) {
-                           answer_json(r, shared->second.get(), *value);
-                         } else {
-                           const auto& bytes = std::get<Bytes>(outcome).data;
-                           answer_json(r, shared->second.get(), Json(bytes));
-                         }
-                       });
+  dispatcher_.dispatch(
+      message["cmd"].get<std::string>(), args, std::nullopt, [shared](CommandOutcome outcome) {
+        WebKitScriptMessageReply* r = shared->first.get();
+        if (auto* error = std::get_if<CommandError>(&outcome)) {
+          webkit_script_message_reply_return_error_message(r, error->message.c_str());
+        } else if (auto* value = std::get_if<Json>(&outcome)) {
+          answer_json(r, shared->second.get(), *value);
+        } else {
+          const auto& bytes = std::get<Bytes>(outcome).data;
+          answer_json(r, shared->second.get(), Json(bytes));
+        }
+      });
 }
 
 void BridgeTransport::on_ipc_request(WebKitURISchemeRequest* request, gpointer self) {
@@ -205,8 +207,8 @@ void BridgeTransport::flush_events() {
   pending_.clear();
   const std::string script =
       "window.__TOLMAR_EVENTS__ && window.__TOLMAR_EVENTS__.dispatch(" + batch.dump() + ");";
-  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr);
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr);
 }
 
 }  // namespace tolmar

@@ -14,11 +14,16 @@ std::string origin_of(std::string_view url) {
 std::string settings_script(const Config& config, const std::string& media_base) {
   const auto& s = config.settings;
   const nlohmann::json settings = {
-      {"productName", config.product_name},     {"version", config.version},
-      {"identifier", config.identifier},        {"contentApiBase", s.content_api_base},
-      {"website", s.website},                   {"privacyUrl", s.privacy_url},
-      {"contactEmail", s.contact_email},        {"developerEmail", s.developer_email},
-      {"developerTelegram", s.developer_telegram}, {"developerWhatsapp", s.developer_whatsapp},
+      {"productName", config.product_name},
+      {"version", config.version},
+      {"identifier", config.identifier},
+      {"contentApiBase", s.content_api_base},
+      {"website", s.website},
+      {"privacyUrl", s.privacy_url},
+      {"contactEmail", s.contact_email},
+      {"developerEmail", s.developer_email},
+      {"developerTelegram", s.developer_telegram},
+      {"developerWhatsapp", s.developer_whatsapp},
       {"mediaBase", media_base},
   };
   // dump() escapes nothing that could close a script; the text is evaluated, not parsed as HTML.
@@ -34,8 +39,12 @@ std::string content_security_policy(const Config& config) {
          "img-src 'self' blob: data: https:; "
          "font-src 'self' data:; "
          "media-src 'self' blob: https: http://127.0.0.1:*; "
-         "frame-src " + youtube + "; "
-         "connect-src 'self' ipc: " + api + "; "
+         "frame-src " +
+         youtube +
+         "; "
+         "connect-src 'self' ipc: " +
+         api +
+         "; "
          "object-src 'none'; base-uri 'self'; form-action 'none'";
 }
 

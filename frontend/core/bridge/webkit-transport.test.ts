@@ -25,10 +25,12 @@ describe("WebKitTransport", () => {
     const { win, posted } = fakeWindow(async (m) => {
       const { cmd } = m as { cmd: string };
       if (cmd === "bad") throw new Error("Invalid format: fr must be in the format 'AA-AA{BC}'");
-      return { ok: true };
+      return JSON.stringify({ ok: true, second: 2 });
     });
     const t = new WebKitTransport(win, vi.fn());
-    await expect(t.call("resolve_db_info", { initial: "fr-fr" })).resolves.toEqual({ ok: true });
+    const answer = await t.call("resolve_db_info", { initial: "fr-fr" });
+    expect(answer).toEqual({ ok: true, second: 2 });
+    expect(Object.keys(answer as object)).toEqual(["ok", "second"]);
     expect(posted[0]).toEqual({ cmd: "resolve_db_info", args: { initial: "fr-fr" }, token: "tok" });
     await expect(t.call("bad", {})).rejects.toThrow("Invalid format: fr must be in the format");
   });

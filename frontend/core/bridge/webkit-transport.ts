@@ -52,11 +52,14 @@ export class WebKitTransport implements Transport {
   async call(cmd: string, args: Record<string, unknown>): Promise<unknown> {
     const handler = this.win.webkit?.messageHandlers?.ipc;
     if (!handler) throw new Error("the host bridge is not available");
+    let answer: unknown;
     try {
-      return await handler.postMessage({ cmd, args, token: this.token });
+      answer = await handler.postMessage({ cmd, args, token: this.token });
     } catch (error) {
       throw hostError(error);
     }
+    // The host answers JSON text, so objects keep the order of their keys.
+    return typeof answer === "string" ? JSON.parse(answer) : answer;
   }
 
   async callBytes(

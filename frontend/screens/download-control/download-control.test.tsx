@@ -69,10 +69,17 @@ describe("DownloadControl", () => {
     const onFinished = show("a.mp3");
     await userEvent.click(screen.getByRole("button", { name: "Download mp3" }));
     const dialog = await screen.findByRole("dialog");
-    await within(dialog).findByText("Download complete! Please close the window!");
+    // Generous: two megabytes through a real server while other suites share the machine.
+    await within(dialog).findByText(
+      "Download complete! Please close the window!",
+      {},
+      { timeout: 5000 },
+    );
     expect(within(dialog).getByText("100%")).toBeTruthy();
     expect(within(dialog).getByText("2M / 2M")).toBeTruthy();
-    await waitFor(() => expect(screen.getAllByText("Download mp3").length).toBeGreaterThan(0));
+    await waitFor(() => expect(screen.getAllByText("Download mp3").length).toBeGreaterThan(0), {
+      timeout: 5000,
+    });
     expect(onFinished.mock.calls).toEqual([[false], [true]]);
     expect(readHistory()[0]).toMatchObject({ status: "completed", lng: "en-en", progress: 100 });
     expect(transport().callsOf("download_audio")[0]?.args.fileFullPath).toMatch(
@@ -84,7 +91,7 @@ describe("DownloadControl", () => {
     const onFinished = show("held.mp3");
     await userEvent.click(screen.getByRole("button", { name: "Download mp3" }));
     const dialog = await screen.findByRole("dialog");
-    await within(dialog).findByText("50%");
+    await within(dialog).findByText("50%", {}, { timeout: 5000 });
     const control = screen.getByRole("button", { name: "Download mp3", hidden: true });
     expect(control.textContent).toBe("50%1M / 2M");
     await userEvent.click(within(dialog).getByRole("button", { name: "Cancel" }));

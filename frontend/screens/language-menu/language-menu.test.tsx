@@ -183,6 +183,22 @@ describe("LanguageMenu", () => {
     await waitFor(() => expect(screen.queryByTestId("language-update-badge")).toBeNull());
   });
 
+  it("shows what an update check found meanwhile when the menu opens", async () => {
+    show();
+    let menu = await openMenu();
+    expect(actions(row(menu, "Français"))).toEqual(["delete"]);
+    await userEvent.keyboard("{Escape}");
+    localStorage.setItem(LAST_UPDATES_KEY, JSON.stringify([]));
+    localStorage.setItem(
+      AVAILABLE_UPDATES_KEY,
+      JSON.stringify([{ langue: "fr-fr", updated_at: "2026-03-01" }]),
+    );
+    menu = await openMenu();
+    await waitFor(() => expect(actions(row(menu, "Français"))).toEqual(["update", "delete"]));
+    // French waits, but the badge is for the current language only.
+    expect(screen.queryByTestId("language-update-badge")).toBeNull();
+  });
+
   it("deletes a language database at once and lists it as downloadable", async () => {
     show();
     const menu = await openMenu();

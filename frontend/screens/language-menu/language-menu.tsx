@@ -64,7 +64,14 @@ export function LanguageMenu() {
 
   return (
     <>
-      <Popover.Root open={open} onOpenChange={setOpen}>
+      <Popover.Root
+        open={open}
+        onOpenChange={(next) => {
+          setOpen(next);
+          // The update check may have finished since the last build; show what it found.
+          if (next) rebuild();
+        }}
+      >
         <Popover.Trigger asChild>
           <button
             type="button"

@@ -28,6 +28,8 @@ export interface RunningApp {
   output(): string;
   /** Calls the host through the page's own bridge client. */
   invoke<T = unknown>(cmd: string, args?: Record<string, unknown>): Promise<T>;
+  /** The same, answering the JSON text as the page received it (WebDriver reorders keys). */
+  invokeText(cmd: string, args?: Record<string, unknown>): Promise<string>;
   saveArtifacts(name: string): Promise<void>;
   close(): Promise<void>;
 }
@@ -36,7 +38,8 @@ export async function launchApp(options: AppOptions = {}): Promise<RunningApp> {
   const { width, height } = options.screen ?? { width: 1920, height: 1080 };
   const ownDisplay = !options.display;
   const display = options.display ?? (await startXvfb(width, height));
-  const home = options.home ?? mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-home-"));
+  const home =
+    options.home ?? mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-home-"));
   const downloadsDir = path.join(home, "Downloads");
   mkdirSync(downloadsDir, { recursive: true });
   const port = await freePort();
@@ -70,7 +73,9 @@ export async function launchApp(options: AppOptions = {}): Promise<RunningApp> {
   } catch (error) {
     await driver.stop();
     if (ownDisplay) await display.stop();
-    throw new Error(`the application did not start under the driver: ${String(error)}\n${driver.output()}`);
+    throw new Error(
+      `the application did not start under the driver: ${String(error)}\n${driver.output()}`,
+    );
   }
 
   const app: RunningApp = {
@@ -80,30 +85,52 @@ export async function launchApp(options: AppOptions = {}): Promise<RunningApp> {
     dataDir: path.join(home, ".local/share/com.prophettolmar.org"),
     downloadsDir,
     output: () => driver.output(),
-    async invoke<T>(cmd: string, args: Record<string, unknown> = {}): Promise<T> {
+    async invoke<T>(
+      cmd: string,
+      args: Record<string, unknown> = {},
+    ): Promise<T> {
+      return JSON.parse(await app.invokeText(cmd, args)) as T;
+    },
+    async invokeText(
+      cmd: string,
+      args: Record<string, unknown> = {},
+    ): Promise<string> {
       const result = (await browser.executeAsync(
         (c: string, a: Record<string, unknown>, done: (r: unknown) => void) => {
           const w = window as unknown as {
-            webkit: { messageHandlers: { ipc: { postMessage(m: unknown): Promise<unknown> } } };
+            webkit: {
+              messageHandlers: {
+                ipc: { postMessage(m: unknown): Promise<unknown> };
+              };
+            };
             __TOLMAR_BRIDGE_TOKEN__: string;
           };
           w.webkit.messageHandlers.ipc
             .postMessage({ cmd: c, args: a, token: w.__TOLMAR_BRIDGE_TOKEN__ })
             .then(
-              (value) => done({ value }),
-              (error: Error) => done({ error: String(error?.message ?? error) }),
+              (value) =>
+                done({
+                  value:
+                    typeof value === "string"
+                      ? value
+                      : JSON.stringify(value ?? null),
+                }),
+              (error: Error) =>
+                done({ error: String(error?.message ?? error) }),
             );
         },
         cmd,
         args,
-      )) as { value?: T; error?: string };
+      )) as { value?: string; error?: string };
       if (result.error !== undefined) throw new Error(result.error);
-      return result.value as T;
+      return result.value as string;
     },
     async saveArtifacts(name: string) {
       mkdirSync(artifactsDir, { recursive: true });
       const safe = name.replace(/[^A-Za-z0-9_-]+/g, "_");
-      await browser.saveScreenshot(path.join(artifactsDir, `${safe}.png`)).catch(() => undefined);
+      await browser
+        .saveScreenshot(path.join(artifactsDir, `${safe}.png`))
+        .catch(() => undefined);
       writeFileSync(path.join(artifactsDir, `${safe}.log`), driver.output());
     },
     async close() {

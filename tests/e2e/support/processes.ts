@@ -1,5 +1,9 @@
 // Child processes of a test: started with their output kept, stopped for sure at the end.
-import { type ChildProcess, spawn, type SpawnOptions } from "node:child_process";
+import {
+  type ChildProcess,
+  spawn,
+  type SpawnOptions,
+} from "node:child_process";
 import { once } from "node:events";
 import net from "node:net";
 
@@ -9,8 +13,15 @@ export interface Started {
   stop(): Promise<void>;
 }
 
-export function start(command: string, args: string[], options: SpawnOptions = {}): Started {
-  const child = spawn(command, args, { stdio: ["pipe", "pipe", "pipe"], ...options });
+export function start(
+  command: string,
+  args: string[],
+  options: SpawnOptions = {},
+): Started {
+  const child = spawn(command, args, {
+    stdio: ["pipe", "pipe", "pipe"],
+    ...options,
+  });
   let output = "";
   child.stdout?.on("data", (d: Buffer) => (output += d.toString()));
   child.stderr?.on("data", (d: Buffer) => (output += d.toString()));
@@ -28,7 +39,11 @@ export function start(command: string, args: string[], options: SpawnOptions = {
 }
 
 /** Resolves with the first line of output that matches, or rejects after `ms`. */
-export function waitForLine(started: Started, pattern: RegExp, ms = 15000): Promise<RegExpMatchArray> {
+export function waitForLine(
+  started: Started,
+  pattern: RegExp,
+  ms = 15000,
+): Promise<RegExpMatchArray> {
   return new Promise((resolve, reject) => {
     const check = () => {
       const match = started.output().match(pattern);
@@ -39,11 +54,19 @@ export function waitForLine(started: Started, pattern: RegExp, ms = 15000): Prom
     };
     const timer = setTimeout(() => {
       cleanup();
-      reject(new Error(`timed out waiting for ${pattern}; output so far:\n${started.output()}`));
+      reject(
+        new Error(
+          `timed out waiting for ${pattern}; output so far:\n${started.output()}`,
+        ),
+      );
     }, ms);
     const onExit = () => {
       cleanup();
-      reject(new Error(`process ended before ${pattern}; output:\n${started.output()}`));
+      reject(
+        new Error(
+          `process ended before ${pattern}; output:\n${started.output()}`,
+        ),
+      );
     };
     const cleanup = () => {
       clearTimeout(timer);

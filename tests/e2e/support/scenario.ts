@@ -3,7 +3,11 @@ import { it } from "node:test";
 
 import type { RunningApp } from "./app";
 
-export function scenario(name: string, app: () => RunningApp | undefined, body: () => Promise<void>) {
+export function scenario(
+  name: string,
+  app: () => RunningApp | undefined,
+  body: () => Promise<void>,
+) {
   it(name, async () => {
     try {
       await body();

@@ -12,7 +12,16 @@ export function startXvfb(width = 1920, height = 1080): Promise<Display> {
     // -displayfd: Xvfb picks a free display and writes its number on fd 3.
     const child = spawn(
       "Xvfb",
-      ["-displayfd", "3", "-screen", "0", `${width}x${height}x24`, "-nolisten", "tcp", "-noreset"],
+      [
+        "-displayfd",
+        "3",
+        "-screen",
+        "0",
+        `${width}x${height}x24`,
+        "-nolisten",
+        "tcp",
+        "-noreset",
+      ],
       { stdio: ["ignore", "ignore", "pipe", "pipe"] },
     );
     let output = "";
@@ -34,6 +43,8 @@ export function startXvfb(width = 1920, height = 1080): Promise<Display> {
         },
       });
     });
-    child.once("exit", (code) => reject(new Error(`Xvfb ended (${code}): ${output}`)));
+    child.once("exit", (code) =>
+      reject(new Error(`Xvfb ended (${code}): ${output}`)),
+    );
   });
 }

@@ -1,0 +1,69 @@
+// A real content service on 127.0.0.1 (tools/content-server) with the sample databases, plain
+// files and update packages of a test.
+import { cpSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+
+import { start, type Started, waitForLine } from "./processes";
+import { contentServer, resourcesDir } from "./paths";
+
+export interface ContentService {
+  url: string;
+  root: string;
+  dataDir: string;
+  filesDir: string;
+  updatesDir: string;
+  server: Started;
+  stop(): Promise<void>;
+}
+
+export async function startContentService(): Promise<ContentService> {
+  const root = mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-content-"));
+  const dataDir = path.join(root, "data");
+  const filesDir = path.join(root, "files");
+  const updatesDir = path.join(root, "updates");
+  for (const dir of [dataDir, filesDir, updatesDir])
+    mkdirSync(dir, { recursive: true });
+  for (const lang of ["fr", "en", "es", "pt", "common"])
+    cpSync(path.join(resourcesDir, lang), path.join(dataDir, lang), {
+      recursive: true,
+    });
+  for (const folder of ["de", "cn"])
+    cpSync(
+      path.join(resourcesDir, "served", folder),
+      path.join(dataDir, folder),
+      { recursive: true },
+    );
+  const server = start(
+    process.execPath,
+    [
+      contentServer,
+      "--port",
+      "0",
+      "--data",
+      dataDir,
+      "--files",
+      filesDir,
+      "--updates",
+      updatesDir,
+      "--exit-on-stdin-close",
+    ],
+    { env: { ...process.env, CONTENT_SERVER_SECRET: "e2e-secret" } },
+  );
+  const [, url] = await waitForLine(
+    server,
+    /listening on (http:\/\/127\.0\.0\.1:\d+)/,
+  );
+  return {
+    url: url!,
+    root,
+    dataDir,
+    filesDir,
+    updatesDir,
+    server,
+    async stop() {
+      await server.stop();
+      rmSync(root, { recursive: true, force: true });
+    },
+  };
+}

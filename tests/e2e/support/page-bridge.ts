@@ -1,0 +1,147 @@
+// Calls into the host from inside the page, the way the front end's transport does.
+import type { Browser } from "./app";
+
+/** A byte call through ipc://; the page fills the body with `size` pattern bytes (or none). */
+export async function byteCall(
+  browser: Browser,
+  cmd: string,
+  args: Record<string, unknown>,
+  patternSize?: number,
+): Promise<{ status: number; size: number; checksum: number; text: string }> {
+  return (await browser.executeAsync(
+    (
+      c: string,
+      a: Record<string, unknown>,
+      n: number | null,
+      done: (r: unknown) => void,
+    ) => {
+      const body = n === null ? undefined : new Uint8Array(n);
+      if (body)
+        for (let i = 0; i < body.length; i++)
+          body[i] = (i * 31 + (i >> 8)) & 0xff;
+      fetch(`ipc://localhost/${c}`, {
+        method: "POST",
+        headers: {
+          "X-Ipc-Args": JSON.stringify(a),
+          "X-Ipc-Token": (
+            window as unknown as { __TOLMAR_BRIDGE_TOKEN__: string }
+          ).__TOLMAR_BRIDGE_TOKEN__,
+        },
+        body,
+      })
+        .then(async (r) => {
+          const bytes = new Uint8Array(await r.arrayBuffer());
+          let checksum = 0;
+          for (let i = 0; i < bytes.length; i++)
+            checksum = (checksum * 33 + bytes[i]!) >>> 0;
+          const text = r.ok ? "" : new TextDecoder().decode(bytes);
+          done({ status: r.status, size: bytes.length, checksum, text });
+        })
+        .catch((e) =>
+          done({ status: -1, size: 0, checksum: 0, text: String(e) }),
+        );
+    },
+    cmd,
+    args,
+    patternSize ?? null,
+  )) as { status: number; size: number; checksum: number; text: string };
+}
+
+export function patternChecksum(size: number): number {
+  let checksum = 0;
+  for (let i = 0; i < size; i++)
+    checksum = (checksum * 33 + ((i * 31 + (i >> 8)) & 0xff)) >>> 0;
+  return checksum;
+}
+
+/** Starts recording host events in the page; read them with recordedEvents(). */
+export async function recordEvents(browser: Browser): Promise<void> {
+  await browser.execute(() => {
+    const w = window as unknown as {
+      __TOLMAR_EVENTS__: {
+        dispatch(b: { event: string; payload: unknown }[]): void;
+      };
+      __e2eEvents: { event: string; payload: unknown }[];
+    };
+    w.__e2eEvents = [];
+    const original = w.__TOLMAR_EVENTS__.dispatch.bind(w.__TOLMAR_EVENTS__);
+    w.__TOLMAR_EVENTS__.dispatch = (batch) => {
+      // Copies, so later reads see the payloads as they arrived (key order included).
+      w.__e2eEvents.push(
+        ...(JSON.parse(JSON.stringify(batch)) as typeof batch),
+      );
+      original(batch);
+    };
+  });
+}
+
+export async function recordedEvents<T = unknown>(
+  browser: Browser,
+  name: string,
+): Promise<T[]> {
+  return (await browser.execute(
+    (n: string) =>
+      (
+        window as unknown as {
+          __e2eEvents: { event: string; payload: unknown }[];
+        }
+      ).__e2eEvents
+        .filter((e) => e.event === n)
+        .map((e) => e.payload),
+    name,
+  )) as T[];
+}
+
+/**
+ * Starts a JSON call in the page without waiting for it: WebDriver runs one command at a time,
+ * so a pending call would hold back every later command of the test.
+ */
+export async function startCall(
+  browser: Browser,
+  key: string,
+  cmd: string,
+  args: Record<string, unknown>,
+): Promise<void> {
+  await browser.execute(
+    (k: string, c: string, a: Record<string, unknown>) => {
+      const w = window as unknown as {
+        webkit: {
+          messageHandlers: {
+            ipc: { postMessage(m: unknown): Promise<unknown> };
+          };
+        };
+        __TOLMAR_BRIDGE_TOKEN__: string;
+        __e2eCalls?: Record<string, { value?: unknown; failure?: string }>;
+      };
+      const calls = (w.__e2eCalls ??= {});
+      w.webkit.messageHandlers.ipc
+        .postMessage({ cmd: c, args: a, token: w.__TOLMAR_BRIDGE_TOKEN__ })
+        .then(
+          (value) => (calls[k] = { value }),
+          (error: Error) =>
+            (calls[k] = { failure: String(error?.message ?? error) }),
+        );
+    },
+    key,
+    cmd,
+    args,
+  );
+}
+
+/**
+ * The outcome of a call started with startCall, or undefined while it runs. (An answer with an
+ * "error" key would be taken for a WebDriver error, hence "failure".)
+ */
+export async function callOutcome(
+  browser: Browser,
+  key: string,
+): Promise<{ value?: unknown; failure?: string } | undefined> {
+  return (
+    ((await browser.execute(
+      (k: string) =>
+        (window as unknown as { __e2eCalls?: Record<string, unknown> })
+          .__e2eCalls?.[k] ?? null,
+      key,
+    )) as { value?: unknown; failure?: string } | undefined) ?? undefined
+  );
+}

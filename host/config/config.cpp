@@ -18,7 +18,11 @@ void override_from_env(const char* name, std::string& value) {
 Config build_config() {
   Config config{
       .product_name = settings::kProductName,
+#ifdef TOLMAR_VERSION_OVERRIDE
+      .version = TOLMAR_VERSION_OVERRIDE,  // the update tests' "next release" build
+#else
       .version = settings::kVersion,
+#endif
       .identifier = settings::kIdentifier,
       .description = settings::kDescription,
       .window = {},

@@ -16,6 +16,7 @@ export interface AppOptions {
   home?: string; // reuse a home from an earlier run (a second start)
   env?: Record<string, string>;
   display?: Display;
+  program?: string; // another copy of the program (the update tests install over theirs)
 }
 
 export interface RunningApp {
@@ -67,7 +68,10 @@ export async function launchApp(options: AppOptions = {}): Promise<RunningApp> {
       capabilities: {
         browserName: "zevozad-tolmar",
         "wdio:enforceWebDriverClassic": true,
-        "webkitgtk:browserOptions": { binary: program, args: ["--automation"] },
+        "webkitgtk:browserOptions": {
+          binary: options.program ?? program,
+          args: ["--automation"],
+        },
       } as WebdriverIO.Capabilities,
     });
   } catch (error) {

@@ -8,6 +8,11 @@ export const repoRoot = path.resolve(
 export const buildDir =
   process.env.TOLMAR_BUILD_DIR ?? path.join(repoRoot, "build");
 export const program = path.join(buildDir, "zevozad-tolmar");
+export const nextProgram = path.join(buildDir, "zevozad-tolmar-next");
+export const packRelease = path.join(
+  repoRoot,
+  "tools/pack-release/pack-release.sh",
+);
 export const artifactsDir = path.join(buildDir, "e2e-artifacts");
 export const contentServer = path.join(
   repoRoot,

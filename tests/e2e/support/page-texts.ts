@@ -1,0 +1,86 @@
+// The interface texts as the catalogues hold them, and what the page shows of them.
+import { readFileSync } from "node:fs";
+import path from "node:path";
+
+import type { Browser } from "./app";
+import { repoRoot } from "./paths";
+import { eventually } from "./scenario";
+
+export type Catalogue = Record<string, Record<string, string>>;
+
+const cache = new Map<string, Catalogue>();
+
+/** The texts of one catalogue code ("en", "fr"…), read from the front end's own files. */
+export function catalogue(code: string): Catalogue {
+  let texts = cache.get(code);
+  if (!texts) {
+    texts = JSON.parse(
+      readFileSync(path.join(repoRoot, "frontend/locales", `${code}.json`), "utf8"),
+    ) as Catalogue;
+    cache.set(code, texts);
+  }
+  return texts;
+}
+
+/** One text by its "group.key" name. */
+export function text(code: string, key: string): string {
+  const [group, name] = key.split(".") as [string, string];
+  const value = catalogue(code)[group]?.[name];
+  if (value === undefined) throw new Error(`no text ${key} in ${code}`);
+  return value;
+}
+
+/** The text content of the page (not innerText: CSS upper-casing must not hide a text). */
+export function pageText(browser: Browser): Promise<string> {
+  return browser.execute(() => document.body.textContent ?? "");
+}
+
+export function currentHash(browser: Browser): Promise<string> {
+  return browser.execute(() => window.location.hash);
+}
+
+/** Waits until every one of `texts` is on the page; fails naming the ones missing. */
+export async function expectTexts(
+  browser: Browser,
+  texts: string[],
+  where: string,
+): Promise<void> {
+  let missing: string[] = [];
+  try {
+    await eventually(
+      async () => {
+        const page = await pageText(browser);
+        missing = texts.filter((t) => !page.includes(t));
+        return missing;
+      },
+      (m) => m.length === 0,
+      where,
+    );
+  } catch {
+    throw new Error(
+      `${where}: expected the texts ${JSON.stringify(missing)} on the page; it shows:\n${await pageText(browser)}`,
+    );
+  }
+}
+
+/** Clicks the first element that matches `selector` once it is shown. */
+export async function clickWhenShown(
+  browser: Browser,
+  selector: string,
+  what: string,
+): Promise<void> {
+  const element = browser.$(selector);
+  await element
+    .waitForDisplayed({ timeout: 10000 })
+    .catch(() => {
+      throw new Error(`expected ${what} (${selector}) to be shown`);
+    });
+  await element.click();
+}
+
+export function localStorageItem(
+  browser: Browser,
+  key: string,
+): Promise<string | null> {
+  return browser.execute((k: string) => window.localStorage.getItem(k), key);
+}

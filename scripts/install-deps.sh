@@ -35,3 +35,7 @@ if [ ! -f "$stamp" ] || ! cmp -s frontend/package-lock.json "$stamp"; then
   (cd frontend && npm ci --no-audit --no-fund)
   cp frontend/package-lock.json "$stamp"
 fi
+
+# The end-to-end tests and the benchmarks written in TypeScript use the front end's packages.
+ln -sfn ../../frontend/node_modules tests/e2e/node_modules
+ln -sfn ../../frontend/node_modules bench/bridge/node_modules

@@ -231,7 +231,7 @@ export async function playFromDownloadsMenu(
 /** The player bar's stop button, then Confirm: the player closes. */
 export async function stopPlayer(browser: Browser): Promise<void> {
   await browser.$('section button[aria-label="Stop"]').click();
-  const confirm = await browser.$('[role="dialog"] button=Confirm');
+  const confirm = await browser.$('[role="dialog"]').$("button=Confirm");
   await confirm.waitForClickable({ timeout: 5000 });
   await confirm.click();
   await eventually(
@@ -248,25 +248,41 @@ export async function alertText(browser: Browser): Promise<string> {
 }
 
 /**
- * Sets the element's position and waits for the seek to settle; answers where it landed and how
- * long the seek took.
+ * Sets the element's position and waits for the seek to settle: where the element says it
+ * landed, how long the seek took, and where playback is one second later (the pipeline's own
+ * position, so a seek that landed elsewhere shows there).
  */
 export async function seekTo(
   browser: Browser,
   seconds: number,
-): Promise<{ position: number; ms: number }> {
+): Promise<{ landed: number; ms: number; later: number; laterMs: number }> {
   return (await browser.executeAsync(
     (target: number, done: (r: unknown) => void) => {
       const a = document.querySelector("audio")!;
       const started = performance.now();
+      const fail = setTimeout(
+        () => done({ landed: -1, ms: -1, later: -1, laterMs: -1 }),
+        20000,
+      );
       a.addEventListener(
         "seeked",
-        () =>
-          done({ position: a.currentTime, ms: performance.now() - started }),
+        () => {
+          const landed = a.currentTime;
+          const settled = performance.now();
+          setTimeout(() => {
+            clearTimeout(fail);
+            done({
+              landed,
+              ms: settled - started,
+              later: a.currentTime,
+              laterMs: performance.now() - settled,
+            });
+          }, 1000);
+        },
         { once: true },
       );
       a.currentTime = target;
     },
     seconds,
-  )) as { position: number; ms: number };
+  )) as { landed: number; ms: number; later: number; laterMs: number };
 }

@@ -1,0 +1,220 @@
+// The front-end core as a new user meets it: the splash, the routes, the language switch and a
+// content database fetched from the content service the first time it is needed.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, rmSync } from "node:fs";
+import path from "node:path";
+import { after, before, describe } from "node:test";
+
+import { launchApp, removeHome, type RunningApp } from "./support/app";
+import {
+  startContentService,
+  type ContentService,
+} from "./support/content-service";
+import {
+  clickWhenShown,
+  currentHash,
+  expectTexts,
+  pageText,
+  text,
+} from "./support/page-texts";
+import { eventually, scenario } from "./support/scenario";
+
+const landingKeys = [
+  "home.title",
+  "home.confidentiality_clause",
+  "home.sermon",
+  "home.choose_langue",
+  "home.first_image_title",
+  "home.second_image_title",
+  "home.third_image_title",
+  "home.image_message",
+  "home.share_message",
+  "home.share_button_title",
+];
+const navigationKeys = [
+  "home.home",
+  "home.biography",
+  "home.sermon",
+  "home.church",
+  "home.hymns",
+  "home.photos",
+  "home.videos",
+];
+
+describe("the front-end core, as a new user", () => {
+  let app: RunningApp | undefined;
+  let content: ContentService;
+
+  before(async () => {
+    content = await startContentService();
+    app = await launchApp({ env: { TOLMAR_CONTENT_API: content.url } });
+  });
+  after(async () => {
+    await app?.close();
+    await content?.stop();
+    if (app) removeHome(app.home);
+  });
+
+  scenario(
+    "the splash shows at load and gives way after about 1000 ms",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      await browser.refresh();
+      // Measured in the page: from the start of navigation to the splash leaving the document.
+      // Watched in the page, every 10 ms: when the splash first shows and when it goes.
+      const seen = (await browser.executeAsync((done: (r: unknown) => void) => {
+        const splash = () =>
+          document.querySelector('#root [role="status"][aria-busy="true"]');
+        const started = performance.now();
+        let shownAt = splash() ? started : -1;
+        const timer = setInterval(() => {
+          const now = performance.now();
+          if (shownAt < 0 && splash()) shownAt = now;
+          if (shownAt >= 0 && !splash()) {
+            clearInterval(timer);
+            done({ shownAfter: shownAt - started, lasted: now - shownAt });
+          } else if (now - started > 8000) {
+            clearInterval(timer);
+            done({ shownAfter: shownAt < 0 ? -1 : shownAt - started, lasted: -1 });
+          }
+        }, 10);
+      })) as { shownAfter: number; lasted: number };
+      assert.ok(
+        seen.shownAfter >= 0 && seen.shownAfter < 1000,
+        `expected the splash on screen right after load (seen after ${Math.round(seen.shownAfter)} ms; -1: never)`,
+      );
+      assert.ok(
+        seen.lasted >= 900 && seen.lasted < 2000,
+        `expected the splash to give way about 1000 ms after it showed, not after ${Math.round(seen.lasted)} ms (-1: still there after 8 s)`,
+      );
+      assert.equal(
+        await browser.execute(() => document.getElementById("initial-loader")),
+        null,
+        "expected the static loader to be gone once the splash mounted",
+      );
+    },
+  );
+
+  scenario(
+    '"/" leads to the landing page, an unknown path shows "Not Found" in the frame',
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      await browser.execute(() => (window.location.hash = "#/"));
+      await eventually(
+        () => currentHash(browser),
+        (h) => h === "#/landing",
+        'expected "/" to redirect to "#/landing"',
+      );
+      await expectTexts(browser, [text("en", "home.choose_langue")], "the landing page");
+
+      await browser.execute(() => (window.location.hash = "#/nowhere"));
+      await expectTexts(browser, ["Not Found"], 'the unknown path "#/nowhere"');
+      const frame = await browser.execute(() => ({
+        notFound: [...document.querySelectorAll("main p")].some(
+          (p) => p.textContent === "Not Found",
+        ),
+        header: document.querySelector("header") !== null,
+        languageMenu:
+          document.querySelector('button[aria-label="Languages"]') !== null,
+      }));
+      assert.deepEqual(
+        frame,
+        { notFound: true, header: true, languageMenu: true },
+        'expected "Not Found" inside the layout\'s main area, under the header with its tools',
+      );
+    },
+  );
+
+  // The error screen is not reached here: every screen module is bundled into the program and
+  // served from memory, and no screen of this build fails on real input, so the real app offers
+  // no way to make a screen throw. The component tests cover the error screen itself.
+
+  scenario(
+    "choosing a language on the landing page changes every visible text at once",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      await browser.execute(() => (window.location.hash = "#/landing"));
+      await expectTexts(
+        browser,
+        landingKeys.map((k) => text("en", k)),
+        "the English landing page",
+      );
+      await clickWhenShown(browser, 'button[aria-label="Español"]', "the Spanish flag");
+      await eventually(
+        () => currentHash(browser),
+        (h) => h === "#/sermons",
+        "expected the flag to lead to #/sermons",
+      );
+      await expectTexts(
+        browser,
+        navigationKeys.map((k) => text("es", k)),
+        "the frame in Spanish",
+      );
+      await clickWhenShown(
+        browser,
+        `nav a[href="#/landing"]`,
+        'the header link "Inicio"',
+      );
+      await expectTexts(
+        browser,
+        [...landingKeys.map((k) => text("es", k)), "1Cor 2:4, 1Cor 4:20", "v1.1.3"],
+        "the landing page in Spanish",
+      );
+      const page = await pageText(browser);
+      const leftovers = landingKeys
+        .map((k) => text("en", k))
+        .filter((t, i) => t !== text("es", landingKeys[i]!) && page.includes(t));
+      assert.deepEqual(leftovers, [], "expected no English text left on the landing page");
+    },
+  );
+
+  scenario(
+    "an absent content database is fetched once, by two screens opening it at once, then answers",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      const common = path.join(app!.dataDir, "common/common.db");
+      assert.ok(existsSync(common), "the common database was provisioned");
+      rmSync(common);
+      const countRequests = () =>
+        content.server
+          .output()
+          .split("\n")
+          .filter((l) => l.includes('"GET /api/common/download-url')).length;
+      const before = countRequests();
+      // One click both changes the language (the layout's update check reads the common
+      // database) and opens the frame (the language menu lists the languages from it).
+      await clickWhenShown(browser, 'button[aria-label="English"]', "the English flag");
+      await eventually(
+        async () => existsSync(common),
+        (v) => v,
+        "expected the common database back on disk",
+      );
+      const tables = execFileSync("sqlite3", [common, ".tables"]).toString();
+      assert.match(tables, /langues/, "expected a complete database, with its tables");
+      await clickWhenShown(browser, 'button[aria-label="Languages"]', "the language menu");
+      await eventually(
+        () =>
+          browser.execute(() =>
+            [...document.querySelectorAll('[role="dialog"] li span')].map(
+              (s) => s.textContent,
+            ),
+          ),
+        (names) => names.includes("Deutsch") && names.includes("English"),
+        "expected the language menu to list the languages of the fetched database",
+      );
+      await browser.keys("Escape");
+      // Give a late second download the time to show in the log.
+      await new Promise((r) => setTimeout(r, 1000));
+      assert.equal(
+        countRequests() - before,
+        1,
+        `expected one download of the common database; the content service's log:\n${content.server.output()}`,
+      );
+    },
+  );
+});

@@ -101,10 +101,11 @@ describe("the frame, as a new user", () => {
 
   const chooseInMenu = async (code: string, name: string) => {
     await openLanguageMenu(code);
-    const row = app!.browser.$(
+    await clickWhenShown(
+      app!.browser,
       `//div[@role="dialog"]//li/button[span[text()="${name}"]]`,
+      `the row of ${name} in the language menu`,
     );
-    await row.click();
   };
 
   const requests = (fragment: string) =>

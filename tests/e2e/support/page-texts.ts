@@ -69,13 +69,25 @@ export async function clickWhenShown(
   selector: string,
   what: string,
 ): Promise<void> {
-  const element = browser.$(selector);
+  const element = await browser.$(selector);
   await element
     .waitForDisplayed({ timeout: 10000 })
     .catch(() => {
       throw new Error(`expected ${what} (${selector}) to be shown`);
     });
-  await element.click();
+  // Rows deep in a scrolling list are not brought into view by the driver itself.
+  await browser.execute(
+    (e: HTMLElement) => e.scrollIntoView({ block: "center" }),
+    element as unknown as HTMLElement,
+  );
+  try {
+    await element.click();
+  } catch (error) {
+    // WebKitWebDriver refuses some buttons inside a scrolled popover list as "not interactable"
+    // although they are shown and on top; the page's own click reaches the same handler.
+    if (!/not interactable/i.test(String(error))) throw error;
+    await browser.execute((e: HTMLElement) => e.click(), element as unknown as HTMLElement);
+  }
 }
 
 export function localStorageItem(

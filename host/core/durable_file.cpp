@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cerrno>
-#include <optional>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -55,15 +54,14 @@ std::error_code write_all(int fd, const unsigned char* data, std::size_t size) {
 }
 
 // Writes through `fill` into a fresh temporary beside `target`, then renames it into place.
-// `exact_mode` (a copy's permission bits) is set regardless of the umask; otherwise 0666 & ~umask.
+// `mode` (a copy's permission bits) is set regardless of the umask.
 template <typename Fill>
-std::error_code replace_durably(const fs::path& target, std::optional<mode_t> exact_mode,
-                                Fill fill) {
+std::error_code replace_durably(const fs::path& target, mode_t mode, Fill fill) {
   const fs::path tmp = temporary_beside(target);
   Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (fd.get() < 0) return last_error();
   std::error_code ec = fill(fd.get());
-  if (!ec && exact_mode && ::fchmod(fd.get(), *exact_mode) != 0) ec = last_error();
+  if (!ec && ::fchmod(fd.get(), mode) != 0) ec = last_error();
   if (!ec && ::fsync(fd.get()) != 0) ec = last_error();
   if (const auto close_ec = fd.close(); !ec) ec = close_ec;
   if (!ec && ::rename(tmp.c_str(), target.c_str()) != 0) ec = last_error();
@@ -81,11 +79,6 @@ std::error_code sync_directory(const fs::path& folder) {
   if (fd.get() < 0) return last_error();
   if (::fsync(fd.get()) != 0) return last_error();
   return {};
-}
-
-std::error_code write_file_durably(const fs::path& target, std::span<const unsigned char> bytes) {
-  return replace_durably(target, std::nullopt,
-                         [&](int fd) { return write_all(fd, bytes.data(), bytes.size()); });
 }
 
 std::error_code copy_file_durably(const fs::path& source, const fs::path& target) {

@@ -1,4 +1,5 @@
-// Whole-file writes that survive a crash or power cut: write beside, flush, rename, flush folder.
+// Whole-file copies that survive a crash or power cut: write beside, flush, rename, flush folder.
+// (core/atomic_write.hpp writes bytes the same way.)
 #pragma once
 
 #include <filesystem>
@@ -7,10 +8,6 @@
 #include <system_error>
 
 namespace tolmar {
-
-// Replaces `target` with `bytes`. On failure the old file is untouched and no temporary is left.
-std::error_code write_file_durably(const std::filesystem::path& target,
-                                   std::span<const unsigned char> bytes);
 
 // Copies `source` over `target` (content and permission bits) the same way.
 std::error_code copy_file_durably(const std::filesystem::path& source,

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "services/atomic_write.hpp"
+#include "core/atomic_write.hpp"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "services/atomic_write.hpp"
+#include "core/atomic_write.hpp"
 #include "services/http_get.hpp"
 #include "services/minisign.hpp"
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/atomic_write.hpp"
 #include "core/durable_file.hpp"
 
 namespace fs = std::filesystem;
@@ -128,10 +129,13 @@ bool provision_databases(const ProvisioningInput& input, std::ostream& out) {
   if (auto ec = copy_file_durably(*common, data / "common/common.db"))
     line(out, "⚠️ Failed to copy common.db: " + ec.message());
 
-  const std::string version = input.version;
-  if (auto ec = write_file_durably(
-          version_file, {reinterpret_cast<const unsigned char*>(version.data()), version.size()}))
-    line(out, "⚠️ Failed to update version.txt: " + ec.message());
+  try {
+    write_file_atomically(
+        version_file,
+        {reinterpret_cast<const std::uint8_t*>(input.version.data()), input.version.size()});
+  } catch (const std::system_error& e) {
+    line(out, "⚠️ Failed to update version.txt: " + e.code().message());
+  }
 
   line(out, "✅ Databases migrated successfully!");
   line(out, "should run migration: true");

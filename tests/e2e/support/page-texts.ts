@@ -85,7 +85,7 @@ export async function clickWhenShown(
   } catch (error) {
     // WebKitWebDriver refuses some buttons inside a scrolled popover list as "not interactable"
     // although they are shown and on top; the page's own click reaches the same handler.
-    if (!/not interactable/i.test(String(error))) throw error;
+    if (!/interactable/i.test(String(error))) throw error;
     await browser.execute((e: HTMLElement) => e.click(), element as unknown as HTMLElement);
   }
 }

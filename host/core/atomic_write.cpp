@@ -1,4 +1,4 @@
-#include "services/atomic_write.hpp"
+#include "core/atomic_write.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,0 +1,68 @@
+// Pictures of the landing page and the frame, light and dark, at two screen sizes, for the
+// documentation. Not a test: run it by hand after a build.
+//   cd frontend && TOLMAR_BUILD_DIR=../build-lead npx tsx ../tests/e2e/support/take-screenshots.ts
+import { mkdirSync } from "node:fs";
+import path from "node:path";
+
+import { launchApp, removeHome } from "./app";
+import { startContentService } from "./content-service";
+import { repoRoot } from "./paths";
+import { eventually } from "./scenario";
+
+const outDir = path.join(repoRoot, "docs/screenshots");
+const sizes = [
+  { width: 1920, height: 1080 },
+  { width: 1024, height: 700 },
+];
+
+async function main() {
+  mkdirSync(outDir, { recursive: true });
+  const content = await startContentService();
+  try {
+    for (const screen of sizes) {
+      const app = await launchApp({
+        screen,
+        env: { TOLMAR_CONTENT_API: content.url },
+      });
+      const { browser } = app;
+      const size = `${screen.width}x${screen.height}`;
+      const shoot = async (page: string, theme: string) => {
+        // Let images decode and transitions end before the picture.
+        await new Promise((r) => setTimeout(r, 800));
+        const file = path.join(outDir, `${page}-${size}-${theme}.png`);
+        await browser.saveScreenshot(file);
+        console.log(file);
+      };
+      const goTo = async (hash: string, ready: string) => {
+        await browser.execute((h: string) => (window.location.hash = h), hash);
+        await eventually(
+          () => browser.execute((s: string) => document.querySelector(s) !== null, ready),
+          (v) => v,
+          `${hash} shown`,
+        );
+      };
+      try {
+        await goTo("#/landing", "section ul li button");
+        await shoot("landing", "light");
+        await goTo("#/sermons", 'button[aria-label="Toggle theme"]');
+        await shoot("frame", "light");
+        await browser.$('button[aria-label="Toggle theme"]').click();
+        await eventually(
+          () => browser.execute(() => document.documentElement.classList.contains("dark")),
+          (v) => v,
+          "the dark theme",
+        );
+        await shoot("frame", "dark");
+        await goTo("#/landing", "section ul li button");
+        await shoot("landing", "dark");
+      } finally {
+        await app.close();
+        removeHome(app.home);
+      }
+    }
+  } finally {
+    await content.stop();
+  }
+}
+
+await main();

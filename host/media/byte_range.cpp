@@ -23,16 +23,16 @@ std::optional<std::uint64_t> number(std::string_view s) {
 
 RangeRequest parse_range(std::optional<std::string_view> header, std::uint64_t size) {
   if (!header) return {};
-  std::string_view spec = trim(*header);
+  std::string_view range_text = trim(*header);
   constexpr std::string_view unit = "bytes=";
-  if (spec.substr(0, unit.size()) != unit) return {};
-  spec.remove_prefix(unit.size());
-  spec = trim(spec.substr(0, spec.find(',')));
+  if (range_text.substr(0, unit.size()) != unit) return {};
+  range_text.remove_prefix(unit.size());
+  range_text = trim(range_text.substr(0, range_text.find(',')));
 
-  const auto dash = spec.find('-');
+  const auto dash = range_text.find('-');
   if (dash == std::string_view::npos) return {};
-  const auto first_text = trim(spec.substr(0, dash));
-  const auto last_text = trim(spec.substr(dash + 1));
+  const auto first_text = trim(range_text.substr(0, dash));
+  const auto last_text = trim(range_text.substr(dash + 1));
 
   if (first_text.empty()) {  // suffix: the last N bytes
     const auto suffix = number(last_text);

@@ -77,7 +77,10 @@ describe("the front-end core, as a new user", () => {
             done({ shownAfter: shownAt - started, lasted: now - shownAt });
           } else if (now - started > 8000) {
             clearInterval(timer);
-            done({ shownAfter: shownAt < 0 ? -1 : shownAt - started, lasted: -1 });
+            done({
+              shownAfter: shownAt < 0 ? -1 : shownAt - started,
+              lasted: -1,
+            });
           }
         }, 10);
       })) as { shownAfter: number; lasted: number };
@@ -108,7 +111,11 @@ describe("the front-end core, as a new user", () => {
         (h) => h === "#/landing",
         'expected "/" to redirect to "#/landing"',
       );
-      await expectTexts(browser, [text("en", "home.choose_langue")], "the landing page");
+      await expectTexts(
+        browser,
+        [text("en", "home.choose_langue")],
+        "the landing page",
+      );
 
       await browser.execute(() => (window.location.hash = "#/nowhere"));
       await expectTexts(browser, ["Not Found"], 'the unknown path "#/nowhere"');
@@ -143,7 +150,11 @@ describe("the front-end core, as a new user", () => {
         landingKeys.map((k) => text("en", k)),
         "the English landing page",
       );
-      await clickWhenShown(browser, 'button[aria-label="Español"]', "the Spanish flag");
+      await clickWhenShown(
+        browser,
+        'button[aria-label="Español"]',
+        "the Spanish flag",
+      );
       await eventually(
         () => currentHash(browser),
         (h) => h === "#/sermons",
@@ -161,14 +172,24 @@ describe("the front-end core, as a new user", () => {
       );
       await expectTexts(
         browser,
-        [...landingKeys.map((k) => text("es", k)), "1Cor 2:4, 1Cor 4:20", "v1.1.3"],
+        [
+          ...landingKeys.map((k) => text("es", k)),
+          "1Cor 2:4, 1Cor 4:20",
+          "v1.1.3",
+        ],
         "the landing page in Spanish",
       );
       const page = await pageText(browser);
       const leftovers = landingKeys
         .map((k) => text("en", k))
-        .filter((t, i) => t !== text("es", landingKeys[i]!) && page.includes(t));
-      assert.deepEqual(leftovers, [], "expected no English text left on the landing page");
+        .filter(
+          (t, i) => t !== text("es", landingKeys[i]!) && page.includes(t),
+        );
+      assert.deepEqual(
+        leftovers,
+        [],
+        "expected no English text left on the landing page",
+      );
     },
   );
 
@@ -188,15 +209,27 @@ describe("the front-end core, as a new user", () => {
       const before = countRequests();
       // One click both changes the language (the layout's update check reads the common
       // database) and opens the frame (the language menu lists the languages from it).
-      await clickWhenShown(browser, 'button[aria-label="English"]', "the English flag");
+      await clickWhenShown(
+        browser,
+        'button[aria-label="English"]',
+        "the English flag",
+      );
       await eventually(
         async () => existsSync(common),
         (v) => v,
         "expected the common database back on disk",
       );
       const tables = execFileSync("sqlite3", [common, ".tables"]).toString();
-      assert.match(tables, /langues/, "expected a complete database, with its tables");
-      await clickWhenShown(browser, 'button[aria-label="Languages"]', "the language menu");
+      assert.match(
+        tables,
+        /langues/,
+        "expected a complete database, with its tables",
+      );
+      await clickWhenShown(
+        browser,
+        'button[aria-label="Languages"]',
+        "the language menu",
+      );
       await eventually(
         () =>
           browser.execute(() =>

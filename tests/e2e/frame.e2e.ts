@@ -8,6 +8,7 @@ import {
   mkdirSync,
   mkdtempSync,
   readFileSync,
+  rmSync,
   writeFileSync,
 } from "node:fs";
 import os from "node:os";
@@ -88,7 +89,8 @@ describe("the frame, as a new user", () => {
 
   const openLanguageMenu = async (code: string) => {
     const open = await app!.browser.execute(
-      () => document.querySelector('[role="dialog"] input[type="search"]') !== null,
+      () =>
+        document.querySelector('[role="dialog"] input[type="search"]') !== null,
     );
     if (!open)
       await clickWhenShown(
@@ -96,7 +98,11 @@ describe("the frame, as a new user", () => {
         `button[aria-label="${text(code, "home.lng")}"]`,
         "the language menu's button",
       );
-    await eventually(menuNames, (n) => n.length > 0, "expected the language menu's list");
+    await eventually(
+      menuNames,
+      (n) => n.length > 0,
+      "expected the language menu's list",
+    );
   };
 
   const chooseInMenu = async (code: string, name: string) => {
@@ -128,6 +134,7 @@ describe("the frame, as a new user", () => {
     await app?.close();
     await content?.stop();
     removeHome(home);
+    rmSync(openerBin, { recursive: true, force: true });
   });
 
   scenario(
@@ -158,11 +165,22 @@ describe("the frame, as a new user", () => {
       );
       assert.deepEqual(
         flags,
-        ["English", "Français", "Español", "Português", "中文", "हिन्दी", "العربية", "فارسی"],
+        [
+          "English",
+          "Français",
+          "Español",
+          "Português",
+          "中文",
+          "हिन्दी",
+          "العربية",
+          "فارسی",
+        ],
         "expected the eight landing flags in order",
       );
       assert.equal(
-        await browser.execute(() => document.querySelector("aside, nav[aria-label]")),
+        await browser.execute(() =>
+          document.querySelector("aside, nav[aria-label]"),
+        ),
         null,
         "expected neither sidebar nor header on the landing page",
       );
@@ -174,7 +192,11 @@ describe("the frame, as a new user", () => {
     () => app,
     async () => {
       const browser = app!.browser;
-      await clickWhenShown(browser, 'button[aria-label="Français"]', "the French flag");
+      await clickWhenShown(
+        browser,
+        'button[aria-label="Français"]',
+        "the French flag",
+      );
       await eventually(
         () => currentHash(browser),
         (h) => h === "#/sermons",
@@ -185,8 +207,14 @@ describe("the frame, as a new user", () => {
         navigationKeys.map((k) => text("fr", k)),
         "the frame in French",
       );
-      const stored = JSON.parse((await localStorageItem(browser, "defauttLangue")) ?? "{}");
-      assert.equal(stored.lang, "fr-fr", "expected the choice stored for the next run");
+      const stored = JSON.parse(
+        (await localStorageItem(browser, "defauttLangue")) ?? "{}",
+      );
+      assert.equal(
+        stored.lang,
+        "fr-fr",
+        "expected the choice stored for the next run",
+      );
     },
   );
 
@@ -197,7 +225,11 @@ describe("the frame, as a new user", () => {
       const browser = app!.browser;
       const german = path.join(app!.dataDir, "de/vigil9q4x_de.db");
       await openLanguageMenu("fr");
-      assert.deepEqual(await menuNames(), menuAtFirstStart, "expected the menu's languages in order");
+      assert.deepEqual(
+        await menuNames(),
+        menuAtFirstStart,
+        "expected the menu's languages in order",
+      );
       assert.ok(!existsSync(german), "German is not installed at first");
 
       await clickWhenShown(
@@ -211,26 +243,44 @@ describe("the frame, as a new user", () => {
         "the language download dialog at the end",
       );
       assert.equal(
-        await browser.$('[role="dialog"] [role="progressbar"]').getAttribute("aria-valuenow"),
+        await browser
+          .$('[role="dialog"] [role="progressbar"]')
+          .getAttribute("aria-valuenow"),
         "100",
         "expected the dialog's progress bar full",
       );
-      assert.equal(requests('"GET /api/de-de/download-url'), 1, content.server.output());
+      assert.equal(
+        requests('"GET /api/de-de/download-url'),
+        1,
+        content.server.output(),
+      );
       assert.equal(requests('"GET /db/de-de?'), 1, content.server.output());
       assert.match(
         execFileSync("sqlite3", [german, ".tables"]).toString(),
         /sermons/,
         "expected the German database on disk, complete",
       );
-      await browser.$(`//button[text()="${text("fr", "button.close")}"]`).click();
+      await browser
+        .$(`//button[text()="${text("fr", "button.close")}"]`)
+        .click();
 
       await chooseInMenu("fr", "Deutsch");
-      await expectTexts(browser, navigationKeys.map((k) => text("de", k)), "the frame in German");
-      const stored = JSON.parse((await localStorageItem(browser, "defauttLangue")) ?? "{}");
+      await expectTexts(
+        browser,
+        navigationKeys.map((k) => text("de", k)),
+        "the frame in German",
+      );
+      const stored = JSON.parse(
+        (await localStorageItem(browser, "defauttLangue")) ?? "{}",
+      );
       assert.equal(stored.lang, "de-de");
 
       await openLanguageMenu("de");
-      await clickWhenShown(browser, 'button[aria-label="Delete Deutsch"]', "the delete button of Deutsch");
+      await clickWhenShown(
+        browser,
+        'button[aria-label="Delete Deutsch"]',
+        "the delete button of Deutsch",
+      );
       await eventually(
         async () => existsSync(german),
         (present) => !present,
@@ -240,10 +290,16 @@ describe("the frame, as a new user", () => {
         .$(`button[aria-label="${text("de", "button.download")} Deutsch"]`)
         .waitForExist({ timeout: 5000 })
         .catch(() => {
-          throw new Error("expected Deutsch offered for download again after the deletion");
+          throw new Error(
+            "expected Deutsch offered for download again after the deletion",
+          );
         });
       await chooseInMenu("de", "Français");
-      await expectTexts(browser, navigationKeys.map((k) => text("fr", k)), "the frame in French again");
+      await expectTexts(
+        browser,
+        navigationKeys.map((k) => text("fr", k)),
+        "the frame in French again",
+      );
     },
   );
 
@@ -259,11 +315,22 @@ describe("the frame, as a new user", () => {
       ]);
       // Changing the language runs the update check again.
       await chooseInMenu("fr", "English");
-      await expectTexts(browser, navigationKeys.map((k) => text("en", k)), "the frame in English");
+      await expectTexts(
+        browser,
+        navigationKeys.map((k) => text("en", k)),
+        "the frame in English",
+      );
       await eventually(
-        async () => JSON.parse((await localStorageItem(browser, "languesAvailableUpdates")) ?? "[]"),
+        async () =>
+          JSON.parse(
+            (await localStorageItem(browser, "languesAvailableUpdates")) ??
+              "[]",
+          ),
         (records: { langue: string; updated_at: string }[]) =>
-          records.some((r) => r.langue === "en-en" && r.updated_at === "2026-12-10T10:00:00Z"),
+          records.some(
+            (r) =>
+              r.langue === "en-en" && r.updated_at === "2026-12-10T10:00:00Z",
+          ),
         "expected the check to store the newer English release",
       );
       await browser.keys("Escape");
@@ -272,28 +339,57 @@ describe("the frame, as a new user", () => {
         .$('button[aria-label="Update English"]')
         .waitForExist({ timeout: 5000 })
         .catch(() => {
-          throw new Error('expected the update button "Update English" in the menu');
+          throw new Error(
+            'expected the update button "Update English" in the menu',
+          );
         });
-      const waiting = JSON.parse((await localStorageItem(browser, "totalLanguesToUpdate")) ?? "[]");
-      assert.ok(waiting.includes("en-en"), `expected en-en waiting, not ${JSON.stringify(waiting)}`);
+      const waiting = JSON.parse(
+        (await localStorageItem(browser, "totalLanguesToUpdate")) ?? "[]",
+      );
+      assert.ok(
+        waiting.includes("en-en"),
+        `expected en-en waiting, not ${JSON.stringify(waiting)}`,
+      );
       const badge = await eventually(
-        () => browser.$('[data-testid="language-update-badge"]').getText().catch(() => ""),
+        () =>
+          browser
+            .$('[data-testid="language-update-badge"]')
+            .getText()
+            .catch(() => ""),
         (t) => t !== "",
         "expected the red badge on the language menu's button",
       );
-      assert.equal(badge, String(waiting.length), "expected the badge to count the waiting languages");
+      assert.equal(
+        badge,
+        String(waiting.length),
+        "expected the badge to count the waiting languages",
+      );
 
       const before = requests('"GET /db/en-en?');
-      await clickWhenShown(browser, 'button[aria-label="Update English"]', "the update button");
-      await expectTexts(browser, [text("en", "download.langue_is_downloaded")], "the update dialog at the end");
-      assert.equal(requests('"GET /db/en-en?') - before, 1, "expected one download of the English database");
+      await clickWhenShown(
+        browser,
+        'button[aria-label="Update English"]',
+        "the update button",
+      );
+      await expectTexts(
+        browser,
+        [text("en", "download.langue_is_downloaded")],
+        "the update dialog at the end",
+      );
+      assert.equal(
+        requests('"GET /db/en-en?') - before,
+        1,
+        "expected one download of the English database",
+      );
       await browser.$('//button[text()="Close"]').click();
       await eventually(
         () => browser.$('[data-testid="language-update-badge"]').isExisting(),
         (shown) => !shown,
         "expected the badge gone once English is updated",
       );
-      const applied = JSON.parse((await localStorageItem(browser, "languesLastUpdates")) ?? "[]");
+      const applied = JSON.parse(
+        (await localStorageItem(browser, "languesLastUpdates")) ?? "[]",
+      );
       assert.ok(
         applied.some(
           (r: { langue: string; updated_at: string }) =>
@@ -310,9 +406,14 @@ describe("the frame, as a new user", () => {
     async () => {
       const browser = app!.browser;
       // A document fetched from the content service by the host into its offline place.
-      const pdf = Buffer.from("%PDF-1.4\n% e2e\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n");
+      const pdf = Buffer.from(
+        "%PDF-1.4\n% e2e\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n",
+      );
       writeFileSync(path.join(content.filesDir, "Plan.pdf"), pdf);
-      const pdfDir = path.join(app!.downloadsDir, "Aurenttolmar/Others/en/en/pdf");
+      const pdfDir = path.join(
+        app!.downloadsDir,
+        "Aurenttolmar/Others/en/en/pdf",
+      );
       mkdirSync(pdfDir, { recursive: true });
       const pdfPath = path.join(pdfDir, "Planpdf.pdf");
       const done = await app!.invoke<{ status: string }>("download_audio", {
@@ -325,7 +426,10 @@ describe("the frame, as a new user", () => {
       // finished document download and an unfinished sermon download leave there.
       await browser.execute(
         (records: unknown[]) =>
-          window.localStorage.setItem("download_history", JSON.stringify(records)),
+          window.localStorage.setItem(
+            "download_history",
+            JSON.stringify(records),
+          ),
         [
           {
             fileName: "Sermon_77",
@@ -354,43 +458,85 @@ describe("the frame, as a new user", () => {
         ],
       );
       const badge = await eventually(
-        () => browser.$('[data-testid="downloads-badge"]').getText().catch(() => ""),
+        () =>
+          browser
+            .$('[data-testid="downloads-badge"]')
+            .getText()
+            .catch(() => ""),
         (t) => t !== "",
         "expected the downloads badge within a second of the history changing",
       );
       assert.equal(badge, "1", "expected one unfinished download counted");
 
       const openDownloads = () =>
-        clickWhenShown(browser, 'button[aria-label="Download"]', "the downloads menu's button");
+        clickWhenShown(
+          browser,
+          'button[aria-label="Download"]',
+          "the downloads menu's button",
+        );
       await openDownloads();
-      await expectTexts(browser, ["Sermon 77", "40%", "1.2M / 3M", "Plan.pdf"], "the downloads menu");
+      await expectTexts(
+        browser,
+        ["Sermon 77", "40%", "1.2M / 3M", "Plan.pdf"],
+        "the downloads menu",
+      );
 
-      await clickWhenShown(browser, 'button[aria-label="Open"]', "the open button of Plan.pdf");
+      await clickWhenShown(
+        browser,
+        'button[aria-label="Open"]',
+        "the open button of Plan.pdf",
+      );
       await eventually(
-        async () => (existsSync(openerLog) ? readFileSync(openerLog, "utf8") : ""),
+        async () =>
+          existsSync(openerLog) ? readFileSync(openerLog, "utf8") : "",
         (t) => t === `${pdfPath}\n`,
         "expected the desktop opener called with the document's path",
       );
 
       const confirm = async () => {
-        await expectTexts(browser, [text("en", "button.confirm_action")], "the confirmation");
+        await expectTexts(
+          browser,
+          [text("en", "button.confirm_action")],
+          "the confirmation",
+        );
         await browser.$('//button[text()="Confirm"]').click();
       };
       const history = async () =>
-        (JSON.parse((await localStorageItem(browser, "download_history")) ?? "[]") as { fileName: string }[]).map(
-          (r) => r.fileName,
-        );
+        (
+          JSON.parse(
+            (await localStorageItem(browser, "download_history")) ?? "[]",
+          ) as { fileName: string }[]
+        ).map((r) => r.fileName);
 
       await openDownloads();
-      await clickWhenShown(browser, 'button[aria-label="Remove"]', "the remove button of Plan.pdf");
+      await clickWhenShown(
+        browser,
+        'button[aria-label="Remove"]',
+        "the remove button of Plan.pdf",
+      );
       await confirm();
-      await eventually(history, (h) => h.join() === "Sermon_77", "expected Plan.pdf gone from the history");
-      assert.ok(existsSync(pdfPath), "expected the document itself kept on disk");
+      await eventually(
+        history,
+        (h) => h.join() === "Sermon_77",
+        "expected Plan.pdf gone from the history",
+      );
+      assert.ok(
+        existsSync(pdfPath),
+        "expected the document itself kept on disk",
+      );
 
       await openDownloads();
-      await clickWhenShown(browser, 'button[aria-label="Cancel"]', "the cancel button of Sermon 77");
+      await clickWhenShown(
+        browser,
+        'button[aria-label="Cancel"]',
+        "the cancel button of Sermon 77",
+      );
       await confirm();
-      await eventually(history, (h) => h.length === 0, "expected the cancelled download gone from the history");
+      await eventually(
+        history,
+        (h) => h.length === 0,
+        "expected the cancelled download gone from the history",
+      );
       await eventually(
         () => browser.$('[data-testid="downloads-badge"]').isExisting(),
         (shown) => !shown,
@@ -404,15 +550,30 @@ describe("the frame, as a new user", () => {
     () => app,
     async () => {
       const browser = app!.browser;
-      const isDark = () => app!.browser.execute(() => document.documentElement.classList.contains("dark"));
+      const isDark = () =>
+        app!.browser.execute(() =>
+          document.documentElement.classList.contains("dark"),
+        );
       assert.equal(await isDark(), false, "expected the light theme at first");
-      await clickWhenShown(browser, 'button[aria-label="Toggle theme"]', "the theme toggle");
-      await eventually(isDark, (d) => d, "expected the dark theme after the toggle");
+      await clickWhenShown(
+        browser,
+        'button[aria-label="Toggle theme"]',
+        "the theme toggle",
+      );
+      await eventually(
+        isDark,
+        (d) => d,
+        "expected the dark theme after the toggle",
+      );
       assert.equal(await localStorageItem(browser, "theme"), "dark");
 
       await app!.close();
       app = await launch(home);
-      await eventually(isDark, (d) => d, "expected the dark theme after the restart");
+      await eventually(
+        isDark,
+        (d) => d,
+        "expected the dark theme after the restart",
+      );
     },
   );
 });

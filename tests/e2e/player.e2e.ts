@@ -7,6 +7,7 @@ import path from "node:path";
 import { after, before, describe } from "node:test";
 
 import { launchApp, removeHome, type RunningApp } from "./support/app";
+import { offlineDriverEnv, offlineUnavailable } from "./support/offline-driver";
 import {
   startContentService,
   type ContentService,
@@ -29,6 +30,29 @@ import {
 import { eventually, scenario } from "./support/scenario";
 
 const LONG_SECONDS = 1200;
+const sermons: Sermon[] = sermonsWithAudio(
+  path.join(resourcesDir, "en/vigil9q4x_en.db"),
+  5,
+);
+// Three short tracks, the 20-minute one kept, and the 20-minute one left on the service.
+const [first, second, third, longKept, longRemote] = sermons as [
+  Sermon,
+  Sermon,
+  Sermon,
+  Sermon,
+  Sermon,
+];
+const kept: KeptTrack[] = [];
+const keptAddress = (base: string, track: KeptTrack) =>
+  base + track.relativePath.split("/").map(encodeURIComponent).join("/");
+
+async function settingsMediaBase(app: RunningApp): Promise<string> {
+  return (await app.browser.execute(
+    () =>
+      (window as unknown as { __TOLMAR_SETTINGS__: { mediaBase?: string } })
+        .__TOLMAR_SETTINGS__.mediaBase ?? "",
+  )) as string;
+}
 
 /** Moves within the one page, as the application's own links do. */
 async function goTo(app: RunningApp, hash: string): Promise<void> {
@@ -37,23 +61,13 @@ async function goTo(app: RunningApp, hash: string): Promise<void> {
   }, hash);
 }
 
+// The first start's home: kept files and download history, for the later start without a network.
+let home = "";
+
 describe("the audio player with real audio files", () => {
   let app: RunningApp | undefined;
   let content: ContentService | undefined;
   let mediaBase = "";
-  const sermons: Sermon[] = sermonsWithAudio(
-    path.join(resourcesDir, "en/vigil9q4x_en.db"),
-    5,
-  );
-  // Three short tracks, the 20-minute one kept, and the 20-minute one left on the service.
-  const [first, second, third, longKept, longRemote] = sermons as [
-    Sermon,
-    Sermon,
-    Sermon,
-    Sermon,
-    Sermon,
-  ];
-  const kept: KeptTrack[] = [];
   const fileUrl = (name: string) => `${content!.url}/files/${name}`;
 
   before(async () => {
@@ -66,18 +80,15 @@ describe("the audio player with real audio files", () => {
     makeTone(path.join(content.filesDir, "long.mp3"), LONG_SECONDS, 300, 8000);
     console.log(`# 20-minute MP3 made in ${Date.now() - started} ms`);
     app = await launchApp({ env: { TOLMAR_CONTENT_API: content.url } });
-    mediaBase = (await app.browser.execute(
-      () =>
-        (window as unknown as { __TOLMAR_SETTINGS__: { mediaBase?: string } })
-          .__TOLMAR_SETTINGS__.mediaBase ?? "",
-    )) as string;
+    mediaBase = await settingsMediaBase(app);
     // Any screen but the landing page carries the header and its downloads menu.
     await goTo(app, "#/sermons");
   });
   after(async () => {
     await app?.close();
     await content?.stop();
-    if (app) removeHome(app.home);
+    // The home stays for the start without a network below, which removes it.
+    home = app?.home ?? "";
   });
 
   scenario(
@@ -134,7 +145,7 @@ describe("the audio player with real audio files", () => {
       const playing = await waitForPlayback(app!.browser, (s) =>
         s.startsWith(mediaBase),
       );
-      assert.ok(playing.src.endsWith(kept[3]!.relativePath), playing.src);
+      assert.equal(playing.src, keptAddress(mediaBase, kept[3]!));
       const seek = await seekTo(app!.browser, LONG_SECONDS - 10);
       console.log(`# kept seek: ${JSON.stringify(seek)}`);
       assert.ok(
@@ -161,7 +172,7 @@ describe("the audio player with real audio files", () => {
         (s) => s.startsWith(mediaBase),
         0.2,
       );
-      assert.ok(start.src.endsWith(kept[0]!.relativePath), start.src);
+      assert.equal(start.src, keptAddress(mediaBase, kept[0]!));
 
       await goTo(app!, "#/landing");
       const a = await audioFigures(app!.browser);
@@ -177,48 +188,79 @@ describe("the audio player with real audio files", () => {
       for (const next of [kept[1]!, kept[2]!, kept[3]!])
         await waitForPlayback(
           app!.browser,
-          (s) =>
-            s ===
-            mediaBase +
-              next.relativePath.split("/").map(encodeURIComponent).join("/"),
+          (s) => s === keptAddress(mediaBase, next),
           0.2,
           10000,
         );
     },
   );
-
-  scenario(
-    "offline, a track that is not kept shows the notice and closes the player",
-    () => app,
-    async () => {
-      // The web view reads the network state from the system, which a test cannot switch off
-      // without taking the driver's own loopback connection away; the page is told instead.
-      await app!.browser.execute(() => {
-        Object.defineProperty(Navigator.prototype, "onLine", {
-          configurable: true,
-          get: () => false,
-        });
-        window.dispatchEvent(new Event("offline"));
-      });
-      await goTo(app!, "#/sermons");
-      await playFromDownloadsMenu(app!.browser, longRemote.title);
-      await eventually(
-        () => alertText(app!.browser),
-        (t) =>
-          t.includes(
-            "You are offline. Please connect to the internet to download.",
-          ),
-        "the offline notice",
-      );
-      const figures = await audioFigures(app!.browser);
-      assert.equal(figures.src, "", "the player let go of its source");
-      assert.ok(figures.paused);
-      assert.equal(
-        await app!.browser.$("section button[aria-label='Stop']").isExisting(),
-        false,
-        "no player bar",
-      );
-      await app!.browser.$('[role="dialog"]').$("button=Close").click();
-    },
-  );
 });
+
+describe(
+  "a later start without any network",
+  { skip: offlineUnavailable() },
+  () => {
+    let app: RunningApp | undefined;
+    let mediaBase = "";
+
+    before(async () => {
+      assert.ok(home, "the first start left its home");
+      app = await launchApp({ home, env: offlineDriverEnv() });
+      mediaBase = await settingsMediaBase(app);
+      await goTo(app, "#/sermons");
+    });
+    after(async () => {
+      await app?.close();
+      if (home) removeHome(home);
+    });
+
+    scenario(
+      "the web view is offline and a kept sermon plays from disk",
+      () => app,
+      async () => {
+        assert.equal(await app!.browser.execute(() => navigator.onLine), false);
+        await playFromDownloadsMenu(app!.browser, first.title);
+        const playing = await waitForPlayback(app!.browser, (s) =>
+          s.startsWith(mediaBase),
+        );
+        assert.equal(playing.src, keptAddress(mediaBase, kept[0]!));
+      },
+    );
+
+    scenario(
+      "a track that is not kept shows the offline notice and closes the player",
+      () => app,
+      async () => {
+        await playFromDownloadsMenu(app!.browser, longRemote.title);
+        await eventually(
+          () => alertText(app!.browser),
+          (t) =>
+            t.includes(
+              "You are offline. Please connect to the internet to download.",
+            ),
+          "the offline notice",
+        );
+        // currentSrc keeps naming the last source; an emptied element has no src and loads nothing.
+        const figures = await eventually(
+          () => audioFigures(app!.browser),
+          (f) => f.attribute === "" && f.networkState === 0,
+          "the player lets go of its source",
+        );
+        assert.ok(figures.paused);
+        assert.equal(
+          await app!.browser
+            .$("section button[aria-label='Stop']")
+            .isExisting(),
+          false,
+          "no player bar",
+        );
+        await app!.browser.$('[role="dialog"]').$("button=Close").click();
+        await eventually(
+          () => alertText(app!.browser),
+          (t) => t === "",
+          "the notice closes",
+        );
+      },
+    );
+  },
+);

@@ -132,10 +132,14 @@ export async function launchApp(options: AppOptions = {}): Promise<RunningApp> {
     async saveArtifacts(name: string) {
       mkdirSync(artifactsDir, { recursive: true });
       const safe = name.replace(/[^A-Za-z0-9_-]+/g, "_");
-      await browser
-        .saveScreenshot(path.join(artifactsDir, `${safe}.png`))
-        .catch(() => undefined);
+      // The output first: a screenshot of a page that has just started can hang the driver.
       writeFileSync(path.join(artifactsDir, `${safe}.log`), driver.output());
+      await Promise.race([
+        browser
+          .saveScreenshot(path.join(artifactsDir, `${safe}.png`))
+          .catch(() => undefined),
+        new Promise((resolve) => setTimeout(resolve, 10000)),
+      ]);
     },
     async close() {
       await browser.deleteSession().catch(() => undefined);

@@ -15,7 +15,10 @@ export function catalogue(code: string): Catalogue {
   let texts = cache.get(code);
   if (!texts) {
     texts = JSON.parse(
-      readFileSync(path.join(repoRoot, "frontend/locales", `${code}.json`), "utf8"),
+      readFileSync(
+        path.join(repoRoot, "frontend/locales", `${code}.json`),
+        "utf8",
+      ),
     ) as Catalogue;
     cache.set(code, texts);
   }
@@ -70,24 +73,22 @@ export async function clickWhenShown(
   what: string,
 ): Promise<void> {
   const element = await browser.$(selector);
-  await element
-    .waitForDisplayed({ timeout: 10000 })
-    .catch(() => {
-      throw new Error(`expected ${what} (${selector}) to be shown`);
-    });
+  await element.waitForDisplayed({ timeout: 10000 }).catch(() => {
+    throw new Error(`expected ${what} (${selector}) to be shown`);
+  });
   // Rows deep in a scrolling list are not brought into view by the driver itself.
   await browser.execute(
     (e: HTMLElement) => e.scrollIntoView({ block: "center" }),
     element as unknown as HTMLElement,
   );
-  try {
-    await element.click();
-  } catch (error) {
-    // WebKitWebDriver refuses some buttons inside a scrolled popover list as "not interactable"
-    // although they are shown and on top; the page's own click reaches the same handler.
-    if (!/interactable/i.test(String(error))) throw error;
-    await browser.execute((e: HTMLElement) => e.click(), element as unknown as HTMLElement);
-  }
+  // WebKitWebDriver refuses some buttons of a scrolled popover list as "not interactable"
+  // although they are shown and on top; the page's own click reaches the same handler.
+  if (await element.isClickable()) await element.click();
+  else
+    await browser.execute(
+      (e: HTMLElement) => e.click(),
+      element as unknown as HTMLElement,
+    );
 }
 
 export function localStorageItem(

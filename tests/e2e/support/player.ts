@@ -162,6 +162,9 @@ export async function recordWithoutFile(
 
 export interface AudioFigures {
   src: string;
+  /** The element's src attribute: what the player gave it. */
+  attribute: string;
+  networkState: number;
   currentTime: number;
   duration: number;
   paused: boolean;
@@ -176,6 +179,8 @@ export async function audioFigures(browser: Browser): Promise<AudioFigures> {
     return a
       ? {
           src: a.currentSrc || a.getAttribute("src") || "",
+          attribute: a.getAttribute("src") ?? "",
+          networkState: a.networkState,
           currentTime: a.currentTime,
           duration: Number.isFinite(a.duration) ? a.duration : -1,
           paused: a.paused,
@@ -184,6 +189,8 @@ export async function audioFigures(browser: Browser): Promise<AudioFigures> {
         }
       : {
           src: "",
+          attribute: "",
+          networkState: 0,
           currentTime: 0,
           duration: -1,
           paused: true,
@@ -213,19 +220,26 @@ export async function playFromDownloadsMenu(
   browser: Browser,
   title: string,
 ): Promise<void> {
-  const menu = await browser.$('header button[aria-label="Download"]');
-  await menu.waitForClickable({ timeout: 10000 });
-  await menu.click();
-  const row = await eventually(
-    async () => {
-      for (const r of await browser.$$('[data-testid="download-row"]'))
-        if ((await r.getText()).includes(title)) return r;
-      return undefined;
-    },
-    (r) => r !== undefined,
+  const rows = () => browser.$$('[data-testid="download-row"]');
+  if ((await rows().length) === 0) {
+    const menu = browser.$('header button[aria-label="Download"]');
+    await menu.waitForClickable({ timeout: 10000 });
+    await menu.click();
+  }
+  // The menu re-reads the history every second, so a new record may take a moment to show.
+  const titles = () =>
+    browser.execute(() =>
+      [...document.querySelectorAll('[data-testid="download-row"]')].map(
+        (row) => row.querySelector("span")?.textContent ?? "",
+      ),
+    );
+  const shown = await eventually(
+    titles,
+    (list) => list.includes(title),
     `the downloads menu row of ${title}`,
   );
-  await row!.$('button[aria-label="Play"]').click();
+  const at = shown.indexOf(title);
+  await rows()[at]!.$('button[aria-label="Play"]').click();
 }
 
 /** The player bar's stop button, then Confirm: the player closes. */

@@ -1,6 +1,7 @@
 // Pictures of the landing page and the frame, light and dark, at two screen sizes, for the
 // documentation. Not a test: run it by hand after a build.
 //   cd frontend && TOLMAR_BUILD_DIR=../build-lead npx tsx ../tests/e2e/support/take-screenshots.ts
+import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 
@@ -30,13 +31,29 @@ async function main() {
         // Let images decode and transitions end before the picture.
         await new Promise((r) => setTimeout(r, 800));
         const file = path.join(outDir, `${page}-${size}-${theme}.png`);
-        await browser.saveScreenshot(file);
+        // The window as the X server shows it: WebKitWebDriver's own screenshot never answers
+        // on the landing page (it hangs until the request times out).
+        const { x, y, width, height } = await browser.getWindowRect();
+        execFileSync("import", [
+          "-display",
+          app.display.name,
+          "-window",
+          "root",
+          "-crop",
+          `${width}x${height}+${x}+${y}`,
+          "+repage",
+          file,
+        ]);
         console.log(file);
       };
       const goTo = async (hash: string, ready: string) => {
         await browser.execute((h: string) => (window.location.hash = h), hash);
         await eventually(
-          () => browser.execute((s: string) => document.querySelector(s) !== null, ready),
+          () =>
+            browser.execute(
+              (s: string) => document.querySelector(s) !== null,
+              ready,
+            ),
           (v) => v,
           `${hash} shown`,
         );
@@ -48,7 +65,10 @@ async function main() {
         await shoot("frame", "light");
         await browser.$('button[aria-label="Toggle theme"]').click();
         await eventually(
-          () => browser.execute(() => document.documentElement.classList.contains("dark")),
+          () =>
+            browser.execute(() =>
+              document.documentElement.classList.contains("dark"),
+            ),
           (v) => v,
           "the dark theme",
         );

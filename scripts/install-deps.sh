@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev webkit2gtk-driver
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libbrotli-dev libsodium-dev nlohmann-json3-dev
-  xvfb xauth minisign curl
+  xvfb xauth minisign curl iproute2 util-linux
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good sox libsox-fmt-mp3
 )
 missing=()
@@ -39,3 +39,4 @@ fi
 # The end-to-end tests and the benchmarks written in TypeScript use the front end's packages.
 ln -sfn ../../frontend/node_modules tests/e2e/node_modules
 ln -sfn ../../frontend/node_modules bench/bridge/node_modules
+ln -sfn ../../frontend/node_modules bench/player/node_modules

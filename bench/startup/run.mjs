@@ -14,7 +14,9 @@ const probe = path.join(here, "timing_probe.js");
 
 function rssKiB(pid) {
   try {
-    const line = readFileSync(`/proc/${pid}/status`, "utf8").match(/VmRSS:\s+(\d+)/);
+    const line = readFileSync(`/proc/${pid}/status`, "utf8").match(
+      /VmRSS:\s+(\d+)/,
+    );
     return line ? Number(line[1]) : 0;
   } catch {
     return 0;
@@ -36,7 +38,8 @@ function descendants(pid) {
     }
   }
   const out = [];
-  const walk = (p) => (children.get(p) ?? []).forEach((c) => (out.push(c), walk(c.pid)));
+  const walk = (p) =>
+    (children.get(p) ?? []).forEach((c) => (out.push(c), walk(c.pid)));
   walk(pid);
   return out;
 }
@@ -44,16 +47,25 @@ function descendants(pid) {
 function once(command, args, env) {
   return new Promise((resolve, reject) => {
     const t0 = Date.now();
-    const child = spawn(command, args, { env: { ...process.env, ...env }, stdio: ["ignore", "pipe", "pipe"] });
+    const child = spawn(command, args, {
+      env: { ...process.env, ...env },
+      stdio: ["ignore", "pipe", "pipe"],
+    });
     const marks = {};
     let out = "";
-    const timer = setTimeout(() => finish(new Error(`no timing after 30 s:\n${out}`)), 30000);
+    const timer = setTimeout(
+      () => finish(new Error(`no timing after 30 s:\n${out}`)),
+      30000,
+    );
     const finish = (error) => {
       clearTimeout(timer);
-      const web = descendants(child.pid).filter((c) => c.comm.startsWith("WebKitWebProces"));
+      const web = descendants(child.pid).filter((c) =>
+        c.comm.startsWith("WebKitWebProces"),
+      );
       const result = {
         firstScript: marks["first-script"] - t0,
-        firstPaint: (marks["first-contentful-paint"] ?? marks["frame-after-script"]) - t0,
+        firstPaint:
+          (marks["first-contentful-paint"] ?? marks["frame-after-script"]) - t0,
         hostRss: rssKiB(child.pid),
         webRss: web.reduce((sum, c) => sum + rssKiB(c.pid), 0),
       };
@@ -62,8 +74,12 @@ function once(command, args, env) {
     };
     child.stdout.on("data", (d) => {
       out += d;
-      for (const m of String(d).matchAll(/tolmar-bench (\S+) ([\d.]+)/g)) marks[m[1]] = Number(m[2]);
-      if (marks["first-script"] && (marks["first-contentful-paint"] || marks["frame-after-script"]))
+      for (const m of String(d).matchAll(/tolmar-bench (\S+) ([\d.]+)/g))
+        marks[m[1]] = Number(m[2]);
+      if (
+        marks["first-script"] &&
+        (marks["first-contentful-paint"] || marks["frame-after-script"])
+      )
         setTimeout(() => finish(), 1500); // let memory settle after the first paint
     });
     child.stderr.on("data", (d) => (out += d));
@@ -79,14 +95,22 @@ const app = [];
 const floor = [];
 for (let i = 0; i < runs; i++) {
   app.push(await once(path.join(build, "zevozad-tolmar"), [], appEnv));
-  floor.push(await once(path.join(build, "bench/startup/bench_bare_webview"), [], { NO_AT_BRIDGE: "1" }));
+  floor.push(
+    await once(path.join(build, "bench/startup/bench_bare_webview"), [], {
+      NO_AT_BRIDGE: "1",
+    }),
+  );
 }
 const row = (name, key, unit, scale = 1) => {
   const a = median(app.map((r) => r[key])) / scale;
   const f = median(floor.map((r) => r[key])) / scale;
-  console.log(`${name.padEnd(28)} ${a.toFixed(1).padStart(9)} ${f.toFixed(1).padStart(9)} ${unit.padEnd(4)} ×${(a / f).toFixed(2)}`);
+  console.log(
+    `${name.padEnd(28)} ${a.toFixed(1).padStart(9)} ${f.toFixed(1).padStart(9)} ${unit.padEnd(4)} ×${(a / f).toFixed(2)}`,
+  );
 };
-console.log(`median of ${runs} runs          application     floor        ratio`);
+console.log(
+  `median of ${runs} runs          application     floor        ratio`,
+);
 row("first script", "firstScript", "ms");
 row("first paint", "firstPaint", "ms");
 row("host resident memory", "hostRss", "MiB", 1024);

@@ -14,12 +14,18 @@
     if (e.entryType === "paint") report(e.name, e.startTime);
     if (e.entryType === "mark" && e.name === "tolmar-main") {
       report("first-script", e.startTime);
-      requestAnimationFrame(() => requestAnimationFrame(() => report("frame-after-script", performance.now())));
+      requestAnimationFrame(() =>
+        requestAnimationFrame(() =>
+          report("frame-after-script", performance.now()),
+        ),
+      );
     }
   };
   for (const type of ["paint", "mark"]) {
     try {
-      new PerformanceObserver((list) => list.getEntries().forEach(onEntry)).observe({ type, buffered: true });
+      new PerformanceObserver((list) =>
+        list.getEntries().forEach(onEntry),
+      ).observe({ type, buffered: true });
     } catch (e) {
       report("unsupported-" + type, 0);
     }

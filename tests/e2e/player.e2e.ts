@@ -2,7 +2,7 @@
 // content service gone, the download history as a playlist, the landing page, a 20-minute file
 // from disk and streamed, and a track that cannot play while the web view is offline.
 import assert from "node:assert/strict";
-import { existsSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe } from "node:test";
 
@@ -102,8 +102,18 @@ describe("the audio player with real audio files", () => {
         );
       kept.push(await keepSermonAudio(app!, longKept, fileUrl("long.mp3")));
       await recordWithoutFile(app!.browser, longRemote, fileUrl("long.mp3"));
-      for (const k of kept)
-        assert.ok(existsSync(k.absolutePath), k.relativePath);
+      for (const [i, k] of kept.entries())
+        assert.ok(
+          readFileSync(k.absolutePath).equals(
+            readFileSync(
+              path.join(
+                content!.filesDir,
+                i < 3 ? `short-${i}.mp3` : "long.mp3",
+              ),
+            ),
+          ),
+          `${k.relativePath} holds the served bytes`,
+        );
       assert.match(
         kept[0]!.relativePath,
         /^Aurenttolmar\/Sermons\/en\/en\/[A-Za-z0-9_]+\.mp3$/,
@@ -175,6 +185,12 @@ describe("the audio player with real audio files", () => {
       assert.equal(start.src, keptAddress(mediaBase, kept[0]!));
 
       await goTo(app!, "#/landing");
+      await eventually(
+        () =>
+          app!.browser.$('header button[aria-label="Download"]').isExisting(),
+        (framed) => !framed,
+        "the landing page, without the frame",
+      );
       const a = await audioFigures(app!.browser);
       await new Promise((r) => setTimeout(r, 600));
       const b = await audioFigures(app!.browser);

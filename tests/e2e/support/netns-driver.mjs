@@ -6,7 +6,7 @@
 //   outer: netns-driver.mjs <real WebKitWebDriver> --port=<port> [args]
 //   inner: netns-driver.mjs --inner <real WebKitWebDriver> <socket> [args]
 import { execFileSync, spawn } from "node:child_process";
-import { existsSync, mkdtempSync } from "node:fs";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
@@ -42,7 +42,8 @@ const portOpen = (port) =>
     s.on("error", () => resolve(false));
   });
 
-function stopWith(child) {
+function stopWith(child, cleanup = () => {}) {
+  process.on("exit", cleanup);
   const stop = () => {
     child.kill("SIGTERM");
     setTimeout(() => process.exit(0), 3000).unref();
@@ -70,16 +71,14 @@ if (process.argv[2] === "--inner") {
   const portArg = rest.find((a) => a.startsWith("--port="));
   const port = Number(portArg?.slice("--port=".length));
   const args = rest.filter((a) => a !== portArg);
-  const socket = path.join(
-    mkdtempSync(path.join(os.tmpdir(), "tolmar-netns-")),
-    "driver.sock",
-  );
+  const folder = mkdtempSync(path.join(os.tmpdir(), "tolmar-netns-"));
+  const socket = path.join(folder, "driver.sock");
   const child = spawn(
     "unshare",
     ["-rn", process.execPath, self, "--inner", driver, socket, ...args],
     { stdio: ["pipe", "inherit", "inherit"] },
   );
-  stopWith(child);
+  stopWith(child, () => rmSync(folder, { recursive: true, force: true }));
   await waitFor(() => existsSync(socket));
   forward(net.createServer().listen(port, "127.0.0.1"), socket);
 }

@@ -1,7 +1,7 @@
 // Makes launchApp start its driver, and the application under it, without a network (see
 // netns-driver.mjs). Needs unprivileged user and network namespaces.
 import { execFileSync } from "node:child_process";
-import { chmodSync, mkdtempSync, writeFileSync } from "node:fs";
+import { chmodSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -32,6 +32,7 @@ export function offlineDriverEnv(): Record<string, string> {
     .toString()
     .trim();
   const bin = mkdtempSync(path.join(os.tmpdir(), "tolmar-offline-bin-"));
+  process.on("exit", () => rmSync(bin, { recursive: true, force: true }));
   const shim = path.join(bin, "WebKitWebDriver");
   writeFileSync(
     shim,

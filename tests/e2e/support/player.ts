@@ -221,11 +221,18 @@ export async function playFromDownloadsMenu(
   title: string,
 ): Promise<void> {
   const rows = () => browser.$$('[data-testid="download-row"]');
-  if ((await rows().length) === 0) {
-    const menu = browser.$('header button[aria-label="Download"]');
-    await menu.waitForClickable({ timeout: 10000 });
-    await menu.click();
-  }
+  // A press while the header is still settling can go unanswered: press again until it opens.
+  await eventually(
+    async () => {
+      if ((await rows().length) > 0) return true;
+      const menu = browser.$('header button[aria-label="Download"]');
+      if (await menu.isClickable()) await menu.click();
+      await new Promise((r) => setTimeout(r, 500));
+      return (await rows().length) > 0;
+    },
+    (open) => open,
+    "the downloads menu opens",
+  );
   // The menu re-reads the history every second, so a new record may take a moment to show.
   const titles = () =>
     browser.execute(() =>

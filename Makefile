@@ -41,7 +41,7 @@ format:
 	@cd frontend && npx prettier --write . >/dev/null
 
 bench: build
-	@echo "Benchmarks: see bench/README.md"
+	@cat bench/README.md
 
 clean:
 	rm -rf $(BUILD) frontend/dist

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  g++ cmake make pkg-config git ca-certificates
+  g++ cmake make pkg-config git ca-certificates python3
   libgtest-dev libgmock-dev clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev webkit2gtk-driver
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libbrotli-dev libsodium-dev nlohmann-json3-dev

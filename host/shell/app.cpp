@@ -197,6 +197,8 @@ int run_app(const Config& config, const AppOptions& options,
   gtk_widget_show_all(shell.window);
   webkit_web_view_load_uri(shell.view, "app://localhost/index.html");
   gtk_main();
+  // Stop the commands (and their downloads) while the event channel they report to still exists.
+  dispatcher.set(nullptr);
   return 0;
 }
 

@@ -2,17 +2,11 @@
 // and a language database fetched from the content service.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import {
-  chmodSync,
-  mkdtempSync,
-  readFileSync,
-  writeFileSync,
-  existsSync,
-} from "node:fs";
-import os from "node:os";
+import { readFileSync, writeFileSync, existsSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe } from "node:test";
 
+import { makeStandInOpener } from "./support/stand-in-opener";
 import { launchApp, removeHome, type RunningApp } from "./support/app";
 import {
   startContentService,
@@ -46,26 +40,17 @@ function checksum(bytes: Uint8Array): number {
 describe("the bridge, from inside the page", () => {
   let app: RunningApp | undefined;
   let content: ContentService;
-  const openerLog = path.join(
-    mkdtempSync(path.join(os.tmpdir(), "tolmar-opener-")),
-    "calls.txt",
-  );
-  const openerBin = path.dirname(openerLog);
+  const opener = makeStandInOpener();
 
   before(async () => {
     content = await startContentService();
-    // 3 MiB of audio-like bytes, and a stand-in desktop opener that records its arguments.
+    // 3 MiB of audio-like bytes.
     const audio = new Uint8Array(3 * 1048576).map((_, i) => (i * 7 + 3) & 0xff);
     writeFileSync(path.join(content.filesDir, "sermon-1.mp3"), audio);
-    writeFileSync(
-      path.join(openerBin, "xdg-open"),
-      `#!/bin/sh\nfor a in "$@"; do printf '%s\\n' "$a" >> "${openerLog}"; done\n`,
-    );
-    chmodSync(path.join(openerBin, "xdg-open"), 0o755);
     app = await launchApp({
       env: {
         TOLMAR_CONTENT_API: content.url,
-        PATH: `${openerBin}:${process.env.PATH ?? "/usr/bin:/bin"}`,
+        PATH: opener.path,
       },
     });
     await recordEvents(app.browser);
@@ -164,8 +149,7 @@ describe("the bridge, from inside the page", () => {
       );
       assert.equal(await app!.invoke("open_file", { path: target }), null);
       await eventually(
-        async () =>
-          existsSync(openerLog) ? readFileSync(openerLog, "utf8") : "",
+        async () => opener.calls(),
         (text) => text === `${target}\n`,
         "the opener's recorded arguments",
       );

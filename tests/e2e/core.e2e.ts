@@ -16,6 +16,7 @@ import {
   currentHash,
   expectTexts,
   pageText,
+  navigationKeys,
   text,
 } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
@@ -31,15 +32,6 @@ const landingKeys = [
   "home.image_message",
   "home.share_message",
   "home.share_button_title",
-];
-const navigationKeys = [
-  "home.home",
-  "home.biography",
-  "home.sermon",
-  "home.church",
-  "home.hymns",
-  "home.photos",
-  "home.videos",
 ];
 
 describe("the front-end core, as a new user", () => {

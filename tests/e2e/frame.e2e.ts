@@ -2,19 +2,11 @@
 // deletions and update badge, the downloads menu, and the theme across a restart.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import {
-  chmodSync,
-  existsSync,
-  mkdirSync,
-  mkdtempSync,
-  readFileSync,
-  rmSync,
-  writeFileSync,
-} from "node:fs";
-import os from "node:os";
+import { existsSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe } from "node:test";
 
+import { makeStandInOpener } from "./support/stand-in-opener";
 import { launchApp, removeHome, type RunningApp } from "./support/app";
 import {
   startContentService,
@@ -25,6 +17,7 @@ import {
   currentHash,
   expectTexts,
   localStorageItem,
+  navigationKeys,
   text,
 } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
@@ -54,29 +47,18 @@ const menuAtFirstStart = [
   "繁體中文",
 ];
 
-const navigationKeys = [
-  "home.home",
-  "home.biography",
-  "home.sermon",
-  "home.church",
-  "home.hymns",
-  "home.photos",
-  "home.videos",
-];
-
 describe("the frame, as a new user", () => {
   let app: RunningApp | undefined;
   let content: ContentService;
   let home = "";
-  const openerBin = mkdtempSync(path.join(os.tmpdir(), "tolmar-opener-"));
-  const openerLog = path.join(openerBin, "calls.txt");
+  const opener = makeStandInOpener();
 
   const launch = (reuse?: string) =>
     launchApp({
       home: reuse,
       env: {
         TOLMAR_CONTENT_API: content.url,
-        PATH: `${openerBin}:${process.env.PATH ?? "/usr/bin:/bin"}`,
+        PATH: opener.path,
       },
     });
 
@@ -122,11 +104,6 @@ describe("the frame, as a new user", () => {
 
   before(async () => {
     content = await startContentService();
-    writeFileSync(
-      path.join(openerBin, "xdg-open"),
-      `#!/bin/sh\nfor a in "$@"; do printf '%s\\n' "$a" >> "${openerLog}"; done\n`,
-    );
-    chmodSync(path.join(openerBin, "xdg-open"), 0o755);
     app = await launch();
     home = app.home;
   });
@@ -134,7 +111,7 @@ describe("the frame, as a new user", () => {
     await app?.close();
     await content?.stop();
     removeHome(home);
-    rmSync(openerBin, { recursive: true, force: true });
+    rmSync(opener.bin, { recursive: true, force: true });
   });
 
   scenario(
@@ -487,8 +464,7 @@ describe("the frame, as a new user", () => {
         "the open button of Plan.pdf",
       );
       await eventually(
-        async () =>
-          existsSync(openerLog) ? readFileSync(openerLog, "utf8") : "",
+        async () => opener.calls(),
         (t) => t === `${pdfPath}\n`,
         "expected the desktop opener called with the document's path",
       );

@@ -97,3 +97,14 @@ export function localStorageItem(
 ): Promise<string | null> {
   return browser.execute((k: string) => window.localStorage.getItem(k), key);
 }
+
+/** The navigation entries of the header and the rail, in their order. */
+export const navigationKeys = [
+  "home.home",
+  "home.biography",
+  "home.sermon",
+  "home.church",
+  "home.hymns",
+  "home.photos",
+  "home.videos",
+];

@@ -14,12 +14,14 @@ import {
 import {
   clickWhenShown,
   currentHash,
+  expectHash,
   expectTexts,
   pageText,
   navigationKeys,
   text,
 } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
+import { makeStandInOpener } from "./support/stand-in-opener";
 
 const landingKeys = [
   "home.title",
@@ -37,15 +39,23 @@ const landingKeys = [
 describe("the front-end core, as a new user", () => {
   let app: RunningApp | undefined;
   let content: ContentService;
+  const opener = makeStandInOpener();
 
   before(async () => {
     content = await startContentService();
-    app = await launchApp({ env: { TOLMAR_CONTENT_API: content.url } });
+    app = await launchApp({
+      env: {
+        TOLMAR_CONTENT_API: content.url,
+        PATH: opener.path,
+        XDG_DATA_DIRS: opener.dataDirs,
+      },
+    });
   });
   after(async () => {
     await app?.close();
     await content?.stop();
     if (app) removeHome(app.home);
+    rmSync(opener.bin, { recursive: true, force: true });
   });
 
   scenario(
@@ -98,9 +108,9 @@ describe("the front-end core, as a new user", () => {
     async () => {
       const browser = app!.browser;
       await browser.execute(() => (window.location.hash = "#/"));
-      await eventually(
-        () => currentHash(browser),
-        (h) => h === "#/landing",
+      await expectHash(
+        browser,
+        "#/landing",
         'expected "/" to redirect to "#/landing"',
       );
       await expectTexts(
@@ -127,9 +137,120 @@ describe("the front-end core, as a new user", () => {
     },
   );
 
-  // The error screen is not reached here: every screen module is bundled into the program and
-  // served from memory, and no screen of this build fails on real input, so the real app offers
-  // no way to make a screen throw. The component tests cover the error screen itself.
+  scenario(
+    "a screen whose module fails to load shows the error screen: contacts, Retry and the way home",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      await browser.execute(() => (window.location.hash = "#/landing"));
+      await expectTexts(
+        browser,
+        [text("en", "home.choose_langue")],
+        "the landing page",
+      );
+      // The web view refuses every further script, as it would a module it cannot load; the
+      // photos screen has not been visited yet, so its module is still to be fetched.
+      await browser.execute(() => {
+        const policy = document.createElement("meta");
+        policy.httpEquiv = "Content-Security-Policy";
+        policy.content = "script-src 'none'";
+        document.head.append(policy);
+        window.location.hash = "#/photos";
+      });
+      const buttons = [
+        "Retry",
+        "Home Page",
+        "Sermons Page",
+        "Email Developer",
+        "Telegram",
+        "WhatsApp",
+      ];
+      await expectTexts(browser, buttons, "the error screen");
+      const shown = await browser.execute(() => {
+        const screen = document.querySelector('[role="alert"]');
+        return {
+          heading: screen?.querySelector("h1")?.textContent ?? "",
+          message: screen?.querySelector("p")?.textContent ?? "",
+          buttons: [...(screen?.querySelectorAll("button") ?? [])].map(
+            (b) => b.textContent,
+          ),
+          frame: document.querySelector("header") !== null,
+        };
+      });
+      assert.ok(
+        [
+          "A system error has occurred.",
+          "An error occurred in the application.",
+        ].includes(shown.heading),
+        `expected one of the error screen's headings, not ${JSON.stringify(shown.heading)}`,
+      );
+      assert.notEqual(
+        shown.message,
+        "",
+        "expected the error's message on the screen",
+      );
+      assert.deepEqual(shown.buttons, buttons, "the error screen's buttons");
+      assert.equal(
+        shown.frame,
+        false,
+        "expected the error screen to take the whole window",
+      );
+
+      // The contact buttons hand the developer's addresses to the desktop.
+      for (const label of ["Email Developer", "Telegram", "WhatsApp"])
+        await clickWhenShown(
+          browser,
+          `//button[normalize-space()="${label}"]`,
+          `the "${label}" button`,
+        );
+      await eventually(
+        async () => opener.calls().trim().split("\n"),
+        (calls) => calls.length >= 3,
+        "expected the desktop asked to open the three contact addresses",
+      );
+      assert.deepEqual(
+        opener.calls().trim().split("\n"),
+        [
+          "mailto:developer@prophettolmar.org",
+          "https://t.me/prophettolmar_dev",
+          "https://wa.me/0000000000",
+        ],
+        "the addresses the desktop was asked to open",
+      );
+
+      // "Retry" asks for the module again; it is still refused, so the screen stays.
+      await clickWhenShown(
+        browser,
+        '//button[normalize-space()="Retry"]',
+        'the "Retry" button',
+      );
+      await expectTexts(browser, ["Home Page"], "the error screen after Retry");
+      assert.equal(await currentHash(browser), "#/photos");
+
+      await clickWhenShown(
+        browser,
+        '//button[normalize-space()="Home Page"]',
+        'the "Home Page" button',
+      );
+      await expectHash(
+        browser,
+        "#/landing",
+        'expected "Home Page" to lead through "/" to "#/landing"',
+      );
+      await expectTexts(
+        browser,
+        [text("en", "home.choose_langue")],
+        "the landing page after the error screen",
+      );
+      // A fresh document drops the injected policy for the scenarios that follow.
+      await browser.refresh();
+      await expectTexts(
+        browser,
+        [text("en", "home.choose_langue")],
+        "the landing page after reloading",
+      );
+    },
+  );
 
   scenario(
     "choosing a language on the landing page changes every visible text at once",
@@ -147,9 +268,9 @@ describe("the front-end core, as a new user", () => {
         'button[aria-label="Español"]',
         "the Spanish flag",
       );
-      await eventually(
-        () => currentHash(browser),
-        (h) => h === "#/sermons",
+      await expectHash(
+        browser,
+        "#/sermons",
         "expected the flag to lead to #/sermons",
       );
       await expectTexts(

@@ -14,7 +14,7 @@ import {
 } from "./support/content-service";
 import {
   clickWhenShown,
-  currentHash,
+  expectHash,
   expectTexts,
   localStorageItem,
   navigationKeys,
@@ -119,9 +119,9 @@ describe("the frame, as a new user", () => {
     () => app,
     async () => {
       const browser = app!.browser;
-      await eventually(
-        () => currentHash(browser),
-        (h) => h === "#/landing",
+      await expectHash(
+        browser,
+        "#/landing",
         "expected the first screen to be #/landing",
       );
       await expectTexts(
@@ -174,9 +174,9 @@ describe("the frame, as a new user", () => {
         'button[aria-label="Français"]',
         "the French flag",
       );
-      await eventually(
-        () => currentHash(browser),
-        (h) => h === "#/sermons",
+      await expectHash(
+        browser,
+        "#/sermons",
         "expected the French flag to lead to #/sermons",
       );
       await expectTexts(

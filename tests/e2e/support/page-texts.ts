@@ -42,6 +42,19 @@ export function currentHash(browser: Browser): Promise<string> {
   return browser.execute(() => window.location.hash);
 }
 
+/** Waits until the address's hash is `hash`; fails with `why`. */
+export async function expectHash(
+  browser: Browser,
+  hash: string,
+  why: string,
+): Promise<void> {
+  await eventually(
+    () => currentHash(browser),
+    (h) => h === hash,
+    why,
+  );
+}
+
 /** Waits until every one of `texts` is on the page; fails naming the ones missing. */
 export async function expectTexts(
   browser: Browser,

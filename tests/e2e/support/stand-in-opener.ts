@@ -1,8 +1,11 @@
 // A stand-in for the desktop's `xdg-open` that records its arguments, one per line, so tests see
 // exactly what the program asked the desktop to open. Put `bin` first on the program's PATH.
+// The same recorder is the desktop's handler for mail and web addresses when the program's
+// XDG_DATA_DIRS starts with `dataDirs`'s first entry (GIO looks handlers up there).
 import {
   chmodSync,
   existsSync,
+  mkdirSync,
   mkdtempSync,
   readFileSync,
   writeFileSync,
@@ -14,6 +17,8 @@ export interface StandInOpener {
   bin: string;
   /** PATH for the program, with the stand-in first. */
   path: string;
+  /** XDG_DATA_DIRS for the program, with the recorder as the mail and web handler. */
+  dataDirs: string;
   /** Everything the opener was called with so far. */
   calls(): string;
 }
@@ -26,9 +31,34 @@ export function makeStandInOpener(): StandInOpener {
     `#!/bin/sh\nfor a in "$@"; do printf '%s\\n' "$a" >> "${log}"; done\n`,
   );
   chmodSync(path.join(bin, "xdg-open"), 0o755);
+  const applications = path.join(bin, "share/applications");
+  mkdirSync(applications, { recursive: true });
+  writeFileSync(
+    path.join(applications, "tolmar-recorder.desktop"),
+    [
+      "[Desktop Entry]",
+      "Type=Application",
+      "Name=Recorder",
+      "NoDisplay=true",
+      `Exec=${path.join(bin, "xdg-open")} %u`,
+      "MimeType=x-scheme-handler/mailto;x-scheme-handler/http;x-scheme-handler/https;",
+      "",
+    ].join("\n"),
+  );
+  writeFileSync(
+    path.join(applications, "mimeapps.list"),
+    [
+      "[Default Applications]",
+      ...["mailto", "http", "https"].map(
+        (s) => `x-scheme-handler/${s}=tolmar-recorder.desktop`,
+      ),
+      "",
+    ].join("\n"),
+  );
   return {
     bin,
     path: `${bin}:${process.env.PATH ?? "/usr/bin:/bin"}`,
+    dataDirs: `${path.join(bin, "share")}:${process.env.XDG_DATA_DIRS ?? "/usr/local/share:/usr/share"}`,
     calls: () => (existsSync(log) ? readFileSync(log, "utf8") : ""),
   };
 }

@@ -22,9 +22,8 @@ import {
 } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
 
-// The sample common database's active languages with a catalogue: the four installed at first
-// start in the preferred order, then the others in the table's own order.
-const menuAtFirstStart = [
+// The landing page's eight flags, in their order.
+const landingFlags = [
   "English",
   "Français",
   "Español",
@@ -33,6 +32,12 @@ const menuAtFirstStart = [
   "हिन्दी",
   "العربية",
   "فارسی",
+];
+
+// The sample common database's active languages with a catalogue: the four installed at first
+// start in the preferred order, then the others in the table's own order.
+const menuAtFirstStart = [
+  ...landingFlags,
   "Deutsch",
   "Italiano",
   "Nederlands",
@@ -142,16 +147,7 @@ describe("the frame, as a new user", () => {
       );
       assert.deepEqual(
         flags,
-        [
-          "English",
-          "Français",
-          "Español",
-          "Português",
-          "中文",
-          "हिन्दी",
-          "العربية",
-          "فارسی",
-        ],
+        landingFlags,
         "expected the eight landing flags in order",
       );
       assert.equal(

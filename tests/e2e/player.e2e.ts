@@ -61,6 +61,23 @@ async function goTo(app: RunningApp, hash: string): Promise<void> {
   }, hash);
 }
 
+/** Seeks ten seconds before the end of the long file; playback lands there and goes on. */
+async function expectSeekNearEnd(
+  browser: RunningApp["browser"],
+  which: string,
+): Promise<void> {
+  const seek = await seekTo(browser, LONG_SECONDS - 10);
+  console.log(`# ${which} seek: ${JSON.stringify(seek)}`);
+  assert.ok(
+    Math.abs(seek.landed - (LONG_SECONDS - 10)) <= 0.2,
+    `landed at ${seek.landed}`,
+  );
+  assert.ok(
+    Math.abs(seek.later - seek.landed - seek.laterMs / 1000) <= 0.3,
+    `one second after the seek playback is at ${seek.later}`,
+  );
+}
+
 // The first start's home: kept files and download history, for the later start without a network.
 let home = "";
 
@@ -133,16 +150,7 @@ describe("the audio player with real audio files", () => {
         Math.abs(playing.duration - LONG_SECONDS) < 2,
         `duration ${playing.duration}`,
       );
-      const seek = await seekTo(app!.browser, LONG_SECONDS - 10);
-      console.log(`# remote seek: ${JSON.stringify(seek)}`);
-      assert.ok(
-        Math.abs(seek.landed - (LONG_SECONDS - 10)) <= 0.2,
-        `landed at ${seek.landed}`,
-      );
-      assert.ok(
-        Math.abs(seek.later - seek.landed - seek.laterMs / 1000) <= 0.3,
-        `one second after the seek playback is at ${seek.later}`,
-      );
+      await expectSeekNearEnd(app!.browser, "remote");
       await stopPlayer(app!.browser);
     },
   );
@@ -156,16 +164,7 @@ describe("the audio player with real audio files", () => {
         s.startsWith(mediaBase),
       );
       assert.equal(playing.src, keptAddress(mediaBase, kept[3]!));
-      const seek = await seekTo(app!.browser, LONG_SECONDS - 10);
-      console.log(`# kept seek: ${JSON.stringify(seek)}`);
-      assert.ok(
-        Math.abs(seek.landed - (LONG_SECONDS - 10)) <= 0.2,
-        `landed at ${seek.landed}`,
-      );
-      assert.ok(
-        Math.abs(seek.later - seek.landed - seek.laterMs / 1000) <= 0.3,
-        `one second after the seek playback is at ${seek.later}`,
-      );
+      await expectSeekNearEnd(app!.browser, "kept");
       await stopPlayer(app!.browser);
     },
   );

@@ -2,6 +2,7 @@
 import { execFileSync } from "node:child_process";
 
 import type { Browser } from "./app";
+import { eventually } from "./scenario";
 
 /** The checksum the byte calls answer, of bytes seen from the test. */
 export function checksum(bytes: Uint8Array): number {
@@ -76,6 +77,17 @@ export function patternChecksum(size: number): number {
 
 /** Starts recording host events in the page; read them with recordedEvents(). */
 export async function recordEvents(browser: Browser): Promise<void> {
+  // The page installs its dispatcher when its script has run, which may be after the start.
+  await eventually(
+    () =>
+      browser.execute(
+        () =>
+          (window as unknown as { __TOLMAR_EVENTS__?: unknown })
+            .__TOLMAR_EVENTS__ !== undefined,
+      ),
+    (installed) => installed,
+    "the page's event dispatcher",
+  );
   await browser.execute(() => {
     const w = window as unknown as {
       __TOLMAR_EVENTS__: {

@@ -118,6 +118,35 @@ describe("source resolution", () => {
     expect(pauseSpy).toHaveBeenCalled();
   });
 
+  it("without a media server, plays the kept copy from memory, also offline", async () => {
+    window.__TOLMAR_SETTINGS__ = {}; // the host could not start its media server
+    vi.spyOn(navigator, "onLine", "get").mockReturnValue(false);
+    const bytes = Uint8Array.from([0x49, 0x44, 0x33, 4, 0, 0xff, 0xfb]);
+    const file = path.join(transport().directory("Download"), "Aurenttolmar/Sermons/en/en");
+    mkdirSync(file, { recursive: true });
+    writeFileSync(path.join(file, "12_La_Foi.mp3"), bytes);
+    const made: Blob[] = [];
+    const create = vi.spyOn(URL, "createObjectURL").mockImplementation((blob) => {
+      made.push(blob as Blob);
+      return `blob:app://localhost/${made.length}`;
+    });
+    const revoke = vi.spyOn(URL, "revokeObjectURL").mockImplementation(() => {});
+    const { audio } = mount();
+
+    act(() => player.setAudio(sermon));
+    await waitFor(() => expect(player.playedAudioUrl).toBe("blob:app://localhost/1"));
+    expect(notices).toEqual([]);
+    expect(audio().getAttribute("src")).toBe("blob:app://localhost/1");
+    expect(create).toHaveBeenCalledTimes(1);
+    expect(made[0]?.type).toBe("audio/mpeg");
+    expect(new Uint8Array(await (made[0] as Blob).arrayBuffer())).toEqual(bytes);
+
+    // The copy in memory is let go once the player has moved on from it.
+    expect(revoke).not.toHaveBeenCalled();
+    act(() => player.setAudio({ url: "", title: "", modelId: 0 }));
+    await waitFor(() => expect(revoke).toHaveBeenCalledWith("blob:app://localhost/1"));
+  });
+
   it("applies only the newest track's source when tracks change quickly", async () => {
     keep("Aurenttolmar/Sermons/en/en/1_Lent.mp3");
     const t = transport();

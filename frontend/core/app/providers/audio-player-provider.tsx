@@ -15,7 +15,7 @@ import { useLanguage } from "../../i18n/language-context";
 import type { AudioTrack } from "../../player/audio-track";
 import { findNeighbourTrack, type RepeatMode } from "../../player/neighbour-track";
 import { showPlayerNotice } from "../../player/player-notices";
-import { resolveSource } from "../../player/resolve-source";
+import { releaseSource, resolveSource } from "../../player/resolve-source";
 import { trackCategory, type TrackCategory } from "../../player/track-category";
 
 export type { AudioTrack } from "../../player/audio-track";
@@ -134,7 +134,10 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
       online: navigator.onLine,
     })
       .then((source) => {
-        if (stale) return;
+        if (stale) {
+          if (source.kind === "kept") releaseSource(source.url);
+          return;
+        }
         if (source.kind === "offline") {
           showPlayerNotice(latest.current.t("alert.cannot_download"));
           audioRef.current?.pause();
@@ -150,6 +153,9 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
       stale = true;
     };
   }, [audioUrl, audioTitle, audioId, albumId, autoPlay, closePlayer]);
+
+  // An in-memory copy lives as long as the element may still read it.
+  useEffect(() => () => releaseSource(playedAudioUrl), [playedAudioUrl]);
 
   // Closed: the element lets go of what it had loaded.
   useEffect(() => {

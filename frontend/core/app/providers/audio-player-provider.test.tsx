@@ -147,6 +147,27 @@ describe("source resolution", () => {
     await waitFor(() => expect(revoke).toHaveBeenCalledWith("blob:app://localhost/1"));
   });
 
+  it("without a media server, lets go of a copy read for a track that is no longer wanted", async () => {
+    window.__TOLMAR_SETTINGS__ = {};
+    keep("Aurenttolmar/Sermons/en/en/1_Lent.mp3");
+    keep("Aurenttolmar/Sermons/en/en/2_Rapide.mp3");
+    const t = transport();
+    const call = t.call.bind(t);
+    vi.spyOn(t, "call").mockImplementation(async (cmd, args) => {
+      if (JSON.stringify(args).includes("1_Lent")) await new Promise((r) => setTimeout(r, 80));
+      return call(cmd, args);
+    });
+    let made = 0;
+    vi.spyOn(URL, "createObjectURL").mockImplementation(() => `blob:app://localhost/${++made}`);
+    const revoke = vi.spyOn(URL, "revokeObjectURL").mockImplementation(() => {});
+    mount();
+    act(() => player.setAudio({ url: "https://s/1.mp3", title: "1 : Lent", modelId: 1 }));
+    act(() => player.setAudio({ url: "https://s/2.mp3", title: "2 : Rapide", modelId: 2 }));
+    await waitFor(() => expect(made).toBe(2));
+    expect(player.playedAudioUrl).toBe("blob:app://localhost/1");
+    expect(revoke.mock.calls).toEqual([["blob:app://localhost/2"]]);
+  });
+
   it("applies only the newest track's source when tracks change quickly", async () => {
     keep("Aurenttolmar/Sermons/en/en/1_Lent.mp3");
     const t = transport();

@@ -141,6 +141,10 @@ describe("source resolution", () => {
     expect(made[0]?.type).toBe("audio/mpeg");
     expect(new Uint8Array(await (made[0] as Blob).arrayBuffer())).toEqual(bytes);
 
+    // WebKit never reports "enough data" for such a copy, so its autoplay would not start it.
+    act(() => void audio().dispatchEvent(new Event("canplay")));
+    expect(playSpy).toHaveBeenCalledTimes(1);
+
     // The copy in memory is let go once the player has moved on from it.
     expect(revoke).not.toHaveBeenCalled();
     act(() => player.setAudio({ url: "", title: "", modelId: 0 }));
@@ -218,6 +222,23 @@ describe("element and operations", () => {
     vi.spyOn(audio(), "paused", "get").mockReturnValue(false);
     act(() => player.togglePlayPause());
     expect(pauseSpy).toHaveBeenCalledTimes(1);
+  });
+
+  it("starts a track asked to play by itself once it can play, and only once", async () => {
+    const { audio } = mount();
+    act(() => player.setAudio({ ...sermon, autoplay: false }));
+    await waitFor(() => expect(player.playedAudioUrl).toBe(sermon.url));
+    act(() => void audio().dispatchEvent(new Event("canplay")));
+    expect(playSpy).not.toHaveBeenCalled();
+
+    act(() => player.setAudio({ ...sermon, url: "https://cdn/13.mp3", modelId: 8 }));
+    await waitFor(() => expect(player.playedAudioUrl).toBe("https://cdn/13.mp3"));
+    act(() => void audio().dispatchEvent(new Event("canplay")));
+    expect(playSpy).toHaveBeenCalledTimes(1);
+    // Later canplay events (after a seek, after the user paused) leave it as it is.
+    act(() => void audio().dispatchEvent(new Event("pause")));
+    act(() => void audio().dispatchEvent(new Event("canplay")));
+    expect(playSpy).toHaveBeenCalledTimes(1);
   });
 
   it("with repeat one, replays the same track at its end without changing the state", async () => {

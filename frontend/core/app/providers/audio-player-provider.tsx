@@ -154,6 +154,19 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     };
   }, [audioUrl, audioTitle, audioId, albumId, autoPlay, closePlayer]);
 
+  // WebKit's own autoplay waits for "enough data", which an in-memory copy never reports (it
+  // stays at "future data"), so a track asked to start by itself is started once it can play.
+  const autoStart = useRef(false);
+  useLayoutEffect(() => {
+    autoStart.current = autoPlay && playedAudioUrl !== "";
+  }, [autoPlay, playedAudioUrl]);
+  const onCanPlay = useCallback(() => {
+    const element = audioRef.current;
+    if (!autoStart.current || !element) return;
+    autoStart.current = false;
+    if (element.paused) element.play().catch(reportPlayFailure);
+  }, []);
+
   // An in-memory copy lives as long as the element may still read it.
   useEffect(() => () => releaseSource(playedAudioUrl), [playedAudioUrl]);
 
@@ -260,7 +273,11 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
         autoPlay={autoPlay}
         preload="auto"
         hidden
-        onPlaying={() => setPlay(true)}
+        onCanPlay={onCanPlay}
+        onPlaying={() => {
+          autoStart.current = false;
+          setPlay(true);
+        }}
         onPause={() => setPlay(false)}
         onEnded={onEnded}
       />

@@ -55,7 +55,8 @@ CommandOutcome fs_op(FsService& fs, const std::string& name, const std::string& 
   }
   if (name == "read_file") return Bytes{fs.read_file(target(args))};
   if (name == "write_file") {
-    if (!body) throw std::invalid_argument(op + ": the file's bytes must come as the request body");
+    if (!body)
+      throw std::invalid_argument(op + ": the file's bytes must come as the body of an upload");
     fs.write_file(target(args), body->data);
     return Json(nullptr);
   }

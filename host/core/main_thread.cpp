@@ -3,6 +3,8 @@
 #include <glib.h>
 
 #include <chrono>
+#include <exception>
+#include <iostream>
 #include <memory>
 
 namespace tolmar {
@@ -13,10 +15,28 @@ void post_to_main(std::function<void()> task) {
   g_idle_add_full(
       G_PRIORITY_DEFAULT,
       [](gpointer data) -> gboolean {
-        (*static_cast<std::function<void()>*>(data))();
+        run_guarded("a main-loop task", *static_cast<std::function<void()>*>(data));
         return G_SOURCE_REMOVE;
       },
       boxed.release(), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+bool run_guarded(std::string_view where, const std::function<void()>& work) noexcept {
+  try {
+    work();
+    return true;
+  } catch (const std::exception& e) {
+    try {
+      std::cout << "⚠️ " << where << " failed: " << e.what() << std::endl;
+    } catch (...) {
+    }
+  } catch (...) {
+    try {
+      std::cout << "⚠️ " << where << " failed" << std::endl;
+    } catch (...) {
+    }
+  }
+  return false;
 }
 
 bool pump_main_until(const std::function<bool()>& done, int timeout_ms) {

@@ -2,11 +2,18 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace tolmar {
 
-// Runs `task` on the thread that runs the default GLib main context (soon, not now).
+// Runs `task` on the thread that runs the default GLib main context (soon, not now). A task that
+// throws is reported on standard output; the loop goes on.
 void post_to_main(std::function<void()> task);
+
+// Runs `work`, reporting on standard output anything it throws: the guard of every callback that
+// GLib, GTK, WebKit or libsoup call, since an exception leaving one ends the process. True when
+// `work` ran to its end.
+bool run_guarded(std::string_view where, const std::function<void()>& work) noexcept;
 
 // Runs the default main context until `done()` holds or `timeout_ms` passes; for tests and
 // for code that must wait on the main thread. Returns done().

@@ -8,9 +8,11 @@
 
 #include <array>
 #include <cstring>
+#include <map>
 #include <string_view>
 #include <utility>
 
+#include "core/main_thread.hpp"
 #include "media/byte_range.hpp"
 #include "media/download_file_lookup.hpp"
 #include "media/media_types.hpp"
@@ -120,10 +122,16 @@ void refuse(SoupServerMessage* msg, guint status) {
 }  // namespace
 
 struct MediaServer::Impl {
+  struct Route {
+    RouteHandler early;
+    RouteHandler handler;
+  };
   std::filesystem::path downloads;
   std::string token;
   ServerPtr server;
+  std::string origin;
   std::string base_url;
+  std::map<std::string, std::unique_ptr<Route>> routes;
 
   void serve(SoupServerMessage* msg, const char* path);
 };
@@ -210,6 +218,41 @@ MediaServer::~MediaServer() = default;
 
 std::string MediaServer::base_url() const { return impl_->base_url; }
 
+std::string MediaServer::origin() const { return impl_->origin; }
+
+namespace {
+
+// A handler that throws answers 500 instead of ending the process.
+void run_route(SoupServerMessage* msg, const char* path, const MediaServer::RouteHandler& handler) {
+  if (!run_guarded("a loopback request", [&] { handler(msg, path); }))
+    refuse(msg, SOUP_STATUS_INTERNAL_SERVER_ERROR);
+}
+
+}  // namespace
+
+void MediaServer::add_route(const std::string& prefix, RouteHandler early, RouteHandler handler) {
+  remove_route(prefix);
+  auto route = std::make_unique<Impl::Route>(Impl::Route{std::move(early), std::move(handler)});
+  soup_server_add_early_handler(
+      impl_->server.get(), prefix.c_str(),
+      [](SoupServer*, SoupServerMessage* msg, const char* path, GHashTable*, gpointer data) {
+        run_route(msg, path, static_cast<Impl::Route*>(data)->early);
+      },
+      route.get(), nullptr);
+  soup_server_add_handler(
+      impl_->server.get(), prefix.c_str(),
+      [](SoupServer*, SoupServerMessage* msg, const char* path, GHashTable*, gpointer data) {
+        run_route(msg, path, static_cast<Impl::Route*>(data)->handler);
+      },
+      route.get(), nullptr);
+  impl_->routes[prefix] = std::move(route);
+}
+
+void MediaServer::remove_route(const std::string& prefix) {
+  if (impl_->routes.erase(prefix) == 0) return;
+  soup_server_remove_handler(impl_->server.get(), prefix.c_str());
+}
+
 std::unique_ptr<MediaServer> MediaServer::start(std::filesystem::path downloads,
                                                 std::string& error) {
   auto impl = std::make_unique<Impl>();
@@ -223,7 +266,9 @@ std::unique_ptr<MediaServer> MediaServer::start(std::filesystem::path downloads,
   soup_server_add_handler(
       impl->server.get(), nullptr,
       [](SoupServer*, SoupServerMessage* msg, const char* path, GHashTable*, gpointer self) {
-        static_cast<Impl*>(self)->serve(msg, path);
+        run_route(msg, path, [self](SoupServerMessage* m, const char* p) {
+          static_cast<Impl*>(self)->serve(m, p);
+        });
       },
       impl.get(), nullptr);
 
@@ -241,7 +286,8 @@ std::unique_ptr<MediaServer> MediaServer::start(std::filesystem::path downloads,
     error = "listening port unknown";
     return nullptr;
   }
-  impl->base_url = "http://127.0.0.1:" + std::to_string(port) + "/" + impl->token + "/";
+  impl->origin = "http://127.0.0.1:" + std::to_string(port);
+  impl->base_url = impl->origin + "/" + impl->token + "/";
   return std::unique_ptr<MediaServer>(new MediaServer(std::move(impl)));
 }
 

@@ -21,8 +21,18 @@ import {
   recordEvents,
   startCall,
   storedPicture,
+  writeAndReadBack,
 } from "./support/page-bridge";
 import { eventually, scenario } from "./support/scenario";
+
+interface Progress {
+  id: string;
+  file_path: string;
+  percent: number | null;
+  downloaded_mb: number;
+  total_mb: number;
+  status: string;
+}
 
 describe("the bridge, from inside the page", () => {
   let app: RunningApp | undefined;
@@ -243,14 +253,12 @@ describe("the bridge, from inside the page", () => {
         path: "e2e",
         options: { baseDir: "AppData", recursive: true },
       });
-      const written = await byteCall(
+      const { written, read } = await writeAndReadBack(
         app!.browser,
-        "plugin:fs|write_file",
         args,
         size,
       );
       assert.equal(written.status, 200, written.text);
-      const read = await byteCall(app!.browser, "plugin:fs|read_file", args);
       assert.deepEqual(
         { size: read.size, checksum: read.checksum },
         { size, checksum: patternChecksum(size) },
@@ -296,6 +304,7 @@ describe("the bridge, from inside the page", () => {
               };
             };
             __TOLMAR_BRIDGE_TOKEN__: string;
+            __TOLMAR_SETTINGS__: { uploadBase: string };
           };
           const call = (cmd: string, args: unknown) =>
             w.webkit.messageHandlers.ipc.postMessage({
@@ -317,17 +326,22 @@ describe("the bridge, from inside the page", () => {
               path: "de",
               options: { baseDir: "AppData", recursive: true },
             });
-            const put = await fetch("ipc://localhost/plugin:fs|write_file", {
-              method: "POST",
-              headers: {
-                "X-Ipc-Args": JSON.stringify({
-                  path: "de/vigil9q4x_de.db",
-                  options: { baseDir: "AppData" },
-                }),
-                "X-Ipc-Token": w.__TOLMAR_BRIDGE_TOKEN__,
+            const put = await fetch(
+              `${w.__TOLMAR_SETTINGS__.uploadBase}${encodeURIComponent("plugin:fs|write_file")}`,
+              {
+                method: "POST",
+                headers: {
+                  "X-Ipc-Args": encodeURIComponent(
+                    JSON.stringify({
+                      path: "de/vigil9q4x_de.db",
+                      options: { baseDir: "AppData" },
+                    }),
+                  ),
+                  "X-Ipc-Token": w.__TOLMAR_BRIDGE_TOKEN__,
+                },
+                body: bytes,
               },
-              body: bytes,
-            });
+            );
             if (!put.ok) throw new Error(await put.text());
             return {
               length: Number(file.headers.get("Content-Length")),

@@ -114,7 +114,7 @@ TEST_F(PlatformOpsTest, NamesMissingAndMistypedArguments) {
        "plugin:fs|mkdir: argument \"options.recursive\" must be true or false"},
       {"plugin:fs|write_file",
        {{"path", "x"}, {"options", app}},
-       "plugin:fs|write_file: the file's bytes must come as the request body"},
+       "plugin:fs|write_file: the file's bytes must come as the body of an upload"},
       {"plugin:fs|open",
        {{"path", "x"}, {"options", app}},
        "plugin:fs|open is not supported: read and write whole files instead"},

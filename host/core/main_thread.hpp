@@ -19,4 +19,13 @@ bool run_guarded(std::string_view where, const std::function<void()>& work) noex
 // for code that must wait on the main thread. Returns done().
 bool pump_main_until(const std::function<bool()>& done, int timeout_ms);
 
+// Runs the default main context until quit_main_loop(); returns the code it was given. A quit
+// asked for before the loop runs ends it at once.
+int run_main_loop();
+
+// Ends run_main_loop() with `code`; called on the main thread. The application's one way to
+// end: whatever the code after the loop owns (workers, downloads, updates) stops before the
+// static destructors run.
+void quit_main_loop(int code);
+
 }  // namespace tolmar

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/main_thread.hpp"
+#include "core/unique_fd.hpp"
 #include "media/byte_range.hpp"
 #include "media/download_file_lookup.hpp"
 #include "media/media_types.hpp"
@@ -30,26 +31,11 @@ struct ServerRelease {
 };
 using ServerPtr = std::unique_ptr<SoupServer, ServerRelease>;
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
 // One response body being written, a chunk at a time, so a long recording never sits in memory.
 struct FileStream {
   FileStream(int owned_fd, std::uint64_t from, std::uint64_t count)
       : fd(owned_fd), offset(from), remaining(count) {}
-  FileDescriptor fd;
+  UniqueFd fd;
   std::uint64_t offset;
   std::uint64_t remaining;
 };
@@ -158,7 +144,7 @@ void MediaServer::Impl::serve(SoupServerMessage* msg, const char* path) {
   if (found.status == LookupStatus::not_found) return refuse(msg, SOUP_STATUS_NOT_FOUND);
   if (found.status == LookupStatus::forbidden) return refuse(msg, SOUP_STATUS_FORBIDDEN);
 
-  FileDescriptor fd(::open(found.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  UniqueFd fd(::open(found.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   struct stat info {};
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) return refuse(msg, SOUP_STATUS_NOT_FOUND);
   if (!S_ISREG(info.st_mode)) return refuse(msg, SOUP_STATUS_FORBIDDEN);

@@ -189,9 +189,9 @@ int run_app(const Config& config, const AppOptions& options,
   }
 
   // Benchmarks (developer builds only) add a timing probe to the page.
-  if (const char* probe = g_getenv("TOLMAR_BENCH_PROBE"); settings::kAllowOverrides && probe) {
+  if (!config.bench_probe.empty()) {
     gchar* text = nullptr;
-    if (g_file_get_contents(probe, &text, nullptr, nullptr)) {
+    if (g_file_get_contents(config.bench_probe.c_str(), &text, nullptr, nullptr)) {
       GCharPtr owned(text);
       WebKitUserScript* script =
           webkit_user_script_new(owned.get(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -243,7 +243,8 @@ int run_app(const Config& config, const AppOptions& options,
 
   shell.window = create_main_window(config.window);
   gtk_container_add(GTK_CONTAINER(shell.window), GTK_WIDGET(shell.view));
-  g_signal_connect(shell.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  g_signal_connect(shell.window, "destroy",
+                   G_CALLBACK(+[](GtkWidget*, gpointer) { quit_main_loop(0); }), nullptr);
 
   // Setup hook: size and place the window, then install the shipped databases.
   size_main_window(GTK_WINDOW(shell.window));
@@ -254,10 +255,12 @@ int run_app(const Config& config, const AppOptions& options,
 
   gtk_widget_show_all(shell.window);
   webkit_web_view_load_uri(shell.view, "app://localhost/index.html");
-  gtk_main();
-  // Stop the commands (and their downloads) while the event channel they report to still exists.
+  // Ends when the window closes or the page asks to exit (plugin:process|exit).
+  const int code = run_main_loop();
+  // Stop the commands, downloads, updates and workers while the event channel they report to
+  // still exists, and before main returns and static destructors run.
   dispatcher.set(nullptr);
-  return 0;
+  return code;
 }
 
 }  // namespace tolmar

@@ -25,14 +25,6 @@ import {
 } from "./support/page-bridge";
 import { eventually, scenario } from "./support/scenario";
 
-interface Progress {
-  id: string;
-  file_path: string;
-  percent: number | null;
-  downloaded_mb: number;
-  total_mb: number;
-  status: string;
-}
 
 describe("the bridge, from inside the page", () => {
   let app: RunningApp | undefined;

@@ -5,6 +5,7 @@
 
 #include "core/main_thread.hpp"
 #include "services/tests/loopback_server.hpp"
+#include "services/tests/recording_sink.hpp"
 #include "services/tests/temp_dir.hpp"
 #include "services/tests/test_signer.hpp"
 
@@ -13,19 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testing::RecordingSink;
 using testing::ScopedEnv;
 using testing::TempDir;
 
 constexpr const char* kId = "com.prophettolmar.org";
-
-struct RecordingSink : EventSink {
-  std::mutex mutex;
-  std::vector<std::pair<std::string, Json>> events;
-  void emit(const std::string& name, const Json& payload) override {
-    std::lock_guard lock(mutex);
-    events.emplace_back(name, payload);
-  }
-};
 
 // The real services over a temporary home; only the desktop launcher and the process exit are
 // replaced, since a test must not open a browser or end itself.

@@ -9,8 +9,8 @@ namespace {
 
 class HostDispatcher : public Dispatcher {
  public:
-  HostDispatcher(EventSink& events, const Config& config)
-      : platform_(config, events), commands_(downloads_, events) {}
+  HostDispatcher(EventSink& events, const Config& config, const UserDirs& dirs)
+      : platform_(config, events), commands_(downloads_, events, std::cout, dirs.app_data) {}
 
   void dispatch(const std::string& cmd, const nlohmann::json& args, std::optional<Bytes> body,
                 Reply reply) override {
@@ -34,8 +34,8 @@ class HostDispatcher : public Dispatcher {
 }  // namespace
 
 std::unique_ptr<Dispatcher> make_host_dispatcher(EventSink& events, const Config& config,
-                                                 const UserDirs&) {
-  return std::make_unique<HostDispatcher>(events, config);
+                                                 const UserDirs& dirs) {
+  return std::make_unique<HostDispatcher>(events, config, dirs);
 }
 
 }  // namespace tolmar

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "commands/command_args.hpp"
+#include "commands/download_database.hpp"
 #include "commands/download_job.hpp"
 #include "commands/fetch_blob.hpp"
 #include "commands/open_file.hpp"
@@ -15,8 +16,9 @@
 namespace tolmar {
 namespace {
 
-constexpr std::array<std::string_view, 5> kCommands = {"resolve_db_info", "fetch_blob", "open_file",
-                                                       "download_audio", "cancel_download"};
+constexpr std::array<std::string_view, 6> kCommands = {"resolve_db_info", "fetch_blob",
+                                                       "open_file",       "download_audio",
+                                                       "cancel_download", "download_database"};
 
 CommandOutcome run_resolve_db_info(const nlohmann::json& args) {
   DbInfoRequest request{string_arg(args, "initial"), bool_arg(args, "isCommon"),
@@ -28,8 +30,9 @@ CommandOutcome run_resolve_db_info(const nlohmann::json& args) {
 
 }  // namespace
 
-CommandTable::CommandTable(DownloadManager& downloads, EventSink& events, std::ostream& out)
-    : downloads_(downloads), events_(events), out_(out) {
+CommandTable::CommandTable(DownloadManager& downloads, EventSink& events, std::ostream& out,
+                           std::filesystem::path data_dir)
+    : downloads_(downloads), events_(events), out_(out), data_dir_(std::move(data_dir)) {
   init_http_client();
 }
 
@@ -56,8 +59,13 @@ bool CommandTable::dispatch(const std::string& name, const nlohmann::json& args,
       outcome = open_file(string_arg(args, "path"));
     } else if (name == "cancel_download") {
       outcome = nlohmann::json(downloads_.cancel(string_arg(args, "id")));
+    } else if (name == "download_database") {
+      start_download(database_download_request(args, data_dir_), reply);
+      return true;
     } else {
-      start_download(args, reply);
+      start_download(
+          {string_arg(args, "id"), string_arg(args, "url"), string_arg(args, "fileFullPath")},
+          reply);
       return true;
     }
   } catch (const ArgumentError& error) {
@@ -69,9 +77,7 @@ bool CommandTable::dispatch(const std::string& name, const nlohmann::json& args,
   return true;
 }
 
-void CommandTable::start_download(const nlohmann::json& args, Reply reply) {
-  DownloadRequest request{string_arg(args, "id"), string_arg(args, "url"),
-                          string_arg(args, "fileFullPath")};
+void CommandTable::start_download(DownloadRequest request, Reply reply) {
   // Registered before the worker starts, so a cancel sent right after the call finds it.
   const CancelFlag flag = downloads_.enter(request.id);
   const std::string id = request.id;

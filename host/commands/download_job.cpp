@@ -100,6 +100,7 @@ class Transfer {
       case Stop::Upstream:
         return CommandError{"Upstream error"};
       case Stop::FileError:
+      case Stop::Refused:
         return CommandError{file_error_};
       case Stop::None:
         break;
@@ -108,7 +109,7 @@ class Transfer {
   }
 
  private:
-  enum class Stop { None, Cancelled, Upstream, FileError };
+  enum class Stop { None, Cancelled, Upstream, FileError, Refused };
 
   static size_t on_body(char* data, size_t size, size_t count, void* self) {
     return static_cast<Transfer*>(self)->receive(data, size * count);
@@ -164,6 +165,10 @@ class Transfer {
     curl_off_t length = -1;
     curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     total_ = length > 0 ? static_cast<std::uint64_t>(length) : 0;
+    if (request_.require_length && length < 0) {
+      // Without a declared length, a connection cut short would pass for the end of the file.
+      return refuse("No content-length header in response.");
+    }
 
     file_.reset(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!file_.valid()) {
@@ -173,6 +178,14 @@ class Transfer {
     }
     created_temporary_ = true;
     return true;
+  }
+
+  bool refuse(std::string reason) {
+    manager_.leave(request_.id, flag_);
+    emit(failed_record(request_.id, request_.file_full_path));
+    stop_ = Stop::Refused;
+    file_error_ = std::move(reason);
+    return false;
   }
 
   CommandOutcome cancelled() {
@@ -187,6 +200,15 @@ class Transfer {
     // Flushed before the rename: a rename alone could leave an empty file after a power cut.
     if (::fsync(file_.get()) != 0) return CommandError{errno_text(errno)};
     if (const int error = file_.close(); error != 0) return CommandError{errno_text(error)};
+    if (request_.check) {
+      if (auto problem = request_.check(temporary_); !problem.empty()) {
+        ::unlink(temporary_.c_str());
+        manager_.leave(request_.id, flag_);
+        emit(progress_record(request_.id, request_.file_full_path, received_, total_,
+                             DownloadStatus::Failed));
+        return CommandError{std::move(problem)};
+      }
+    }
     if (::rename(temporary_.c_str(), request_.file_full_path.c_str()) != 0) {
       return CommandError{errno_text(errno)};
     }

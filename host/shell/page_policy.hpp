@@ -16,7 +16,8 @@ inline constexpr std::string_view kAppOrigin = "app://localhost";
 std::string settings_script(const Config& config, const std::string& media_base = "");
 
 // Scripts only from the application itself (and the embedded video player), no inline scripts,
-// connections only to the bridge and the configured services.
+// connections only to the bridge and the configured services (database files come through the
+// host, from wherever their signed addresses point), media from any web address.
 std::string content_security_policy(const Config& config);
 
 // Only app://localhost/... stays in the main view.

@@ -55,7 +55,10 @@ function main() {
   };
   const server = createContentServer(ctx, log);
   // The storage listener answers the same addresses; only signed addresses point to it.
-  const storage = options.storagePort === null ? null : createContentServer(ctx, log);
+  const storage =
+    options.storagePort === null
+      ? null
+      : createContentServer(ctx, (line) => log(`${line} via storage`));
 
   for (const listener of [server, storage]) {
     listener?.on("error", (error) => {

@@ -169,6 +169,13 @@ describe("signed addresses on a storage host apart from the API", () => {
         Buffer.from(await res.arrayBuffer()),
         readFileSync(path.join(fixture.data, "fr", "vigil9q4x_fr.db")),
       );
+      // The access log tells which listener answered.
+      await server.waitForLine((l) => l.includes('"GET /db/fr-fr?') && l.endsWith(" via storage"));
+      assert.ok(
+        server.lines.some(
+          (l) => l.includes('"GET /api/fr-fr/download-url?') && !l.endsWith("storage"),
+        ),
+      );
     } finally {
       await server.stop();
       fixture.cleanup();

@@ -1,11 +1,11 @@
 // The bridge from inside the real page: host commands, platform operations, refusals, events,
 // and a language database fetched from the content service.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { readFileSync, writeFileSync, existsSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe } from "node:test";
 
+import type { ProgressRecord as Progress } from "../../frontend/core/bridge/commands";
 import { makeStandInOpener } from "./support/stand-in-opener";
 import { launchApp, removeHome, type RunningApp } from "./support/app";
 import {
@@ -15,27 +15,14 @@ import {
 import {
   byteCall,
   callOutcome,
+  checksum,
   patternChecksum,
   recordedEvents,
   recordEvents,
   startCall,
+  storedPicture,
 } from "./support/page-bridge";
 import { eventually, scenario } from "./support/scenario";
-
-interface Progress {
-  id: string;
-  file_path: string;
-  percent: number | null;
-  downloaded_mb: number;
-  total_mb: number;
-  status: string;
-}
-
-function checksum(bytes: Uint8Array): number {
-  let sum = 0;
-  for (const b of bytes) sum = (sum * 33 + b) >>> 0;
-  return sum;
-}
 
 describe("the bridge, from inside the page", () => {
   let app: RunningApp | undefined;
@@ -97,13 +84,7 @@ describe("the bridge, from inside the page", () => {
     () => app,
     async () => {
       const db = path.join(app!.dataDir, "fr/vigil9q4x_fr.db");
-      const hex = execFileSync("sqlite3", [
-        db,
-        "SELECT hex(file) FROM image_sermons WHERE name='tl-9'",
-      ])
-        .toString()
-        .trim();
-      const stored = Uint8Array.from(Buffer.from(hex, "hex"));
+      const stored = storedPicture(db, "tl-9");
       assert.ok(stored.length > 100, "the sample picture exists");
       const got = await byteCall(app!.browser, "fetch_blob", {
         dbPath: db,

@@ -1,5 +1,26 @@
 // Calls into the host from inside the page, the way the front end's transport does.
+import { execFileSync } from "node:child_process";
+
 import type { Browser } from "./app";
+import { eventually } from "./scenario";
+
+/** The checksum the byte calls answer, of bytes seen from the test. */
+export function checksum(bytes: Uint8Array): number {
+  let sum = 0;
+  for (const b of bytes) sum = (sum * 33 + b) >>> 0;
+  return sum;
+}
+
+/** A sermon picture's bytes as its database stores them, read with the sqlite3 tool. */
+export function storedPicture(db: string, name: string): Uint8Array {
+  const hex = execFileSync("sqlite3", [
+    db,
+    `SELECT hex(file) FROM image_sermons WHERE name='${name.replace(/'/g, "''")}'`,
+  ])
+    .toString()
+    .trim();
+  return Uint8Array.from(Buffer.from(hex, "hex"));
+}
 
 /** A byte call through ipc://; the page fills the body with `size` pattern bytes (or none). */
 export async function byteCall(
@@ -56,6 +77,17 @@ export function patternChecksum(size: number): number {
 
 /** Starts recording host events in the page; read them with recordedEvents(). */
 export async function recordEvents(browser: Browser): Promise<void> {
+  // The page installs its dispatcher when its script has run, which may be after the start.
+  await eventually(
+    () =>
+      browser.execute(
+        () =>
+          (window as unknown as { __TOLMAR_EVENTS__?: unknown })
+            .__TOLMAR_EVENTS__ !== undefined,
+      ),
+    (installed) => installed,
+    "the page's event dispatcher",
+  );
   await browser.execute(() => {
     const w = window as unknown as {
       __TOLMAR_EVENTS__: {

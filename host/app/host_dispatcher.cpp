@@ -10,7 +10,7 @@ namespace {
 
 class HostDispatcher : public Dispatcher {
  public:
-  HostDispatcher(EventSink& events, const Config& config)
+  HostDispatcher(EventSink& events, const Config& config, const UserDirs& dirs)
       : platform_(config, events),
         kept_files_(config.identifier.c_str(), FsScope::download_rules, "the Downloads folder"),
         databases_(config.identifier.c_str(), FsScope::data_rules, "the data folder"),
@@ -18,7 +18,8 @@ class HostDispatcher : public Dispatcher {
                   CommandScope{
                       .kept_file = [this](const auto& path) { return admit(kept_files_, path); },
                       .database = [this](const auto& path) { return admit(databases_, path); },
-                  }) {}
+                  },
+                  std::cout, dirs.app_data) {}
 
   void dispatch(const std::string& cmd, const nlohmann::json& args, std::optional<Bytes> body,
                 Reply reply) override {
@@ -51,8 +52,8 @@ class HostDispatcher : public Dispatcher {
 }  // namespace
 
 std::unique_ptr<Dispatcher> make_host_dispatcher(EventSink& events, const Config& config,
-                                                 const UserDirs&) {
-  return std::make_unique<HostDispatcher>(events, config);
+                                                 const UserDirs& dirs) {
+  return std::make_unique<HostDispatcher>(events, config, dirs);
 }
 
 }  // namespace tolmar

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "commands/command_args.hpp"
+#include "commands/download_database.hpp"
 #include "commands/download_job.hpp"
 #include "commands/fetch_blob.hpp"
 #include "commands/open_file.hpp"
@@ -14,8 +15,9 @@
 namespace tolmar {
 namespace {
 
-constexpr std::array<std::string_view, 5> kCommands = {"resolve_db_info", "fetch_blob", "open_file",
-                                                       "download_audio", "cancel_download"};
+constexpr std::array<std::string_view, 6> kCommands = {"resolve_db_info", "fetch_blob",
+                                                       "open_file",       "download_audio",
+                                                       "cancel_download", "download_database"};
 
 CommandOutcome run_resolve_db_info(const nlohmann::json& args) {
   DbInfoRequest request{string_arg(args, "initial"), bool_arg(args, "isCommon"),
@@ -28,8 +30,8 @@ CommandOutcome run_resolve_db_info(const nlohmann::json& args) {
 }  // namespace
 
 CommandTable::CommandTable(DownloadManager& downloads, EventSink& events, CommandScope scope,
-                           std::ostream& out)
-    : downloads_(downloads), events_(events), scope_(std::move(scope)), out_(out) {
+                           std::ostream& out, std::filesystem::path data_dir)
+    : downloads_(downloads), events_(events), scope_(std::move(scope)), out_(out), data_dir_(std::move(data_dir)) {
   init_http_client();
 }
 
@@ -56,6 +58,11 @@ bool CommandTable::dispatch(const std::string& name, const nlohmann::json& args,
       outcome = open_file(scope_.kept_file(string_arg(args, "path")));
     } else if (name == "cancel_download") {
       outcome = nlohmann::json(downloads_.cancel(string_arg(args, "id")));
+    } else if (name == "download_database") {
+      // Checked before `reply` is moved: a refusal still answers through it.
+      auto request = database_download_request(args, data_dir_);
+      start_download(std::move(request), std::move(reply));
+      return true;
     } else {
       DownloadRequest request{string_arg(args, "id"), string_arg(args, "url"),
                               string_arg(args, "fileFullPath")};

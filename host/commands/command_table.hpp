@@ -34,7 +34,8 @@ class CommandTable {
 
   // `downloads` and `events` must outlive the table; `out` receives the commands' output lines.
   CommandTable(DownloadManager& downloads, EventSink& events, CommandScope scope,
-               std::ostream& out = std::cout);
+               std::ostream& out = std::cout, std::filesystem::path data_dir = {});
+  // `data_dir` is where `download_database` puts databases (refused while empty).
   // Stops every running download and waits for its thread; waiting ones never start.
   ~CommandTable();
   CommandTable(const CommandTable&) = delete;
@@ -44,7 +45,7 @@ class CommandTable {
 
   // Runs the command `name` with its JSON arguments; false (and `reply` untouched) when the name
   // is not a command. Called on the main thread. Synchronous commands and refused arguments are
-  // answered before this returns; `download_audio` answers later, on the main thread.
+  // answered before this returns; the downloads answer later, on the main thread.
   bool dispatch(const std::string& name, const nlohmann::json& args, Reply reply);
 
  private:
@@ -54,6 +55,7 @@ class CommandTable {
   EventSink& events_;
   CommandScope scope_;
   std::ostream& out_;
+  const std::filesystem::path data_dir_;
   WorkerPool workers_{kDownloadThreads};  // last member: joined before anything above goes away
 };
 

@@ -77,6 +77,7 @@ class Transfer {
       case Stop::Upstream:
         return CommandError{"Upstream error"};
       case Stop::FileError:
+      case Stop::Refused:
         return CommandError{file_error_};
       case Stop::None:
         break;
@@ -85,7 +86,7 @@ class Transfer {
   }
 
  private:
-  enum class Stop { None, Cancelled, Upstream, FileError };
+  enum class Stop { None, Cancelled, Upstream, FileError, Refused };
 
   static size_t on_body(char* data, size_t size, size_t count, void* self) {
     return static_cast<Transfer*>(self)->receive(data, size * count);
@@ -141,6 +142,10 @@ class Transfer {
     curl_off_t length = -1;
     curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     total_ = length > 0 ? static_cast<std::uint64_t>(length) : 0;
+    if (request_.require_length && length < 0) {
+      // Without a declared length, a connection cut short would pass for the end of the file.
+      return refuse("No content-length header in response.");
+    }
 
     file_.reset(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!file_.valid()) {
@@ -152,6 +157,14 @@ class Transfer {
     return true;
   }
 
+  bool refuse(std::string reason) {
+    manager_.leave(request_.id, flag_);
+    emit(failed_record(request_.id, request_.file_full_path));
+    stop_ = Stop::Refused;
+    file_error_ = std::move(reason);
+    return false;
+  }
+
   CommandOutcome cancelled() {
     emit(progress_record(request_.id, request_.file_full_path, received_, total_,
                          DownloadStatus::Cancelled));
@@ -161,6 +174,17 @@ class Transfer {
   }
 
   CommandOutcome finish() {
+    if (request_.check) {
+      // A body that is not what was asked for never takes the real name.
+      if (auto problem = request_.check(temporary_); !problem.empty()) {
+        file_.reset(-1);
+        ::unlink(temporary_.c_str());
+        manager_.leave(request_.id, flag_);
+        emit(progress_record(request_.id, request_.file_full_path, received_, total_,
+                             DownloadStatus::Failed));
+        return CommandError{std::move(problem)};
+      }
+    }
     std::error_code folder;
     try {
       folder = commit_durably(std::move(file_), temporary_, request_.file_full_path);

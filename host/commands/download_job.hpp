@@ -1,6 +1,8 @@
 // One file download, run to its end on the calling (worker) thread.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "commands/download_manager.hpp"
@@ -13,6 +15,11 @@ struct DownloadRequest {
   std::string id;
   std::string url;
   std::string file_full_path;  // its folder must exist
+  // For files that must be whole: a body without a declared length is refused ("No
+  // content-length header in response."), and the complete file must pass `check` (empty
+  // answer) before it takes its name; otherwise it is deleted and the answer is the check's.
+  bool require_length = false;
+  std::function<std::string(const std::filesystem::path&)> check;
 };
 
 // Initialises libcurl's global state; call once from the main thread before any worker starts.

@@ -2,19 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <memory>
+#include "core/sqlite_handles.hpp"
 
 namespace tolmar {
 namespace {
-
-struct CloseDb {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct FinalizeStmt {
-  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using DbHandle = std::unique_ptr<sqlite3, CloseDb>;
-using StmtHandle = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
 
 const char* type_name(int type) {
   switch (type) {
@@ -39,7 +30,7 @@ CommandOutcome fetch_blob(const std::string& db_path, const std::string& name, s
   constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
   sqlite3* raw_db = nullptr;
   const int open_rc = sqlite3_open_v2(db_path.c_str(), &raw_db, kFlags, nullptr);
-  DbHandle db(raw_db);
+  SqliteDb db(raw_db);
   if (open_rc != SQLITE_OK) {
     return CommandError{db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(open_rc)};
   }
@@ -52,7 +43,7 @@ CommandOutcome fetch_blob(const std::string& db_path, const std::string& name, s
                          nullptr) != SQLITE_OK) {
     return CommandError{sqlite3_errmsg(db.get())};
   }
-  StmtHandle stmt(raw_stmt);
+  SqliteStmt stmt(raw_stmt);
   if (sqlite3_bind_text(stmt.get(), 1, name.data(), static_cast<int>(name.size()),
                         SQLITE_TRANSIENT) != SQLITE_OK) {
     return CommandError{sqlite3_errmsg(db.get())};

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/main_thread.hpp"
+#include "core/sqlite_handles.hpp"
+
 namespace tolmar {
 namespace {
 
@@ -36,22 +39,13 @@ std::optional<FileIdentity> identity(const std::string& path) {
                       st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
-struct DbCloser {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StmtFinalizer {
-  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
-using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
-
-DbPtr open_existing(const std::string& path) {
+SqliteDb open_existing(const std::string& path) {
   if (!identity(path)) throw std::runtime_error("unable to open database file: " + path);
   sqlite3* raw = nullptr;
   // No SQLITE_OPEN_CREATE: a vanished file must fail, not turn into an empty database.
   const int rc =
       sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  DbPtr db(raw);
+  SqliteDb db(raw);
   if (rc != SQLITE_OK)
     throw std::runtime_error(std::string(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ": " +
                              path);
@@ -122,7 +116,7 @@ nlohmann::ordered_json column_value(sqlite3_stmt* stmt, int column) {
 struct SqlService::Connection {
   std::mutex mutex;  // one query at a time on this connection
   std::string path;
-  DbPtr db;
+  SqliteDb db;
   std::optional<FileIdentity> opened_as;
 
   // Reopens when the file on disk is no longer the one we opened. Caller holds `mutex`.
@@ -136,14 +130,14 @@ struct SqlService::Connection {
     return db.get();
   }
 
-  StmtPtr prepare(const std::string& query, const nlohmann::json& values) {
+  SqliteStmt prepare(const std::string& query, const nlohmann::json& values) {
     sqlite3* handle = current();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(handle, query.c_str(), static_cast<int>(query.size()), &raw, &tail) !=
         SQLITE_OK)
       throw std::runtime_error(sqlite3_errmsg(handle));
-    StmtPtr stmt(raw);
+    SqliteStmt stmt(raw);
     if (!stmt) throw std::runtime_error("empty query");
     bind_values(handle, stmt.get(), values);
     return stmt;

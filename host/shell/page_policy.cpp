@@ -42,7 +42,9 @@ std::string content_security_policy(const Config& config, const std::string& loo
          "style-src 'self' 'unsafe-inline'; "
          "img-src 'self' blob: data: https:; "
          "font-src 'self' data:; "
-         "media-src 'self' blob: https: http://127.0.0.1:*; "
+         // Remote audio and video play from wherever their addresses point, whichever the scheme;
+         // kept files come from the loopback media server.
+         "media-src 'self' blob: https: http:; "
          "frame-src " +
          youtube +
          "; "

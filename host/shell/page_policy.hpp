@@ -19,7 +19,8 @@ std::string settings_script(const Config& config, const std::string& media_base 
 
 // Scripts only from the application itself (and the embedded video player), no inline scripts,
 // connections only to the bridge (`loopback_origin`: its upload address, when it runs) and the
-// configured services.
+// configured services (database files come through the host, from wherever their signed
+// addresses point), media from any web address.
 std::string content_security_policy(const Config& config, const std::string& loopback_origin = "");
 
 // Only app://localhost/... stays in the main view.

@@ -32,11 +32,17 @@ std::string read_text(const fs::path& file) {
 
 void line(std::ostream& out, const std::string& text) { out << text << '\n' << std::flush; }
 
-// Deletes the old copy first, so a missing resource leaves the database absent and the front end
-// downloads it instead of reading a stale one.
 void remove_quietly(const fs::path& file) {
   std::error_code ignored;
   fs::remove(file, ignored);
+}
+
+// Deletes the old copy first, so a missing resource leaves the database absent and the front end
+// downloads it instead of reading a stale one. Its journal and WAL files go too: SQLite would
+// otherwise play the old file's pages into the new one when it next opens it.
+void remove_database_quietly(const fs::path& file) {
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) remove_quietly(file.string() + suffix);
+  remove_quietly(file);
 }
 
 void make_dirs_quietly(const fs::path& dir) {
@@ -108,7 +114,7 @@ bool provision_databases(const ProvisioningInput& input, std::ostream& out) {
   for (const std::string lang : kLanguages) {
     make_dirs_quietly(data / lang);
     const fs::path name = lang + "/vigil9q4x_" + lang + ".db";
-    remove_quietly(data / name);
+    remove_database_quietly(data / name);
     const auto resource = input.resolve_resource("resources/" + name.string());
     if (!resource) {
       line(out, "⚠️ Resource for locale '" + lang + "' not found, skipping");
@@ -122,7 +128,7 @@ bool provision_databases(const ProvisioningInput& input, std::ostream& out) {
   }
 
   make_dirs_quietly(data / "common");
-  remove_quietly(data / "common/common.db");
+  remove_database_quietly(data / "common/common.db");
   const auto common = input.resolve_resource("resources/common/common.db");
   if (!common) {
     line(out, "⚠️ common.db resource not found, skipping common database");

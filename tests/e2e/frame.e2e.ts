@@ -101,11 +101,11 @@ describe("the frame, as a new user", () => {
     );
   };
 
-  const requests = (fragment: string) =>
+  const requests = (fragment: string, end = "") =>
     content.server
       .output()
       .split("\n")
-      .filter((l) => l.includes(fragment)).length;
+      .filter((l) => l.includes(fragment) && l.endsWith(end)).length;
 
   before(async () => {
     content = await startContentService();
@@ -228,6 +228,13 @@ describe("the frame, as a new user", () => {
         content.server.output(),
       );
       assert.equal(requests('"GET /db/de-de?'), 1, content.server.output());
+      // A language not shipped comes from the storage host the signed address names, another
+      // host than the content service's.
+      assert.equal(
+        requests('"GET /db/de-de?'),
+        requests('"GET /db/de-de?', " via storage"),
+        content.server.output(),
+      );
       assert.match(
         execFileSync("sqlite3", [german, ".tables"]).toString(),
         /sermons/,

@@ -86,6 +86,8 @@ describe("the audio player with real audio files", () => {
   let content: ContentService | undefined;
   let mediaBase = "";
   const fileUrl = (name: string) => `${content!.url}/files/${name}`;
+  // The same files from another host (127.0.0.2), as audio on a media host would come.
+  const otherHostUrl = (name: string) => `${content!.storageUrl}/files/${name}`;
 
   before(async () => {
     assert.equal(sermons.length, 5, "the sample database has five sermons");
@@ -118,7 +120,11 @@ describe("the audio player with real audio files", () => {
           await keepSermonAudio(app!, sermon, fileUrl(`short-${i}.mp3`)),
         );
       kept.push(await keepSermonAudio(app!, longKept, fileUrl("long.mp3")));
-      await recordWithoutFile(app!.browser, longRemote, fileUrl("long.mp3"));
+      await recordWithoutFile(
+        app!.browser,
+        longRemote,
+        otherHostUrl("long.mp3"),
+      );
       for (const [i, k] of kept.entries())
         assert.ok(
           readFileSync(k.absolutePath).equals(
@@ -139,12 +145,12 @@ describe("the audio player with real audio files", () => {
   );
 
   scenario(
-    "a 20-minute file streamed from the content service starts and seeks near its end",
+    "a 20-minute file streamed from another host starts and seeks near its end",
     () => app,
     async () => {
       await playFromDownloadsMenu(app!.browser, longRemote.title);
       const playing = await waitForPlayback(app!.browser, (s) =>
-        s.startsWith(`${content!.url}/files/long.mp3`),
+        s.startsWith(otherHostUrl("long.mp3")),
       );
       assert.ok(
         Math.abs(playing.duration - LONG_SECONDS) < 2,

@@ -36,40 +36,64 @@ function main() {
   }
 
   let port = options.port;
-  const server = createContentServer(
-    {
-      options,
-      secret,
-      now: () => Math.floor(Date.now() / 1000),
-      // The Host header names this server as the client reached it; anything odd in it
-      // falls back to the listening address.
-      baseUrl: (req) => {
-        if (options.publicUrl) return options.publicUrl;
-        const host = req.headers.host;
-        if (host && HOST_HEADER.test(host)) return `http://${host}`;
-        return `http://${hostForUrl(options.host)}:${port}`;
-      },
+  const storageHost = options.storageHost ?? options.host;
+  /** @type {string | null} */
+  let storageBase = null;
+  const ctx = {
+    options,
+    secret,
+    now: () => Math.floor(Date.now() / 1000),
+    // The Host header names this server as the client reached it; anything odd in it
+    // falls back to the listening address.
+    baseUrl: (/** @type {import("node:http").IncomingMessage} */ req) => {
+      if (storageBase) return storageBase;
+      if (options.publicUrl) return options.publicUrl;
+      const host = req.headers.host;
+      if (host && HOST_HEADER.test(host)) return `http://${host}`;
+      return `http://${hostForUrl(options.host)}:${port}`;
     },
-    log,
-  );
+  };
+  const server = createContentServer(ctx, log);
+  // The storage listener answers the same addresses; only signed addresses point to it.
+  const storage =
+    options.storagePort === null
+      ? null
+      : createContentServer(ctx, (line) => log(`${line} via storage`));
 
-  server.on("error", (error) => {
-    process.stderr.write(`content-server: ${error.message}\n`);
-    process.exit(1);
-  });
-  server.listen(options.port, options.host, () => {
-    const address = server.address();
-    if (address && typeof address === "object") port = address.port;
-    log(`listening on http://${hostForUrl(options.host)}:${port}`);
-  });
+  for (const listener of [server, storage]) {
+    listener?.on("error", (error) => {
+      process.stderr.write(`content-server: ${error.message}\n`);
+      process.exit(1);
+    });
+  }
+  const listenMain = () =>
+    server.listen(options.port, options.host, () => {
+      const address = server.address();
+      if (address && typeof address === "object") port = address.port;
+      log(`listening on http://${hostForUrl(options.host)}:${port}`);
+      if (storageBase) log(`storage on ${storageBase}`);
+    });
+  // The storage listener comes up first, so no address is signed before its port is known.
+  if (storage) {
+    storage.listen(options.storagePort ?? 0, storageHost, () => {
+      const address = storage.address();
+      const at = address && typeof address === "object" ? address.port : options.storagePort;
+      storageBase = `http://${hostForUrl(storageHost)}:${at}`;
+      listenMain();
+    });
+  } else {
+    listenMain();
+  }
 
   let stopping = false;
   const stop = (/** @type {string} */ reason) => {
     if (stopping) return;
     stopping = true;
     log(`stopping (${reason})`);
+    storage?.close();
     server.close(() => process.exit(0));
     // Stalled and throttled answers would otherwise hold the close forever.
+    storage?.closeAllConnections();
     server.closeAllConnections();
     setTimeout(() => process.exit(0), 3000).unref();
   };

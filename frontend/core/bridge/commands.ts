@@ -44,6 +44,19 @@ export function downloadAudio(args: {
   return transport().call("download_audio", args) as Promise<ProgressRecord>;
 }
 
+/**
+ * Fetches the database of `initial` from its signed address into its place in the data folder,
+ * with `download_progress` events under `id`. Fails when the file is not a whole, sound database.
+ */
+export function downloadDatabaseFile(args: {
+  id: string;
+  url: string;
+  initial: string;
+  isCommon: boolean;
+}): Promise<ProgressRecord> {
+  return transport().call("download_database", args) as Promise<ProgressRecord>;
+}
+
 export function cancelDownload(id: string): Promise<boolean> {
   return transport().call("cancel_download", { id }) as Promise<boolean>;
 }

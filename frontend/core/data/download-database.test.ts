@@ -1,6 +1,6 @@
 // @vitest-environment node
 // Database downloads against a real HTTP server on 127.0.0.1.
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { afterEach, beforeEach, describe, expect, it, type MockInstance, vi } from "vitest";
 import { databaseBytes, LANGUAGE_SCHEMA } from "../bridge/testing/fixture-databases";
@@ -26,6 +26,8 @@ interface Behaviour {
   contentLength?: boolean;
   /** Bytes a chunk; the body is sent in pieces with a pause between them. */
   chunk?: number;
+  /** Served instead of the database. */
+  body?: Uint8Array;
 }
 
 let server: LocalServer;
@@ -42,12 +44,14 @@ beforeEach(async () => {
       return;
     }
     res.statusCode = behaviour.fileStatus ?? 200;
-    if (behaviour.contentLength !== false) res.setHeader("Content-Length", CONTENT.length);
-    const size = behaviour.chunk ?? CONTENT.length;
+    const body = behaviour.body ?? CONTENT;
+    if (behaviour.contentLength !== false) res.setHeader("Content-Length", body.length);
+    const size = behaviour.chunk ?? body.length;
     let offset = 0;
     const next = () => {
-      if (offset >= CONTENT.length) return void res.end();
-      res.write(CONTENT.subarray(offset, offset + size));
+      if (res.destroyed) return;
+      if (offset >= body.length) return void res.end();
+      res.write(body.subarray(offset, offset + size));
       offset += size;
       setTimeout(next, 5);
     };
@@ -71,27 +75,40 @@ const installFile = (content: string | Uint8Array) => {
 };
 const loggedTexts = () => logged.mock.calls.map((args) => args.map(String).join(" "));
 
+const databaseCalls = () => transport().callsOf("download_database");
+const fileRequests = () => server.requests.filter((r) => r.startsWith("/files/"));
+
 describe("downloadDatabase", () => {
-  it("writes the whole file once, after progress up to 100 %", async () => {
+  it("has the host put the whole file in place, then reports 100 %", async () => {
     behaviour.chunk = 4096;
     const progress: DownloadProgress[] = [];
-    await downloadDatabase(address(), "fr-fr", false, (p) => progress.push(p));
+    expect(await downloadDatabase(address(), "fr-fr", false, (p) => progress.push(p))).toBe(true);
 
     expect(new Uint8Array(readFileSync(dbFile()))).toEqual(CONTENT);
-    expect(progress.length).toBeGreaterThan(1);
-    expect(progress.at(-1)).toEqual({
-      percent: 100,
-      downloadSize: Math.round((CONTENT.length / 1048576) * 10) / 10,
-      totalSize: Math.round((CONTENT.length / 1048576) * 10) / 10,
-    });
+    expect(progress.length).toBeGreaterThan(2);
+    const size = Math.round((CONTENT.length / 1048576) * 10) / 10;
+    expect(progress.at(-1)).toEqual({ percent: 100, downloadSize: size, totalSize: size });
     const percents = progress.map((p) => p.percent);
     expect([...percents].sort((a, b) => a - b)).toEqual(percents);
+    // Only the report that comes once the file is in place says 100.
+    expect(percents.filter((p) => p === 100)).toHaveLength(1);
 
     const [signed, file] = server.requests;
     expect(signed).toMatch(/^\/api\/fr-fr\/download-url\?t=\d{13}$/);
     expect(file).toBe("/files/api/fr-fr/download-url.db");
-    // The bytes go through the bridge's byte transport in one write.
-    expect(transport().callsOf("plugin:fs|write_file")).toHaveLength(1);
+    // The bytes never pass through the page: the host fetches them from the signed address.
+    expect(databaseCalls()).toEqual([
+      {
+        cmd: "download_database",
+        args: {
+          id: expect.stringMatching(/^database:fr\/vigil9q4x_fr\.db:\d+$/),
+          url: `${server.url}${file}`,
+          initial: "fr-fr",
+          isCommon: false,
+        },
+      },
+    ]);
+    expect(transport().callsOf("plugin:fs|write_file")).toEqual([]);
     expect(loggedTexts()).toEqual([]);
   });
 
@@ -99,45 +116,94 @@ describe("downloadDatabase", () => {
     ["a failed signed-url request", { signedStatus: 500 }, "Failed to fetch signed url."],
     ["a failed file request", { fileStatus: 404 }, "Failed to fetch file."],
     ["no Content-Length", { contentLength: false }, "No content-length header in response."],
+    [
+      "a page that is not a database",
+      { body: new TextEncoder().encode("<!doctype html><h1>Bad Gateway</h1>") },
+      "file is not a database",
+    ],
   ])("after %s, logs and leaves the earlier file untouched", async (_case, failure, text) => {
     Object.assign(behaviour, failure);
     installFile("earlier copy");
-    const progress = vi.fn();
+    const progress: DownloadProgress[] = [];
 
-    await expect(downloadDatabase(address(), "fr-fr", false, progress)).resolves.toBeUndefined();
+    expect(await downloadDatabase(address(), "fr-fr", false, (p) => progress.push(p))).toBe(false);
 
     expect(readFileSync(dbFile(), "utf8")).toBe("earlier copy");
-    expect(progress).not.toHaveBeenCalled();
+    expect(progress.filter((p) => p.percent === 100)).toEqual([]);
     expect(loggedTexts().join("\n")).toContain(text);
-    expect(transport().callsOf("plugin:fs|write_file")).toEqual([]);
   });
 
   it("stops before the first chunk when cancelled: nothing written, no progress", async () => {
     const progress = vi.fn();
-    await downloadDatabase(address(), "fr-fr", false, progress, () => true);
+    expect(await downloadDatabase(address(), "fr-fr", false, progress, () => true)).toBe(false);
     expect(progress).not.toHaveBeenCalled();
     expect(existsSync(dbFile())).toBe(false);
+    expect(databaseCalls()).toEqual([]);
     expect(loggedTexts().join("\n")).toContain("Download cancelled by user.");
   });
 
-  it("stops between chunks once cancelled", async () => {
+  it("stops between chunks once cancelled, and leaves nothing beside the earlier file", async () => {
     behaviour.chunk = 1024;
+    installFile("earlier copy");
     let reports = 0;
-    await downloadDatabase(
+    const written = await downloadDatabase(
       address(),
       "fr-fr",
       false,
       () => reports++,
       () => reports >= 2,
     );
+    expect(written).toBe(false);
     expect(reports).toBe(2);
-    expect(transport().callsOf("plugin:fs|write_file")).toEqual([]);
+    expect(readFileSync(dbFile(), "utf8")).toBe("earlier copy");
+    expect(readdirSync(path.dirname(dbFile()))).toEqual(["vigil9q4x_fr.db"]);
+    expect(loggedTexts().join("\n")).toContain("Download cancelled by user.");
   });
 
   it("never fails towards its caller, even for a bad locale", async () => {
-    await expect(downloadDatabase(address(), "fr")).resolves.toBeUndefined();
+    expect(await downloadDatabase(address(), "fr")).toBe(false);
     expect(loggedTexts().join("\n")).toContain("Invalid format: fr");
   });
+});
+
+describe("a download shared by two requests", () => {
+  // The language menu's download, cancelled by the user after two reports, and a screen's open of
+  // the same database that started first or joined later.
+  it.each([
+    ["the screen first", true],
+    ["the menu first", false],
+  ])(
+    "one cancel stops it for both, writes nothing, and a new request fetches again (%s)",
+    async (_order, screenFirst) => {
+      behaviour.chunk = 1024;
+      let reports = 0;
+      const menu = () =>
+        downloadDatabase(
+          address(),
+          "fr-fr",
+          false,
+          () => reports++,
+          () => reports >= 2,
+        );
+      const screen = () => openDatabase("fr-fr");
+      const [menuResult, screenResult] = await (screenFirst
+        ? Promise.allSettled([screen(), menu()]).then(([s, m]) => [m, s])
+        : Promise.allSettled([menu(), screen()]));
+
+      expect(menuResult).toEqual({ status: "fulfilled", value: false });
+      expect(screenResult).toMatchObject({
+        status: "rejected",
+        reason: { message: /unable to open/ },
+      });
+      expect(reports).toBe(2);
+      expect(existsSync(dbFile())).toBe(false);
+      expect(fileRequests()).toHaveLength(1);
+
+      const db = await openDatabase("fr-fr");
+      expect(await db.select("SELECT title FROM sermons")).toEqual([{ title: "Downloaded" }]);
+      expect(fileRequests()).toHaveLength(2);
+    },
+  );
 });
 
 describe("openDatabase of a missing database", () => {
@@ -150,6 +216,7 @@ describe("openDatabase of a missing database", () => {
   it("downloads the common database from its own address", async () => {
     await openDatabase("pt-pt", true);
     expect(server.requests[0]).toMatch(/^\/api\/common\/download-url\?t=/);
+    expect(databaseCalls()[0]?.args).toMatchObject({ initial: "pt-pt", isCommon: true });
   });
 
   it("goes on to the load when the download fails, so the caller sees the load error", async () => {
@@ -164,8 +231,8 @@ describe("openDatabase of a missing database", () => {
     expect(await a.select("SELECT count(*) AS n FROM sermons")).toEqual([{ n: 1 }]);
     expect(await b.select("SELECT count(*) AS n FROM sermons")).toEqual([{ n: 1 }]);
     expect(server.requests.filter((r) => r.includes("download-url?"))).toHaveLength(1);
-    expect(server.requests.filter((r) => r.startsWith("/files/"))).toHaveLength(1);
-    expect(transport().callsOf("plugin:fs|write_file")).toHaveLength(1);
+    expect(fileRequests()).toHaveLength(1);
+    expect(databaseCalls()).toHaveLength(1);
   });
 
   it("opens an installed database without asking the network", async () => {

@@ -1,8 +1,12 @@
-// Fetches a whole content database from the content service and writes it in one piece, so a
-// failed or cancelled download never touches the file already there.
-import { mkdir, writeFile } from "../bridge/fs";
+// Fetches a whole content database. The content service names a signed address, which may be on
+// another host (a storage or CDN host); the host program streams the file to disk beside the copy
+// in use and puts it in place only once SQLite finds it whole and sound. So a failed, cancelled or
+// damaged download never touches the file already there, and no database passes through the page.
+import { cancelDownload, downloadDatabaseFile, type ProgressRecord } from "../bridge/commands";
+import { listen } from "../bridge/events";
+import { mkdir } from "../bridge/fs";
 import { locateDatabase } from "./database-location";
-import { type CancelTest, type ProgressCallback, roundProgress } from "./download-progress";
+import { type CancelTest, type ProgressCallback, roundHostProgress } from "./download-progress";
 
 interface Waiter {
   onProgress?: ProgressCallback;
@@ -11,15 +15,21 @@ interface Waiter {
 
 interface InFlight {
   waiters: Waiter[];
-  done: Promise<void>;
+  done: Promise<boolean>;
 }
 
 // One download per file: a second request for a file being fetched waits for that download.
 const inFlight = new Map<string, InFlight>();
+let downloads = 0;
+
+// How often a cancel is looked for while no chunk arrives (a stalled connection).
+const CANCEL_POLL_MS = 200;
+
+const CANCELLED = "Download cancelled by user.";
 
 /**
- * Downloads the database of `locale` from `address`. Never fails: every failure is logged and
- * leaves the earlier file (if any) as it was.
+ * Downloads the database of `locale` from `address`. Resolves true once the new file is in place.
+ * Never fails: every failure is logged and leaves the earlier file (if any) as it was.
  */
 export async function downloadDatabase(
   address: string,
@@ -27,7 +37,7 @@ export async function downloadDatabase(
   isCommon = false,
   onProgress?: ProgressCallback,
   isCancelled?: CancelTest,
-): Promise<void> {
+): Promise<boolean> {
   try {
     const info = await locateDatabase(locale, isCommon);
     const waiter: Waiter = { onProgress, isCancelled };
@@ -38,69 +48,83 @@ export async function downloadDatabase(
     }
     const waiters = [waiter];
     // Registered before any work starts, so even an immediate failure clears its own entry.
-    const entry: InFlight = { waiters, done: Promise.resolve() };
+    const entry: InFlight = { waiters, done: Promise.resolve(false) };
     inFlight.set(info.dbpath, entry);
     entry.done = (async () => {
       try {
         await mkdir(info.subdir, { baseDir: "AppData", recursive: true });
-        const bytes = await fetchDatabase(address, waiters);
-        await writeFile(info.dbpath, bytes, { baseDir: "AppData" });
+        const url = await signedAddress(address);
+        await fetchIntoPlace(url, locale, isCommon, info.dbpath, waiters);
+        return true;
       } catch (error) {
         console.error(error);
+        return false;
       } finally {
         inFlight.delete(info.dbpath);
       }
     })();
-    await entry.done;
+    return await entry.done;
   } catch (error) {
     console.error(error);
+    return false;
   }
 }
 
-// Cancelled only when everyone waiting for the file asked for it.
+// Any one waiter's cancel stops the download: that user asked for it to stop. The others see the
+// failure and may ask again.
 function cancelled(waiters: Waiter[]): boolean {
-  return waiters.every((w) => w.isCancelled?.() === true);
+  return waiters.some((w) => w.isCancelled?.() === true);
 }
 
-async function fetchDatabase(address: string, waiters: Waiter[]): Promise<Uint8Array> {
+async function signedAddress(address: string): Promise<string> {
   const signed = await fetch(`${address}?t=${Date.now()}`, { cache: "no-store" });
   if (!signed.ok || !signed.body) throw new Error("Failed to fetch signed url.");
   const { download_url: url } = (await signed.json()) as { download_url?: unknown };
   if (typeof url !== "string" || url === "") throw new Error("Failed to fetch signed url.");
+  return url;
+}
 
-  const file = await fetch(url, { cache: "no-store" });
-  if (!file.ok || !file.body) throw new Error("Failed to fetch file.");
-  const header = file.headers.get("Content-Length");
-  const total = header === null ? NaN : Number.parseInt(header, 10);
-  if (!Number.isFinite(total) || total < 0) {
-    await file.body.cancel();
-    throw new Error("No content-length header in response.");
-  }
-
-  const reader = file.body.getReader();
-  const chunks: Uint8Array[] = [];
-  let received = 0;
-  for (;;) {
-    if (cancelled(waiters)) {
-      await reader.cancel();
-      throw new Error("Download cancelled by user.");
+async function fetchIntoPlace(
+  url: string,
+  locale: string,
+  isCommon: boolean,
+  dbpath: string,
+  waiters: Waiter[],
+): Promise<void> {
+  if (cancelled(waiters)) throw new Error(CANCELLED);
+  const id = `database:${dbpath}:${++downloads}`;
+  let stopping = false;
+  const stopIfCancelled = () => {
+    if (!stopping && cancelled(waiters)) {
+      stopping = true;
+      cancelDownload(id).catch((error: unknown) => console.error(error));
     }
-    const { done, value } = await reader.read();
-    if (done) break;
-    if (value.length === 0) continue;
-    chunks.push(value);
-    received += value.length;
-    const progress = roundProgress(received, total);
+    return stopping;
+  };
+  const report = (record: ProgressRecord) => {
+    const progress = roundHostProgress(record);
+    // 100 % means the new database is in place: the last chunk still has the check to pass.
+    if (record.status !== "Completed") progress.percent = Math.min(progress.percent, 99);
     for (const w of waiters) w.onProgress?.(progress);
+  };
+  const unlisten = await listen("download_progress", ({ payload }) => {
+    const record = payload as ProgressRecord;
+    if (record?.id !== id) return;
+    if (record.status === "Completed") report(record);
+    else if (record.status === "Downloading" && !stopIfCancelled()) report(record);
+  });
+  const poll = setInterval(stopIfCancelled, CANCEL_POLL_MS);
+  try {
+    await downloadDatabaseFile({ id, url, initial: locale, isCommon });
+  } catch (error) {
+    if (stopping) throw new Error(CANCELLED);
+    // The host's text for a refused request; this layer's own names the step.
+    if (error instanceof Error && error.message === "Upstream error") {
+      throw new Error("Failed to fetch file.");
+    }
+    throw error;
+  } finally {
+    clearInterval(poll);
+    unlisten();
   }
-  // A body shorter than announced is a broken database; keep the old file instead.
-  if (received < total) throw new Error(`Download incomplete: ${received} of ${total} bytes.`);
-
-  const bytes = new Uint8Array(received);
-  let offset = 0;
-  for (const chunk of chunks) {
-    bytes.set(chunk, offset);
-    offset += chunk.length;
-  }
-  return bytes;
 }

@@ -1,4 +1,5 @@
 // Download figures as the screens show them.
+import type { ProgressRecord } from "../bridge/commands";
 
 export interface DownloadProgress {
   /** Whole number, 0 to 100. */
@@ -11,15 +12,15 @@ export interface DownloadProgress {
 export type ProgressCallback = (progress: DownloadProgress) => void;
 export type CancelTest = () => boolean;
 
-const MEGABYTE = 1048576;
-
 const oneDecimal = (value: number) => Math.round(value * 10) / 10;
 
-export function roundProgress(received: number, total: number): DownloadProgress {
+/** The host's figures, rounded as the history and the screens show them. */
+export function roundHostProgress(event: ProgressRecord): DownloadProgress {
   return {
-    // Math.round takes halves upward, which is the rule.
-    percent: Math.round((received / total) * 100),
-    downloadSize: oneDecimal(received / MEGABYTE),
-    totalSize: oneDecimal(total / MEGABYTE),
+    // No announced length makes the host's percentage null. Math.round takes halves upward,
+    // which is the rule.
+    percent: Math.round(event.percent ?? 0),
+    downloadSize: oneDecimal(event.downloaded_mb),
+    totalSize: oneDecimal(event.total_mb),
   };
 }

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import { roundProgress } from "./download-progress";
+import { roundHostProgress } from "./download-progress";
 import { pageQuery, paginationOf, pagingOf } from "./pagination";
 import { singular } from "./singular";
 
@@ -73,7 +73,15 @@ describe("download figures", () => {
     [3145728, 3145728, { percent: 100, downloadSize: 3, totalSize: 3 }],
     [1101005, 2202010, { percent: 50, downloadSize: 1.1, totalSize: 2.1 }],
   ])("%i of %i bytes", (received, total, expected) => {
-    expect(roundProgress(received, total)).toEqual(expected);
+    const record = {
+      id: "d",
+      file_path: "/x.db",
+      percent: (received / total) * 100,
+      downloaded_mb: received / 1048576,
+      total_mb: total / 1048576,
+      status: "Downloading" as const,
+    };
+    expect(roundHostProgress(record)).toEqual(expected);
   });
 });
 

@@ -5,7 +5,7 @@ import {
   type ProgressRecord,
 } from "../bridge/commands";
 import { listen } from "../bridge/events";
-import type { DownloadProgress, ProgressCallback } from "../data/download-progress";
+import { type ProgressCallback, roundHostProgress } from "../data/download-progress";
 import {
   readHistory,
   upsertHistoryEntry,
@@ -15,23 +15,11 @@ import {
 import { buildDownloadPath, type FolderKind } from "./download-paths";
 import { absoluteDownloadPath } from "./offline-files";
 
-const oneDecimal = (value: number) => Math.round(value * 10) / 10;
-
 const FINAL_STATUS: Partial<Record<ProgressRecord["status"], DownloadStatus>> = {
   Failed: "error",
   Cancelled: "cancelled",
   Completed: "completed",
 };
-
-/** The host's figures, rounded as the history and the screens show them. */
-export function roundHostProgress(event: ProgressRecord): DownloadProgress {
-  return {
-    // No announced length makes the host's percentage null.
-    percent: Math.round(event.percent ?? 0),
-    downloadSize: oneDecimal(event.downloaded_mb),
-    totalSize: oneDecimal(event.total_mb),
-  };
-}
 
 /** The record after one host event: new figures, and the final status when there is one. */
 export function applyProgressEvent(record: DownloadRecord, event: ProgressRecord): DownloadRecord {

@@ -81,6 +81,21 @@ describe("language database actions", () => {
     expect(readLastUpdates()).toEqual([]);
   });
 
+  it("an update that is not a database keeps the old copy, records nothing and is not complete", async () => {
+    const old = languageDatabase(transport(), "es");
+    const before = readFileSync(old);
+    service.databases.set("es-es", new TextEncoder().encode("<html>maintenance</html>"));
+    const seen: DownloadProgress[] = [];
+    const complete = await downloadLanguage("es-es", {
+      update: { langue: "es-es", updated_at: "2026-05-01" },
+      onProgress: (p) => seen.push(p),
+    });
+    expect(complete).toBe(false);
+    expect(readFileSync(old)).toEqual(before);
+    expect(readLastUpdates()).toEqual([]);
+    expect(seen.map((p) => p.percent)).not.toContain(100);
+  });
+
   it("a language the service does not have leaves nothing behind", async () => {
     expect(await downloadLanguage("de-de")).toBe(false);
     expect(existsSync(path.join(transport().directory("AppData"), "de", "vigil9q4x_de.db"))).toBe(

@@ -13,8 +13,8 @@ export interface LanguageDownloadOptions {
 }
 
 /**
- * Fetches the database of `locale` whole. Resolves true when the download reached 100 %; the new
- * file is then in place, so a rebuilt list sees it. Never fails: failures are logged.
+ * Fetches the database of `locale` whole. Resolves true when the new file is in place, so a
+ * rebuilt list sees it. Never fails: failures are logged.
  */
 export async function downloadLanguage(
   locale: string,
@@ -22,18 +22,15 @@ export async function downloadLanguage(
 ): Promise<boolean> {
   let complete = false;
   try {
-    await downloadDatabase(
+    complete = await downloadDatabase(
       databaseDownloadAddress(locale, false),
       locale,
       false,
-      (progress) => {
-        if (progress.percent >= 100) complete = true;
-        onProgress?.(progress);
-      },
+      onProgress,
       isCancelled,
     );
-    // Recorded once the download has ended rather than at the last chunk, so a cancel that came
-    // too late to stop it still counts it as applied, and the file is there when the list looks.
+    // Recorded once the file is in place rather than at the last chunk, so a download that fails
+    // its check records nothing, while a cancel that came too late to stop it still counts.
     if (complete && update) markUpdateApplied(update);
   } catch (error) {
     console.error("Error downloading database:", error);

@@ -19,8 +19,8 @@ class CommandTableTest : public ::testing::Test {
 };
 
 TEST_F(CommandTableTest, KnowsOnlyItsCommandsByExactName) {
-  for (const char* name :
-       {"resolve_db_info", "fetch_blob", "open_file", "download_audio", "cancel_download"}) {
+  for (const char* name : {"resolve_db_info", "fetch_blob", "open_file", "download_audio",
+                           "cancel_download", "download_database"}) {
     EXPECT_TRUE(CommandTable::knows(name)) << name;
   }
   for (const char* name : {"", "Resolve_db_info", "resolve_db_info ", "resolveDbInfo",

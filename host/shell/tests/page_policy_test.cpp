@@ -71,6 +71,8 @@ TEST(PagePolicy, ConnectionsOnlyToTheBridgeAndTheContentService) {
   EXPECT_NE(content_security_policy(config, "http://127.0.0.1:4000")
                 .find("connect-src 'self' ipc: http://127.0.0.1:4000 http://127.0.0.1:8123;"),
             std::string::npos);
+  // Remote audio and video addresses play whatever their scheme and host.
+  EXPECT_NE(csp.find("media-src 'self' blob: https: http:;"), std::string::npos) << csp;
   EXPECT_EQ(csp.find("'unsafe-eval'"), std::string::npos);
   EXPECT_NE(csp.find("script-src 'self' https://www.youtube.com"), std::string::npos);
   EXPECT_EQ(origin_of("https://api.example.org:8443/x?y"), "https://api.example.org:8443");

@@ -1,6 +1,7 @@
 #include "startup/provisioning.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -88,6 +89,61 @@ TEST_F(Provisioning, OtherVersionReplacesEveryDatabase) {
     for (const char* db : kDatabases) EXPECT_EQ(slurp(data_ / db), std::string("new ") + db);
     EXPECT_EQ(slurp(data_ / "version.txt"), "1.1.3");
   }
+}
+
+// Runs `sql` on the database at `file` through `db` (opened when null), answering the first value.
+std::string sql_value(const fs::path& file, const std::string& sql, sqlite3* db = nullptr) {
+  sqlite3* own = nullptr;
+  if (!db) {
+    sqlite3_open(file.c_str(), &own);
+    db = own;
+  }
+  std::string value;
+  char* error = nullptr;
+  const int rc = sqlite3_exec(
+      db, sql.c_str(),
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+        return 0;
+      },
+      &value, &error);
+  if (rc != SQLITE_OK) value = error ? error : sqlite3_errstr(rc);
+  sqlite3_free(error);
+  if (own) sqlite3_close(own);
+  return value;
+}
+
+TEST_F(Provisioning, AReplacedDatabaseTakesNoStaleJournalOrWalFromTheOldOne) {
+  const fs::path resource = root_ / "install/resources/fr/vigil9q4x_fr.db";
+  fs::remove(resource);
+  sql_value(resource, "CREATE TABLE sermons (title TEXT); INSERT INTO sermons VALUES ('new');");
+
+  // The old copy was in WAL mode and the program ended while its WAL still held pages: the
+  // state a crash or a killed process leaves behind.
+  const fs::path old = data_ / "fr/vigil9q4x_fr.db";
+  fs::create_directories(old.parent_path());
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(old.c_str(), &writer), SQLITE_OK);
+  sql_value(old,
+            "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+            "CREATE TABLE sermons (title TEXT); INSERT INTO sermons VALUES ('old');",
+            writer);
+  for (const char* suffix : {"-wal", "-shm"})
+    fs::copy_file(old.string() + suffix, root_ / (std::string("kept") + suffix));
+  sqlite3_close(writer);
+  for (const char* suffix : {"-wal", "-shm"})
+    fs::copy_file(root_ / (std::string("kept") + suffix), old.string() + suffix);
+  put(old.string() + "-journal", "left by an interrupted write");
+  put(data_ / "de/vigil9q4x_de.db-journal", "not ours to touch");
+  put(data_ / "version.txt", "1.1.2");
+
+  run();
+
+  for (const char* suffix : {"-journal", "-wal", "-shm"})
+    EXPECT_FALSE(fs::exists(old.string() + suffix)) << suffix;
+  EXPECT_EQ(sql_value(old, "SELECT title FROM sermons"), "new");
+  EXPECT_EQ(sql_value(old, "PRAGMA quick_check"), "ok");
+  EXPECT_TRUE(fs::exists(data_ / "de/vigil9q4x_de.db-journal"));
 }
 
 TEST_F(Provisioning, DatabasesOfOtherLanguagesAreLeftAlone) {

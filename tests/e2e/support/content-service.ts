@@ -9,6 +9,8 @@ import { contentServer, resourcesDir } from "./paths";
 
 export interface ContentService {
   url: string;
+  /** Where signed database addresses point: another host, as a storage or CDN host would be. */
+  storageUrl: string;
   root: string;
   dataDir: string;
   filesDir: string;
@@ -40,6 +42,10 @@ export async function startContentService(): Promise<ContentService> {
       contentServer,
       "--port",
       "0",
+      "--storage-port",
+      "0",
+      "--storage-host",
+      "127.0.0.2",
       "--data",
       dataDir,
       "--files",
@@ -54,8 +60,13 @@ export async function startContentService(): Promise<ContentService> {
     server,
     /listening on (http:\/\/127\.0\.0\.1:\d+)/,
   );
+  const [, storageUrl] = await waitForLine(
+    server,
+    /storage on (http:\/\/127\.0\.0\.2:\d+)/,
+  );
   return {
     url: url!,
+    storageUrl: storageUrl!,
     root,
     dataDir,
     filesDir,

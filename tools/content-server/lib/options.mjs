@@ -10,6 +10,8 @@ import path from "node:path";
  * @property {string | null} secret
  * @property {number} urlTtl signed database addresses stay valid this many seconds
  * @property {string | null} publicUrl
+ * @property {number | null} storagePort a second listener that signed addresses point to
+ * @property {string | null} storageHost its address; default the same as `host`
  * @property {string | null} releasesFile
  * @property {string | null} messagesFile
  * @property {string | null} updatesDir
@@ -41,6 +43,12 @@ Options:
                          (default ${DEFAULT_URL_TTL})
   --public-url URL       base address put in front of signed addresses (for a server
                          behind a proxy); default: http:// and the request's Host
+  --storage-port N       also listen on this port (0 picks a free one), answering the
+                         same addresses, and sign database addresses for it: a stand-in
+                         for a storage or CDN host apart from the API. The second line
+                         printed is then "storage on http://HOST:PORT".
+  --storage-host HOST    address of that second listener (default: --host), e.g.
+                         127.0.0.2 for another host on the loopback network
   --releases FILE        JSON release dates, read again on every request: an array of
                          {"langue", "updated_at", ...} records or an object
                          {"<langue>": "<updated_at>"}. Without it the dates come from
@@ -76,6 +84,8 @@ const VALUE_FLAGS = new Map([
   ["--secret", "secret"],
   ["--url-ttl", "urlTtl"],
   ["--public-url", "publicUrl"],
+  ["--storage-port", "storagePort"],
+  ["--storage-host", "storageHost"],
   ["--releases", "releasesFile"],
   ["--messages", "messagesFile"],
   ["--updates", "updatesDir"],
@@ -99,6 +109,8 @@ export function parseOptions(argv, env) {
     secret: env.CONTENT_SERVER_SECRET || null,
     urlTtl: DEFAULT_URL_TTL,
     publicUrl: null,
+    storagePort: null,
+    storageHost: null,
     releasesFile: null,
     messagesFile: null,
     updatesDir: null,
@@ -131,6 +143,12 @@ export function parseOptions(argv, env) {
     }
     applyValue(options, key, flag, value);
   }
+  if (options.storageHost !== null && options.storagePort === null) {
+    throw new UsageError("--storage-host needs --storage-port");
+  }
+  if (options.storagePort !== null && options.publicUrl !== null) {
+    throw new UsageError("--storage-port and --public-url both name the signed addresses' base");
+  }
   return options;
 }
 
@@ -142,8 +160,8 @@ export function parseOptions(argv, env) {
  */
 function applyValue(options, key, flag, value) {
   if (value === "") throw new UsageError(`${flag} needs a value`);
-  if (key === "port") {
-    options.port = parseInteger(flag, value, 0, 65535);
+  if (key === "port" || key === "storagePort") {
+    options[key] = parseInteger(flag, value, 0, 65535);
   } else if (key === "urlTtl") {
     options.urlTtl = parseInteger(flag, value, 1, 365 * 24 * 3600);
   } else if (key === "corsOrigins") {

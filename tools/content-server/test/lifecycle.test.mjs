@@ -130,6 +130,8 @@ describe("command line", () => {
       "--secret",
       "--url-ttl",
       "--public-url",
+      "--storage-port",
+      "--storage-host",
       "--releases",
       "--messages",
       "--updates",
@@ -151,6 +153,8 @@ describe("command line", () => {
       [["--port=abc"], /--port must be a whole number/],
       [["--url-ttl", "0"], /--url-ttl must be between/],
       [["--public-url", "ftp://x.example"], /http or https/],
+      [["--storage-host", "127.0.0.2"], /--storage-host needs --storage-port/],
+      [["--storage-port", "0", "--public-url", "https://x.example"], /both name/],
     ];
     for (const [args, message] of cases) {
       const run = spawnSync(process.execPath, [ENTRY, .../** @type {string[]} */ (args)], {

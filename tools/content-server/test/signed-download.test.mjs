@@ -146,3 +146,39 @@ describe("signed addresses with a public base address", () => {
     }
   });
 });
+
+describe("signed addresses on a storage host apart from the API", () => {
+  test("--storage-port signs for a second listener, on another loopback address, which serves them", async () => {
+    const fixture = makeFixture();
+    const server = await startServer([
+      "--data",
+      fixture.data,
+      "--storage-port",
+      "0",
+      "--storage-host",
+      "127.0.0.2",
+    ]);
+    try {
+      assert.match(server.lines[1] ?? "", /^storage on http:\/\/127\.0\.0\.2:\d+$/);
+      const storage = (server.lines[1] ?? "").slice("storage on ".length);
+      const address = await downloadUrl(server.base, "/api/fr-fr/download-url");
+      assert.ok(address.startsWith(`${storage}/db/fr-fr?expires=`), address);
+      const res = await fetch(address);
+      assert.equal(res.status, 200);
+      assert.deepEqual(
+        Buffer.from(await res.arrayBuffer()),
+        readFileSync(path.join(fixture.data, "fr", "vigil9q4x_fr.db")),
+      );
+      // The access log tells which listener answered.
+      await server.waitForLine((l) => l.includes('"GET /db/fr-fr?') && l.endsWith(" via storage"));
+      assert.ok(
+        server.lines.some(
+          (l) => l.includes('"GET /api/fr-fr/download-url?') && !l.endsWith("storage"),
+        ),
+      );
+    } finally {
+      await server.stop();
+      fixture.cleanup();
+    }
+  });
+});

@@ -1,5 +1,14 @@
 // The host commands, re-done for the test double with the host's rules and error texts.
-import { appendFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import {
+  appendFileSync,
+  closeSync,
+  mkdirSync,
+  openSync,
+  readSync,
+  renameSync,
+  rmSync,
+  writeFileSync,
+} from "node:fs";
 import path from "node:path";
 import Database from "better-sqlite3";
 import type { DbInfo, ProgressRecord } from "../commands";
@@ -56,6 +65,34 @@ function temporaryPath(destination: string): string {
   return (ext ? destination.slice(0, -ext.length) : destination) + ".tmp";
 }
 
+/** Empty when `file` has the SQLite header and passes quick_check; else what is wrong. */
+function databaseFileProblem(file: string): string {
+  const header = Buffer.alloc(16);
+  const fd = openSync(file, "r");
+  const read = readSync(fd, header, 0, 16, 0);
+  closeSync(fd);
+  if (read < 16 || header.toString("latin1") !== "SQLite format 3\0")
+    return "file is not a database";
+  let db: Database.Database | undefined;
+  try {
+    db = new Database(file, { readonly: true, fileMustExist: true });
+    const rows = db.pragma("quick_check", { simple: false }) as { quick_check: string }[];
+    const fault = rows.map((r) => r.quick_check).find((r) => r !== "ok" && !r.startsWith("***"));
+    return rows[0]?.quick_check === "ok" ? "" : (fault ?? "database disk image is malformed");
+  } catch (error) {
+    return error instanceof Error ? error.message : String(error);
+  } finally {
+    db?.close();
+  }
+}
+
+interface TransferRules {
+  /** A body without a declared length is refused. */
+  requireLength?: boolean;
+  /** Empty when the complete file may take its name; otherwise the error. */
+  check?: (file: string) => string;
+}
+
 /**
  * A small version of the host's download manager: streams to a temporary file, sends one
  * `download_progress` per chunk and stops at the next chunk once cancelled.
@@ -74,10 +111,28 @@ export class NodeDownloads {
     return true;
   }
 
-  async download(args: Args): Promise<ProgressRecord> {
+  download(args: Args): Promise<ProgressRecord> {
+    return this.transfer(text(args, "id"), text(args, "url"), text(args, "fileFullPath"));
+  }
+
+  /** `download_database`: the destination is where `resolve_db_info` puts the database. */
+  downloadDatabase(args: Args, dataDir: string): Promise<ProgressRecord> {
     const id = text(args, "id");
     const url = text(args, "url");
-    const filePath = text(args, "fileFullPath");
+    const info = resolveDbInfo({ ...args, appDbName: "vigil9q4x", commonDbName: "common" });
+    mkdirSync(path.join(dataDir, info.subdir), { recursive: true });
+    return this.transfer(id, url, path.join(dataDir, info.dbpath), {
+      requireLength: true,
+      check: databaseFileProblem,
+    });
+  }
+
+  private async transfer(
+    id: string,
+    url: string,
+    filePath: string,
+    rules: TransferRules = {},
+  ): Promise<ProgressRecord> {
     const flag = { cancelled: false };
     this.flags.set(id, flag);
     const record = (received: number, total: number, status: ProgressRecord["status"]) => {
@@ -98,7 +153,13 @@ export class NodeDownloads {
       this.emit("download_progress", { ...record(0, 0, "Failed"), percent: 0 });
       throw new Error("Upstream error");
     }
-    const total = Number(response.headers.get("content-length") ?? 0) || 0;
+    const length = response.headers.get("content-length");
+    if (rules.requireLength && length === null) {
+      this.flags.delete(id);
+      this.emit("download_progress", { ...record(0, 0, "Failed"), percent: 0 });
+      throw new Error("No content-length header in response.");
+    }
+    const total = Number(length ?? 0) || 0;
     const temp = temporaryPath(filePath);
     writeFileSync(temp, new Uint8Array());
     let received = 0;
@@ -113,6 +174,13 @@ export class NodeDownloads {
         appendFileSync(temp, chunk);
         this.emit("download_progress", record(received, total, "Downloading"));
       }
+    }
+    const problem = rules.check?.(temp) ?? "";
+    if (problem !== "") {
+      rmSync(temp, { force: true });
+      this.flags.delete(id);
+      this.emit("download_progress", record(received, total, "Failed"));
+      throw new Error(problem);
     }
     renameSync(temp, filePath);
     this.flags.delete(id);

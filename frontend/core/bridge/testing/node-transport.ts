@@ -110,6 +110,8 @@ export class NodeTransport implements Transport {
         return openFile(args);
       case "download_audio":
         return this.downloads.download(args);
+      case "download_database":
+        return this.downloads.downloadDatabase(args, this.files.directory("AppData"));
       case "cancel_download":
         return this.downloads.cancel(args);
       case "plugin:sql":

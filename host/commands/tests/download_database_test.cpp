@@ -1,0 +1,202 @@
+// download_database end to end: a real HTTP server on 127.0.0.1, real SQLite files in a real
+// data folder.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "commands/command_table.hpp"
+#include "commands/database_check.hpp"
+#include "core/sqlite_handles.hpp"
+#include "http_test_server.hpp"
+#include "test_support.hpp"
+
+namespace tolmar {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using json = nlohmann::json;
+using testing::ReplyBox;
+
+using Db = SqliteDb;
+
+Db open_db(const fs::path& path) {
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  return Db(raw);
+}
+
+// The first column of the first row, or SQLite's error text.
+std::string first_value(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+    return sqlite3_errmsg(db);
+  std::string out = "<no row>";
+  if (sqlite3_step(stmt) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    out = text ? text : "";
+  } else {
+    out = sqlite3_errmsg(db);
+  }
+  sqlite3_finalize(stmt);
+  return out;
+}
+
+// A database of several pages whose sermon is titled `title`, made with SQLite itself.
+void make_database(const fs::path& path, const std::string& title) {
+  fs::create_directories(path.parent_path());
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+  const Db db(raw);
+  const std::string sql =
+      "CREATE TABLE sermons (id INTEGER PRIMARY KEY, title TEXT);"
+      "CREATE TABLE verses (id INTEGER PRIMARY KEY, text TEXT);"
+      "CREATE INDEX verses_text ON verses(text);"
+      "INSERT INTO sermons (title) VALUES ('" +
+      title +
+      "');"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+      "INSERT INTO verses (text) SELECT printf('%0120d', i * 7919) FROM n;";
+  ASSERT_EQ(sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+class DownloadDatabaseTest : public ::testing::Test {
+ protected:
+  DownloadDatabaseTest() {
+    make_database(dir.path() / "served.db", "Nouveau");
+    served = testing::read_file(dir.path() / "served.db");
+  }
+
+  std::unique_ptr<ReplyBox> start(const std::string& id, const std::string& route,
+                                  const std::string& initial, bool is_common = false) {
+    auto box = std::make_unique<ReplyBox>();
+    EXPECT_TRUE(table.dispatch(
+        "download_database",
+        {{"id", id}, {"url", server.url(route)}, {"initial", initial}, {"isCommon", is_common}},
+        box->reply()));
+    return box;
+  }
+
+  fs::path data() const { return dir.path() / "data"; }
+
+  testing::TempDir dir;
+  std::string served;
+  testing::HttpTestServer server;
+  std::ostringstream out;
+  DownloadManager downloads{out};
+  testing::RecordingSink events;
+  CommandTable table{downloads, events, testing::any_path(), out, dir.path() / "data"};
+};
+
+TEST_F(DownloadDatabaseTest, ASoundDatabaseTakesItsPlaceInTheDataFolder) {
+  server.route("/db/de-de", testing::fixed_body(served, 8192, 5ms));
+  server.route("/db/common", testing::fixed_body(served));
+  const fs::path german = data() / "de/vigil9q4x_de.db";
+
+  const json result = start("db-1", "/db/de-de", "de-DE")->value();
+
+  EXPECT_EQ(result["status"], "Completed");
+  EXPECT_EQ(result["file_path"], german.string());
+  EXPECT_EQ(testing::read_file(german), served);
+  EXPECT_FALSE(fs::exists(data() / "de/vigil9q4x_de.tmp"));
+  const auto progress = events.progress("db-1");
+  ASSERT_GT(progress.size(), 2u);
+  EXPECT_EQ(progress[progress.size() - 2]["status"], "Downloading");
+  EXPECT_EQ(progress[progress.size() - 2]["percent"], 100.0);
+  EXPECT_EQ(progress.back(), result);
+
+  EXPECT_EQ(start("db-2", "/db/common", "de-de", true)->value()["status"], "Completed");
+  EXPECT_EQ(testing::read_file(data() / "common/common.db"), served);
+  // The check opened the files read-only: nothing was left beside them.
+  for (const auto& entry : fs::recursive_directory_iterator(data())) {
+    if (entry.is_regular_file()) {
+      EXPECT_EQ(entry.path().extension(), ".db") << entry.path();
+    }
+  }
+}
+
+TEST_F(DownloadDatabaseTest, WhatIsNotAWholeSoundDatabaseLeavesTheWorkingOneAnswering) {
+  const fs::path french = data() / "fr/vigil9q4x_fr.db";
+  make_database(french, "Ancien");
+  const std::string before = testing::read_file(french);
+  const Db reader = open_db(french);
+  ASSERT_EQ(first_value(reader.get(), "SELECT title FROM sermons"), "Ancien");
+
+  std::string header_then_noise = served.substr(0, 4096);
+  header_then_noise += testing::pattern_bytes(served.size() - 4096);
+  const std::string html = "<!doctype html><title>502 Bad Gateway</title><h1>Bad Gateway</h1>";
+  struct Case {
+    const char* name;
+    testing::HttpHandler handler;
+    std::string error;  // empty: any error text
+  };
+  const Case cases[] = {
+      {"an HTML error page", testing::fixed_body(html), "file is not a database"},
+      {"random bytes", testing::fixed_body(testing::pattern_bytes(served.size())),
+       "file is not a database"},
+      {"an empty body", testing::fixed_body(""), "file is not a database"},
+      {"a truncated file with a matching length",
+       testing::fixed_body(served.substr(0, served.size() / 2)), ""},
+      {"a sound first page followed by noise", testing::fixed_body(header_then_noise), ""},
+      // The bytes that came form a sound database, yet the server announced more.
+      {"a body cut short of its announced length",
+       testing::cut_after(served + std::string(8192, '\0'), served.size()), ""},
+      {"a body without a declared length", testing::chunked_body(served, 4096),
+       "No content-length header in response."},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string id = "bad-" + std::to_string(++n);
+    server.route("/" + id, c.handler);
+    const std::string error = start(id, "/" + id, "fr-fr")->error();
+    EXPECT_NE(error, "<no error>") << c.name;
+    if (!c.error.empty()) {
+      EXPECT_EQ(error, c.error) << c.name;
+    }
+    EXPECT_TRUE(testing::read_file(french) == before) << c.name;
+    EXPECT_EQ(first_value(reader.get(), "SELECT title FROM sermons"), "Ancien") << c.name;
+    const auto progress = events.progress(id);
+    for (const auto& record : progress) EXPECT_NE(record["status"], "Completed") << c.name;
+  }
+  EXPECT_EQ(first_value(open_db(french).get(), "SELECT title FROM sermons"), "Ancien");
+}
+
+TEST_F(DownloadDatabaseTest, ThePageNamesADatabaseNeverAPath) {
+  server.route("/db", testing::fixed_body(served));
+  const std::pair<json, std::string> cases[] = {
+      {{{"id", "p1"}, {"url", server.url("/db")}, {"initial", "../../etc"}, {"isCommon", false}},
+       "Invalid format: ../../etc must be in the format 'AA-AA{BC}'"},
+      {{{"id", "p2"}, {"url", server.url("/db")}, {"initial", "fr-fr"}},
+       "missing argument `isCommon`"},
+      {{{"id", "p3"}, {"url", server.url("/db")}, {"fileFullPath", dir / "x.db"}},
+       "missing argument `initial`"},
+  };
+  for (const auto& [args, error] : cases) {
+    ReplyBox box;
+    table.dispatch("download_database", args, box.reply());
+    EXPECT_EQ(box.error(), error) << args.dump();
+  }
+  ReplyBox box;
+  CommandTable without_data(downloads, events, testing::any_path(), out);
+  without_data.dispatch(
+      "download_database",
+      {{"id", "p4"}, {"url", server.url("/db")}, {"initial", "fr-fr"}, {"isCommon", false}},
+      box.reply());
+  EXPECT_EQ(box.error(), "the data folder is unknown");
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_TRUE(downloads.ids().empty());
+}
+
+TEST(DatabaseCheck, AnswersWhatIsWrongOrNothing) {
+  testing::TempDir dir;
+  make_database(dir.path() / "good.db", "x");
+  EXPECT_EQ(database_file_problem(dir.path() / "good.db"), "");
+  // Characters that mean something in a URI are part of the name.
+  const fs::path odd = dir.path() / "a ?#%&b.db";
+  fs::copy_file(dir.path() / "good.db", odd);
+  EXPECT_EQ(database_file_problem(odd), "");
+  EXPECT_EQ(database_file_problem(dir.path() / "missing.db"), "file is not a database");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+}  // namespace
+}  // namespace tolmar

@@ -31,7 +31,11 @@ CommandOutcome run_resolve_db_info(const nlohmann::json& args) {
 
 CommandTable::CommandTable(DownloadManager& downloads, EventSink& events, CommandScope scope,
                            std::ostream& out, std::filesystem::path data_dir)
-    : downloads_(downloads), events_(events), scope_(std::move(scope)), out_(out), data_dir_(std::move(data_dir)) {
+    : downloads_(downloads),
+      events_(events),
+      scope_(std::move(scope)),
+      out_(out),
+      data_dir_(std::move(data_dir)) {
   init_http_client();
 }
 

@@ -159,8 +159,10 @@ describe("signed addresses on a storage host apart from the API", () => {
       "127.0.0.2",
     ]);
     try {
-      assert.match(server.lines[1] ?? "", /^storage on http:\/\/127\.0\.0\.2:\d+$/);
-      const storage = (server.lines[1] ?? "").slice("storage on ".length);
+      // The second listener announces itself after the first: wait for its line.
+      const line = await server.waitForLine((l) => l.startsWith("storage on "));
+      assert.match(line, /^storage on http:\/\/127\.0\.0\.2:\d+$/);
+      const storage = line.slice("storage on ".length);
       const address = await downloadUrl(server.base, "/api/fr-fr/download-url");
       assert.ok(address.startsWith(`${storage}/db/fr-fr?expires=`), address);
       const res = await fetch(address);

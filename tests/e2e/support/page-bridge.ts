@@ -94,13 +94,6 @@ export async function writeAndReadBack(
   return { written, read };
 }
 
-/** The checksum byteCall reports, of bytes at hand. */
-export function checksum(bytes: Uint8Array): number {
-  let sum = 0;
-  for (const b of bytes) sum = (sum * 33 + b) >>> 0;
-  return sum;
-}
-
 export function patternChecksum(size: number): number {
   let checksum = 0;
   for (let i = 0; i < size; i++)

@@ -286,64 +286,29 @@ describe("the bridge, from inside the page", () => {
     "a language database comes from the content service's signed address",
     () => app,
     async () => {
-      const outcome = (await app!.browser.executeAsync(
-        (api: string, done: (r: unknown) => void) => {
-          const w = window as unknown as {
-            webkit: {
-              messageHandlers: {
-                ipc: { postMessage(m: unknown): Promise<unknown> };
-              };
-            };
-            __TOLMAR_BRIDGE_TOKEN__: string;
-            __TOLMAR_SETTINGS__: { uploadBase: string };
-          };
-          const call = (cmd: string, args: unknown) =>
-            w.webkit.messageHandlers.ipc.postMessage({
-              cmd,
-              args,
-              token: w.__TOLMAR_BRIDGE_TOKEN__,
-            });
-          (async () => {
-            const signed = await fetch(
-              `${api}/api/de-de/download-url?t=${Date.now()}`,
-              { cache: "no-store" },
-            );
-            const { download_url } = (await signed.json()) as {
-              download_url: string;
-            };
-            const file = await fetch(download_url, { cache: "no-store" });
-            const bytes = new Uint8Array(await file.arrayBuffer());
-            await call("plugin:fs|mkdir", {
-              path: "de",
-              options: { baseDir: "AppData", recursive: true },
-            });
-            const put = await fetch(
-              `${w.__TOLMAR_SETTINGS__.uploadBase}${encodeURIComponent("plugin:fs|write_file")}`,
-              {
-                method: "POST",
-                headers: {
-                  "X-Ipc-Args": encodeURIComponent(
-                    JSON.stringify({
-                      path: "de/vigil9q4x_de.db",
-                      options: { baseDir: "AppData" },
-                    }),
-                  ),
-                  "X-Ipc-Token": w.__TOLMAR_BRIDGE_TOKEN__,
-                },
-                body: bytes,
-              },
-            );
-            if (!put.ok) throw new Error(await put.text());
-            return {
-              length: Number(file.headers.get("Content-Length")),
-              received: bytes.length,
-            };
-          })().then(done, (e) => done({ error: String(e) }));
+      // The service signs an address on its storage host (another origin than its API); the
+      // host fetches it, the page never does.
+      const signed = (await (
+        await fetch(`${content.url}/api/de-de/download-url?t=${Date.now()}`)
+      ).json()) as { download_url: string };
+      assert.notEqual(
+        new URL(signed.download_url).host,
+        new URL(content.url).host,
+      );
+      const outcome = await app!.invoke<{ status: string; file_path: string }>(
+        "download_database",
+        {
+          id: "bridge-de",
+          url: signed.download_url,
+          initial: "de-de",
+          isCommon: false,
         },
-        content.url,
-      )) as { length?: number; received?: number; error?: string };
-      assert.equal(outcome.error, undefined, outcome.error);
-      assert.equal(outcome.received, outcome.length);
+      );
+      assert.equal(outcome.status, "Completed");
+      assert.equal(
+        outcome.file_path,
+        path.join(app!.dataDir, "de/vigil9q4x_de.db"),
+      );
       const db = `sqlite:${path.join(app!.dataDir, "de/vigil9q4x_de.db")}`;
       await app!.invoke("plugin:sql|load", { db });
       const rows = await app!.invoke<{ n: number }[]>("plugin:sql|select", {

@@ -216,6 +216,56 @@ describe("the page's bridge clients against the host", () => {
   );
 
   scenario(
+    "download_database brings a language from its signed address on the storage host, with progress",
+    () => app,
+    async () => {
+      const signed = (await (
+        await fetch(`${content.url}/api/de-de/download-url?t=${Date.now()}`)
+      ).json()) as { download_url: string };
+      const outcome = await withClients(
+        app!.browser,
+        async (c, url: string) => {
+          const heard: number[] = [];
+          const stop = await c.events.listen("download_progress", (e) => {
+            const p = e.payload as { id: string; percent: number };
+            if (p.id === "contract-de") heard.push(p.percent);
+          });
+          const record = await c.commands.downloadDatabaseFile({
+            id: "contract-de",
+            url,
+            initial: "de-de",
+            isCommon: false,
+          });
+          stop();
+          const db = await c.sql.load(`sqlite:${record.file_path}`);
+          const rows = await db.select<{ n: number }>(
+            "SELECT count(*) AS n FROM sermons",
+            [],
+          );
+          return {
+            status: record.status,
+            file: record.file_path,
+            heard: heard.length > 0,
+            last: heard[heard.length - 1],
+            sermons: rows[0]!.n,
+          };
+        },
+        signed.download_url,
+      );
+      assert.deepEqual(
+        { ...outcome, sermons: outcome.sermons >= 12 },
+        {
+          status: "Completed",
+          file: path.join(app!.dataDir, "de/vigil9q4x_de.db"),
+          heard: true,
+          last: 100,
+          sermons: true,
+        },
+      );
+    },
+  );
+
+  scenario(
     "open_file and a link reach the desktop's opener",
     () => app,
     async () => {

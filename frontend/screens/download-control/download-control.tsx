@@ -1,4 +1,4 @@
-import { useRef, useState, type ReactNode } from "react";
+import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import type { DownloadProgress } from "../../core/data/download-progress";
 import { useLanguage } from "../../core/i18n/language-context";
@@ -16,7 +16,7 @@ export interface DownloadControlProps {
   displayName: string;
   modelId: string | number;
   albumId?: string | number;
-  /** Told false when a download starts and true when it reaches 100 %. */
+  /** Told false when a download starts and true when its file is complete on disk. */
   onFinished?: (finished: boolean) => void;
   /** Shown instead of the "Download mp3" text while idle. */
   icon?: ReactNode;
@@ -40,7 +40,6 @@ export function DownloadControl({
   const [busy, setBusy] = useState(false);
   const [dialogOpen, setDialogOpen] = useState(false);
   const [progress, setProgress] = useState<DownloadProgress>(NO_PROGRESS);
-  const finished = useRef(false);
 
   const start = async () => {
     if (!navigator.onLine) {
@@ -50,10 +49,9 @@ export function DownloadControl({
     setProgress(NO_PROGRESS);
     setDialogOpen(true);
     setBusy(true);
-    finished.current = false;
     onFinished?.(false);
     try {
-      await startDownload({
+      const result = await startDownload({
         locale: lng,
         url,
         folder,
@@ -62,14 +60,10 @@ export function DownloadControl({
         displayName,
         albumId,
         ext: "mp3",
-        onProgress: (next) => {
-          setProgress(next);
-          if (next.percent >= 100 && !finished.current) {
-            finished.current = true;
-            onFinished?.(true);
-          }
-        },
+        onProgress: setProgress,
       });
+      // Told once the file is in place: the last progress event comes before the rename.
+      if (result.status === "Completed") onFinished?.(true);
     } catch (error) {
       console.error("❌ Download failed:", error);
     } finally {
@@ -93,7 +87,7 @@ export function DownloadControl({
         disabled={busy}
         onClick={() => void start()}
         aria-label={t("button.audio")}
-        className="inline-flex cursor-pointer items-center gap-2 rounded-md border border-ocean px-2 py-1 text-sm text-ocean disabled:cursor-default dark:border-white dark:text-white"
+        className="inline-flex cursor-pointer items-center gap-2 rounded-md border border-ocean px-2 py-1 text-sm text-ocean focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none disabled:cursor-default dark:border-white dark:text-white"
       >
         {busy ? <ProgressFigures progress={progress} /> : (icon ?? t("button.audio"))}
       </button>

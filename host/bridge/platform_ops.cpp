@@ -256,9 +256,12 @@ CommandOutcome PlatformOps::run_now(const std::string& service, const std::strin
   }
   if (service == "event") {
     const auto event = args.text("event");
-    if (name == "listen") return Json(s_.events.listen(event, args.integer("handler")));
+    if (name == "listen") {
+      s_.events.listen(event);
+      return Json(nullptr);
+    }
     if (name == "unlisten") {
-      s_.events.unlisten(event, args.integer("eventId"));
+      s_.events.unlisten(event);
       return Json(nullptr);
     }
     if (name == "emit") {

@@ -86,9 +86,56 @@ describe("WebKitTransport", () => {
     stop();
     win.__TOLMAR_EVENTS__!.dispatch([{ event: "download_progress", payload: { id: "3" } }]);
     expect(seen).toHaveLength(2);
-    expect(posted.map((m) => (m as { cmd: string }).cmd)).toEqual([
-      "plugin:event|listen",
-      "plugin:event|unlisten",
+    // The form the host takes: the event's name alone.
+    expect(posted).toEqual([
+      { cmd: "plugin:event|listen", args: { event: "download_progress" }, token: "tok" },
+      { cmd: "plugin:event|unlisten", args: { event: "download_progress" }, token: "tok" },
     ]);
+  });
+
+  it("keeps several listeners of one event apart; the host hears unlisten after the last", async () => {
+    const { win, posted } = fakeWindow(async () => null);
+    const t = new WebKitTransport(win, vi.fn());
+    const seen: string[] = [];
+    const shared = (e: { payload: unknown }) => seen.push(`shared ${String(e.payload)}`);
+    const stopA = await t.listen("e", shared);
+    const stopB = await t.listen("e", shared); // the same function twice: two registrations
+    const stopC = await t.listen("e", (e) => seen.push(`own ${String(e.payload)}`));
+    const send = (payload: number) => win.__TOLMAR_EVENTS__!.dispatch([{ event: "e", payload }]);
+    const unlistens = () =>
+      posted.filter((m) => (m as { cmd: string }).cmd === "plugin:event|unlisten").length;
+
+    send(1);
+    expect(seen.splice(0)).toEqual(["shared 1", "shared 1", "own 1"]);
+    stopA();
+    stopA(); // a second call changes nothing
+    send(2);
+    expect(seen.splice(0)).toEqual(["shared 2", "own 2"]);
+    stopC();
+    expect(unlistens()).toBe(0);
+    stopB();
+    expect(unlistens()).toBe(1);
+    send(3);
+    expect(seen).toEqual([]);
+
+    // A stop function kept from before cannot silence listeners added since.
+    const stopD = await t.listen("e", (e) => seen.push(`new ${String(e.payload)}`));
+    stopB();
+    send(4);
+    expect(seen.splice(0)).toEqual(["new 4"]);
+    stopD();
+    expect(unlistens()).toBe(2);
+  });
+
+  it("drops the handler when the host refuses to listen", async () => {
+    const { win } = fakeWindow(async (m) => {
+      if ((m as { cmd: string }).cmd === "plugin:event|listen") throw new Error("refused");
+      return null;
+    });
+    const t = new WebKitTransport(win, vi.fn());
+    const seen: unknown[] = [];
+    await expect(t.listen("e", (e) => seen.push(e.payload))).rejects.toThrow("refused");
+    win.__TOLMAR_EVENTS__!.dispatch([{ event: "e", payload: 1 }]);
+    expect(seen).toEqual([]);
   });
 });

@@ -36,7 +36,7 @@ export async function toBinaryBody(body: Uint8Array | ArrayBuffer | Blob): Promi
 }
 
 export class WebKitTransport implements Transport {
-  private readonly handlers = new Map<string, Set<EventHandler>>();
+  private readonly handlers = new Map<string, Set<{ handler: EventHandler }>>();
 
   constructor(
     private readonly win: Window = window,
@@ -81,25 +81,44 @@ export class WebKitTransport implements Transport {
     return new Uint8Array(await response.arrayBuffer());
   }
 
+  /**
+   * The host learns only which events have handlers (`plugin:event|listen {event}` for each one
+   * added, `plugin:event|unlisten {event}` when an event's last one stops); the handlers stay
+   * here. Each registration is its own entry, so the same function listening twice stops once.
+   */
   async listen(event: string, handler: EventHandler): Promise<() => void> {
-    let set = this.handlers.get(event);
-    if (!set) this.handlers.set(event, (set = new Set()));
-    set.add(handler);
-    await this.call("plugin:event|listen", { event });
-    return () => {
-      set.delete(handler);
-      if (set.size === 0) {
-        this.handlers.delete(event);
-        this.call("plugin:event|unlisten", { event }).catch(() => undefined);
-      }
+    const entry = { handler };
+    let entries = this.handlers.get(event);
+    if (!entries) this.handlers.set(event, (entries = new Set()));
+    entries.add(entry);
+    let stopped = false;
+    const stop = () => {
+      if (stopped) return;
+      stopped = true;
+      const current = this.handlers.get(event);
+      if (!current?.delete(entry) || current.size > 0) return;
+      this.handlers.delete(event);
+      this.call("plugin:event|unlisten", { event }).catch(() => undefined);
     };
+    try {
+      await this.call("plugin:event|listen", { event });
+    } catch (error) {
+      // Nobody gets the stop function: the handler must not stay behind.
+      stop();
+      throw error;
+    }
+    return stop;
   }
 
   private dispatch(batch: HostEvent[]): void {
     for (const { event, payload } of batch) {
-      for (const handler of [...(this.handlers.get(event) ?? [])]) {
+      const entries = this.handlers.get(event);
+      if (!entries) continue;
+      for (const entry of [...entries]) {
+        // One handler may stop another while the event is delivered.
+        if (!entries.has(entry)) continue;
         try {
-          handler({ payload });
+          entry.handler({ payload });
         } catch (error) {
           console.error(`event handler for ${event} failed:`, error);
         }

@@ -213,12 +213,17 @@ TEST_F(PlatformOpsTest, OpensOnlyAllowedAddressesAndForwardsPageEvents) {
             std::string::npos);
   EXPECT_EQ(launched, std::vector<std::string>{"tel:0123456789"});
 
-  value("plugin:event|listen", {{"event", "theme"}, {"handler", 3}});
+  // The page's client sends the event name alone (it keeps its handlers itself).
+  EXPECT_EQ(value("plugin:event|listen", {{"event", "theme"}}), nullptr);
   EXPECT_TRUE(events.listened("theme"));
   value("plugin:event|emit", {{"event", "theme"}, {"payload", "dark"}});
   value("plugin:event|emit_to", {{"target", {{"kind", "Any"}}}, {"event", "theme"}});
-  value("plugin:event|unlisten", {{"event", "theme"}, {"eventId", 3}});
+  EXPECT_EQ(value("plugin:event|unlisten", {{"event", "theme"}}), nullptr);
   EXPECT_FALSE(events.listened("theme"));
+  EXPECT_NE(error("plugin:event|listen", {{"event", "a b"}}).find("invalid event name"),
+            std::string::npos);
+  EXPECT_NE(error("plugin:event|listen", json::object()).find("missing argument \"event\""),
+            std::string::npos);
   ASSERT_EQ(sink.events.size(), 2u);
   EXPECT_EQ(sink.events[0], (std::pair<std::string, Json>{"theme", "dark"}));
 

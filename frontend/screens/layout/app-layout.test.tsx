@@ -166,6 +166,28 @@ describe("navigation", () => {
   });
 });
 
+describe("verse search", () => {
+  it("keeps its text while closed, across a visit to the landing page", async () => {
+    await startAt("#/hymns");
+    await screenHeading("Hymns");
+    const user = userEvent.setup();
+    const open = () =>
+      user.click(within(screen.getByRole("banner")).getByRole("button", { name: "Search" }));
+    await open();
+    await user.type(within(screen.getByRole("dialog")).getByRole("searchbox"), "foi");
+    await user.click(within(screen.getByRole("dialog")).getByRole("button", { name: "Close" }));
+    expect(screen.queryByRole("dialog")).toBeNull();
+
+    await user.click(within(headerNavigation()).getByRole("link", { name: "Home" }));
+    expect(await screen.findByRole("heading", { name: "Zevozad Tolmar v1.1.3" })).toBeTruthy();
+    await act(() => router!.navigate("/hymns"));
+    await screenHeading("Hymns");
+    await open();
+    const field = within(screen.getByRole("dialog")).getByRole("searchbox") as HTMLInputElement;
+    expect(field.value).toBe("foi");
+  });
+});
+
 describe("sidebar", () => {
   it("collapses to the icon rail and expands again with the toggle, Ctrl+B and Cmd+B", async () => {
     await startAt("#/sermons");

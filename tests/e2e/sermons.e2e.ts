@@ -171,6 +171,61 @@ describe("the sermon reader, as a new user in French", () => {
   );
 
   scenario(
+    "the band's controls and the verse buttons are reached with Tab, each with a visible focus ring; the verses are articles named by their number",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      const focused = () =>
+        browser.execute(() => {
+          const e = document.activeElement as HTMLElement;
+          const style = getComputedStyle(e);
+          return {
+            name: e.getAttribute("aria-label") ?? e.textContent ?? "",
+            ring: style.boxShadow !== "none" || style.outlineStyle !== "none",
+          };
+        });
+      const walk = async (key: string[], steps: number) => {
+        const seen: { name: string; ring: boolean }[] = [];
+        for (let i = 0; i < steps; i++) {
+          await browser.keys(key);
+          seen.push(await focused());
+        }
+        return seen;
+      };
+      const search = await browser.$('[data-testid="reader-band"] input');
+      await search.click();
+      const back = await walk(["Shift", "Tab"], 3);
+      await browser.keys(["Shift"]); // releases the modifier
+      assert.deepEqual(back, [
+        { name: fr("button.pdf"), ring: true },
+        { name: fr("button.audio"), ring: true },
+        {
+          name: `${fr("button.play")} Lumière : La lumière qui ne s'éteint pas`,
+          ring: true,
+        },
+      ]);
+      await search.click();
+      const forward = await walk(["Tab"], 5);
+      assert.deepEqual(forward, [
+        { name: "[Tl.3v5]", ring: true },
+        { name: "Télécharger Écouter Le Passage(1)", ring: true },
+        { name: "Télécharger Regarder La Vidéo(Tl01 Verset 3)(2)", ring: true },
+        { name: "Télécharger Notes D'étude(Tl01 Notes)(3)", ring: true },
+        { name: "le site de l'assemblée", ring: true },
+      ]);
+      const articles = await browser.execute(() =>
+        [...document.querySelectorAll("main ol > li > article")].map((a) =>
+          a.getAttribute("aria-label"),
+        ),
+      );
+      assert.deepEqual(
+        articles,
+        [1, 2, 3, 4, 5, 6, 7, 8].map((n) => `${fr("home.verset_num")} ${n}`),
+      );
+    },
+  );
+
+  scenario(
     "three letters in the band's search centre the first verse holding them and mark the others, markup intact",
     () => app,
     async () => {

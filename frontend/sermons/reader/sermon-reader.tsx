@@ -5,7 +5,7 @@ import { useSermon } from "../../core/app/providers/sermon-provider";
 import { plainText } from "../../core/html/plain-text";
 import { useLanguage } from "../../core/i18n/language-context";
 import type { Reference } from "../../core/queries/concordance";
-import type { Link } from "../../core/queries/sermon-schema";
+import type { Link, Verse } from "../../core/queries/sermon-schema";
 import { DownloadProgressDialog } from "../../screens/dialogs/download-progress-dialog";
 import { MessageDialog } from "../../screens/dialogs/message-dialog";
 import { PageLoader } from "../../screens/page-loader/page-loader";
@@ -85,7 +85,13 @@ export default function SermonReader() {
     setNumber("1");
   }, [lng, setNumber, setSearch, setVerseNumber]);
 
-  const texts = useMemo(() => verses.map((v) => plainText(v.content)), [verses]);
+  // The verses' plain text, made on the first search only: most readings never search.
+  const texts = useRef<{ of: Verse[]; texts: string[] }>({ of: [], texts: [] });
+  const plainTexts = () => {
+    if (texts.current.of !== verses)
+      texts.current = { of: verses, texts: verses.map((v) => plainText(v.content)) };
+    return texts.current.texts;
+  };
   const searchTimer = useRef<number | undefined>(undefined);
   useEffect(() => () => window.clearTimeout(searchTimer.current), []);
 
@@ -93,7 +99,7 @@ export default function SermonReader() {
     setSearch(text);
     window.clearTimeout(searchTimer.current);
     const pattern = text.trim().length >= SEARCH_MINIMUM ? markPattern(text) : undefined;
-    const index = pattern ? texts.findIndex((plain) => plain.search(pattern) >= 0) : -1;
+    const index = pattern ? plainTexts().findIndex((plain) => plain.search(pattern) >= 0) : -1;
     const found = verses[index];
     if (!found) {
       setVerseNumber("");
@@ -139,6 +145,7 @@ export default function SermonReader() {
   };
 
   const failed = query.isError;
+  const verseLabel = t("home.verset_num");
   const marks = search.trim().length >= SEARCH_MINIMUM ? search : "";
   // A picture above the verses pushes them down when it arrives; the verse asked for stays in view.
   const recentre = () => {
@@ -174,6 +181,7 @@ export default function SermonReader() {
                 <li key={verse.id}>
                   <VerseBlock
                     verse={verse}
+                    label={verseLabel}
                     marked={isMarkedVerse(verse, verseNumber)}
                     search={marks}
                     percent={percents.get(verse.id)}

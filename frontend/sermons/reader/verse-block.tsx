@@ -1,5 +1,4 @@
 import { memo, useMemo, type Ref } from "react";
-import { useTranslation } from "react-i18next";
 import type { Link, Verse } from "../../core/queries/sermon-schema";
 import type { Reference } from "../../core/queries/concordance";
 import { markedHtml } from "../marks/marks";
@@ -11,8 +10,13 @@ import { verseReferences } from "./reader-verses";
 export const SEARCH_MARK_CLASS =
   "rounded-[0.25em] bg-yellow-300 px-[0.2em] py-[0.1em] text-inherit dark:bg-[#ca8a04] dark:text-white";
 
+// Links inside the text look like links; in the marked verse they take its colours.
+const LINK_COLOURS = "[&_a]:text-blue-700 dark:[&_a]:text-blue-300";
+
 export interface VerseBlockProps {
   verse: Verse;
+  /** Named "<label> <number>" for screen readers. */
+  label: string;
   marked: boolean;
   /** The text to mark in the verse; "" for none. */
   search: string;
@@ -26,6 +30,7 @@ export interface VerseBlockProps {
 /** One verse: its heading, number and text, then its links and concordance chips. */
 export const VerseBlock = memo(function VerseBlock({
   verse,
+  label,
   marked,
   search,
   percent,
@@ -33,7 +38,6 @@ export const VerseBlock = memo(function VerseBlock({
   onReference,
   articleRef,
 }: VerseBlockProps) {
-  const { t } = useTranslation();
   // The marked verse carries no search marks: its own highlight says enough.
   const html = useMemo(
     () => markedHtml(verse.content, marked ? "" : search, SEARCH_MARK_CLASS),
@@ -44,7 +48,7 @@ export const VerseBlock = memo(function VerseBlock({
   return (
     <article
       ref={articleRef}
-      aria-label={`${t("home.verset_num")} ${verse.number}`}
+      aria-label={`${label} ${verse.number}`}
       data-verse={verse.number}
       data-marked={marked ? "true" : undefined}
       className="flex flex-col gap-1"
@@ -56,7 +60,7 @@ export const VerseBlock = memo(function VerseBlock({
         <p>
           <span className="font-bold dark:text-red-500">{verse.number}</span>{" "}
           <span
-            className="whitespace-pre-line"
+            className={`whitespace-pre-line [&_a]:underline ${marked ? "" : LINK_COLOURS}`}
             // Sanitised by markedHtml: formatting markup only.
             dangerouslySetInnerHTML={{ __html: html }}
           />

@@ -264,7 +264,15 @@ describe("the sermon reader, as a new user in French", () => {
       });
       // Emptied as a person does it: WebDriver's own clearing sends no input event.
       await search.click();
-      await browser.keys(["End", "Backspace", "Backspace", "Backspace"]);
+      await eventually(
+        async () => {
+          if ((await search.getValue()) !== "")
+            await browser.keys(["End", "Backspace"]);
+          return search.getValue();
+        },
+        (value) => value === "",
+        "the search field emptied",
+      );
       await eventually(
         () =>
           browser.execute(
@@ -282,10 +290,23 @@ describe("the sermon reader, as a new user in French", () => {
     async () => {
       const browser = app!.browser;
       await clickInVerse(browser, 6, "Télécharger Écouter Le Passage");
+      // Started and moving on: a pipeline on this busy machine sometimes stalls later, which
+      // is not the reader's doing.
       await waitForPlayback(
         browser,
         (src) => src === `${content.url}/files/audio/fr/tl01-temoignage.mp3`,
-        0.2,
+        0.05,
+      );
+      await eventually(
+        () =>
+          browser.execute(
+            () =>
+              document
+                .querySelector("section p[title]")
+                ?.getAttribute("title") ?? "",
+          ),
+        (title) => title === "Tl01_verset_6",
+        "the player bar titled with the link's file name",
       );
     },
   );

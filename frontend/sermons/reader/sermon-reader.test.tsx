@@ -188,6 +188,14 @@ describe("the sermon reader", () => {
     expect(within(dialog).getByRole("heading").textContent).toBe("Recherche introuvable !");
     expect(dialog.textContent).toContain("Maison ne contient pas de verset 15");
     expect(scrolled).toEqual([]);
+
+    fireEvent.click(within(dialog).getByRole("button", { name: "Fermer" }));
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    act(() => state.setVerseNumber("5"));
+    act(() => state.setVerseNumber("15"));
+    expect((await screen.findByRole("dialog")).textContent).toContain(
+      "Maison ne contient pas de verset 15",
+    );
   });
 
   it("searches inside the sermon: three letters mark the first verse and every other occurrence, markup kept", async () => {

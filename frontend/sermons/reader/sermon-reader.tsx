@@ -66,12 +66,18 @@ export default function SermonReader() {
     bringIntoView(verseNumber);
   }, [sermon, verseNumber, bringIntoView]);
 
-  // A verse number past the end is reported once for each sermon and number.
+  // A verse number past the end is reported until the dialog is closed.
   const beyond =
     sermon && verseTarget(verses, verseNumber).kind === "beyond"
       ? `${sermon.id}/${verseNumber}`
       : "";
   const [dismissed, setDismissed] = useState("");
+  // Another number, and later the same one typed again, is reported anew.
+  const [lastBeyond, setLastBeyond] = useState(beyond);
+  if (lastBeyond !== beyond) {
+    setLastBeyond(beyond);
+    setDismissed("");
+  }
   const message = `${sermon?.chapter ?? ""} ${t("home.search_not_found_vers_message")} ${verseNumber}`;
 
   // Another language starts over from the top of its first sermon.

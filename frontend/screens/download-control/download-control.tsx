@@ -39,6 +39,8 @@ export function DownloadControl({
   const { lng } = useLanguage();
   const [busy, setBusy] = useState(false);
   const [dialogOpen, setDialogOpen] = useState(false);
+  // Lists show hundreds of these: the dialog is only built once a download has asked for it.
+  const [dialogUsed, setDialogUsed] = useState(false);
   const [progress, setProgress] = useState<DownloadProgress>(NO_PROGRESS);
 
   const start = async () => {
@@ -48,6 +50,7 @@ export function DownloadControl({
     }
     setProgress(NO_PROGRESS);
     setDialogOpen(true);
+    setDialogUsed(true);
     setBusy(true);
     onFinished?.(false);
     try {
@@ -91,13 +94,15 @@ export function DownloadControl({
       >
         {busy ? <ProgressFigures progress={progress} /> : (icon ?? t("button.audio"))}
       </button>
-      <DownloadProgressDialog
-        open={dialogOpen}
-        onClose={() => setDialogOpen(false)}
-        title={t("download.waiting_for_downloaded_audio")}
-        progress={progress}
-        onCancel={() => void cancel()}
-      />
+      {dialogUsed ? (
+        <DownloadProgressDialog
+          open={dialogOpen}
+          onClose={() => setDialogOpen(false)}
+          title={t("download.waiting_for_downloaded_audio")}
+          progress={progress}
+          onCancel={() => void cancel()}
+        />
+      ) : null}
     </>
   );
 }

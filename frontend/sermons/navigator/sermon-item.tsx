@@ -21,7 +21,7 @@ export const SermonItem = memo(function SermonItem({
   onDownloaded,
 }: SermonItemProps) {
   return (
-    <li className="flex flex-col gap-1 border-b border-line/30 px-3 py-2">
+    <li className="flex flex-col gap-1 border-b border-line/30 px-3 py-2 [contain-intrinsic-size:auto_7rem] [content-visibility:auto]">
       <button
         type="button"
         aria-current={current ? "true" : undefined}

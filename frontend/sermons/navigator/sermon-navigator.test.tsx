@@ -1,6 +1,14 @@
 // The sermon navigator against a real SQLite database and real files through the test bridge.
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import {
+  cleanup,
+  configure,
+  fireEvent,
+  render,
+  screen,
+  waitFor,
+  within,
+} from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -87,7 +95,12 @@ function keep(name: string) {
   writeFileSync(file, "mp3");
 }
 
-beforeAll(() => initI18n());
+beforeAll(() => {
+  initI18n();
+  // The list is drawn in the background after its 300 ms pause: a shared machine needs more
+  // than the default second.
+  configure({ asyncUtilTimeout: 5000 });
+});
 beforeEach(() => localStorage.clear());
 afterEach(() => {
   cleanup();

@@ -1,6 +1,6 @@
 // The sermon navigator in the sidebar: the list of the language's sermons and the fields that
 // move the reader.
-import { useCallback, useState } from "react";
+import { useCallback, useDeferredValue, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 import { useSermon } from "../../core/app/providers/sermon-provider";
@@ -35,6 +35,10 @@ export function SermonNavigator() {
     true,
   );
   const list = useSermonList(lng, order, filter);
+  // Hundreds of items are drawn in the background, a slice at a time, so the reader beside them
+  // and the fields above them stay responsive while the list fills.
+  const sermons = useDeferredValue(list.sermons);
+  const keptIds = useDeferredValue(list.keptIds);
   const { setVerseNumber, setSearch } = sermon;
 
   // The typed number is checked once typing pauses, as it is passed on: a dialog opening at the
@@ -89,12 +93,12 @@ export function SermonNavigator() {
       />
       <div className="min-h-0 flex-1 overflow-y-auto">
         <ul>
-          {list.sermons?.map((item) => (
+          {sermons?.map((item) => (
             <SermonItem
               key={item.id}
               sermon={item}
               current={String(item.number) === sermon.number}
-              kept={list.keptIds.has(item.id)}
+              kept={keptIds.has(item.id)}
               onChoose={choose}
               onDownloadStarted={refresh}
               onDownloaded={refresh}
@@ -106,7 +110,7 @@ export function SermonNavigator() {
             {t("home.sermon_unvailable")} {langName}
           </p>
         ) : null}
-        {list.loading ? (
+        {list.loading || sermons !== list.sermons ? (
           <p role="status" className="p-3 text-sm">
             {t("home.waiting")}
           </p>

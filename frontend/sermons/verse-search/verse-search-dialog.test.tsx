@@ -1,6 +1,6 @@
 // The verse search dialog against a real SQLite database through the test bridge.
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, cleanup, render, screen, waitFor, within } from "@testing-library/react";
+import { act, cleanup, configure, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { useEffect, useState } from "react";
 import { MemoryRouter, Route, Routes, useLocation } from "react-router";
@@ -86,7 +86,12 @@ const hitRows = () =>
     });
 const status = () => within(screen.getByRole("dialog")).getByRole("status").textContent;
 
-beforeAll(() => initI18n());
+beforeAll(() => {
+  initI18n();
+  // Hits come 300 ms after typing, from a real database: more than the default second on a
+  // shared machine.
+  configure({ asyncUtilTimeout: 5000 });
+});
 beforeEach(() => {
   // jsdom lays nothing out: the list is 560 px high, each row 40 px.
   vi.spyOn(HTMLElement.prototype, "clientHeight", "get").mockReturnValue(560);

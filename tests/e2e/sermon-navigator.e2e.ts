@@ -14,11 +14,7 @@ import {
 } from "./support/content-service";
 import { resourcesDir } from "./support/paths";
 import { clickWhenShown, expectHash, text } from "./support/page-texts";
-import {
-  makeTone,
-  settingsMediaBase,
-  waitForPlayback,
-} from "./support/player";
+import { makeTone, settingsMediaBase, waitForPlayback } from "./support/player";
 import {
   expectReaderTitle,
   expectVerseCentredAndMarked,
@@ -82,7 +78,8 @@ describe("the sermon navigator and the verse search, in French", () => {
           browser.execute(
             (nav: string) =>
               [...document.querySelectorAll(`${nav} li > button`)].map(
-                (b) => b.firstElementChild?.firstElementChild?.textContent ?? "",
+                (b) =>
+                  b.firstElementChild?.firstElementChild?.textContent ?? "",
               ),
             NAVIGATOR,
           ),
@@ -119,9 +116,7 @@ describe("the sermon navigator and the verse search, in French", () => {
         };
         w.__titles = [];
         w.__lastInput = 0;
-        const input = document.querySelector(
-          'input[placeholder="N° Sermon"]',
-        )!;
+        const input = document.querySelector('input[placeholder="N° Sermon"]')!;
         input.addEventListener("input", () => {
           w.__lastInput = performance.now();
         });
@@ -159,7 +154,9 @@ describe("the sermon navigator and the verse search, in French", () => {
         "sermon 1 was never shown on the way",
       );
       const waited = seen.titles[0]!.at - seen.lastInput;
-      console.log(`# sermon 12 shown ${Math.round(waited)} ms after the last keystroke`);
+      console.log(
+        `# sermon 12 shown ${Math.round(waited)} ms after the last keystroke`,
+      );
       assert.ok(waited >= 300, `shown ${waited} ms after the last keystroke`);
     },
   );
@@ -245,8 +242,15 @@ describe("the sermon navigator and the verse search, in French", () => {
       assert.equal(status, `1 ${fr("table.row")}`);
 
       await browser.$('[role="dialog"] li button').click();
-      await expectHash(browser, "#/sermons", "the chosen verse opens the reader");
-      await expectReaderTitle(browser, "Parole (Tl.2) : La parole semée au matin");
+      await expectHash(
+        browser,
+        "#/sermons",
+        "the chosen verse opens the reader",
+      );
+      await expectReaderTitle(
+        browser,
+        "Parole (Tl.2) : La parole semée au matin",
+      );
       await expectVerseCentredAndMarked(browser, 2);
     },
   );
@@ -263,7 +267,9 @@ describe("the sermon navigator and the verse search, in French", () => {
       const item = `//nav[@aria-label="${fr("home.sermon")}"]//li[.//button[starts-with(normalize-space(.), "Lampe (Tl.6)")]]`;
       const icon = () =>
         browser
-          .$(`${item}//button[@aria-label="${fr("button.audio")}"]//*[name()="svg"]`)
+          .$(
+            `${item}//button[@aria-label="${fr("button.audio")}"]//*[name()="svg"]`,
+          )
           .getAttribute("class");
       assert.match(await icon(), /text-ocean/);
 
@@ -289,7 +295,8 @@ describe("the sermon navigator and the verse search, in French", () => {
       await eventually(
         () =>
           browser.execute(
-            () => document.querySelector('[role="dialog"] h2')?.textContent ?? "",
+            () =>
+              document.querySelector('[role="dialog"] h2')?.textContent ?? "",
           ),
         (t) => t === fr("download.langue_is_downloaded"),
         "the download complete",
@@ -298,7 +305,11 @@ describe("the sermon navigator and the verse search, in French", () => {
       await browser
         .$(`//div[@role="dialog"]//button[.="${fr("button.close")}"]`)
         .click();
-      await eventually(icon, (c) => /text-orange-500/.test(c), "the orange icon");
+      await eventually(
+        icon,
+        (c) => /text-orange-500/.test(c),
+        "the orange icon",
+      );
       assert.ok(existsSync(kept), "the recording is kept under Downloads");
       assert.ok(readFileSync(kept).equals(readFileSync(served)));
 

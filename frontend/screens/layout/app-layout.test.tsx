@@ -1,4 +1,4 @@
-import { act, cleanup, render, screen, within } from "@testing-library/react";
+import { act, cleanup, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { AppProviders } from "../../core/app/app-providers";
@@ -67,10 +67,13 @@ async function startAt(hash: string, width = 1280) {
   vi.useRealTimers();
 }
 
-/** The heading of the placeholder screen shown in the content area. */
+/** The screen shown in the content area: a placeholder's heading, or the reader's named region. */
 async function screenHeading(name: string) {
   const main = await screen.findByRole("main");
-  return within(main).findByRole("heading", { name });
+  return waitFor(
+    () =>
+      within(main).queryByRole("heading", { name }) ?? within(main).getByRole("region", { name }),
+  );
 }
 
 const railNavigation = () => screen.getByRole("navigation", { name: "Menu" });

@@ -164,45 +164,47 @@ export default function SermonReader() {
 
   return (
     <>
-      <PageLoader
-        loadMessage={failed ? `${t("home.sermon_unvailable")} ${langName}` : t("home.waiting")}
-        isLoading={!sermon || query.isPending || failed}
-      >
-        {sermon ? (
-          <div className="flex flex-col">
-            <ReaderBand
-              key={sermon.id}
-              sermon={sermon}
-              search={search}
-              onSearch={onSearch}
-              onPrint={onPrint}
-            />
-            {sermon.number !== PICTURE_LAST ? pictureElement : null}
-            <ol
-              aria-label={sermon.title}
-              className="mt-4 flex flex-col gap-3"
-              style={{ fontSize: `${fontSize}px` }}
-            >
-              {verses.map((verse, i) => (
-                <li key={verse.id}>
-                  <VerseBlock
-                    verse={verse}
-                    label={verseLabel}
-                    marked={isMarkedVerse(verse, verseNumber)}
-                    search={marks}
-                    percent={percents.get(verse.id)}
-                    onLink={onLink}
-                    onReference={onReference}
-                    articleRef={blockRefs[i]}
-                  />
-                </li>
-              ))}
-            </ol>
-            {sermon.similar_sermon ? <p className="mt-4">{sermon.similar_sermon}</p> : null}
-            {sermon.number === PICTURE_LAST ? pictureElement : null}
-          </div>
-        ) : null}
-      </PageLoader>
+      <section aria-label={t("home.sermon")} className="flex flex-col">
+        <PageLoader
+          loadMessage={failed ? `${t("home.sermon_unvailable")} ${langName}` : t("home.waiting")}
+          isLoading={!sermon || query.isPending || failed}
+        >
+          {sermon ? (
+            <div className="flex flex-col">
+              <ReaderBand
+                key={sermon.id}
+                sermon={sermon}
+                search={search}
+                onSearch={onSearch}
+                onPrint={onPrint}
+              />
+              {sermon.number !== PICTURE_LAST ? pictureElement : null}
+              <ol
+                aria-label={sermon.title}
+                className="mt-4 flex flex-col gap-3"
+                style={{ fontSize: `${fontSize}px` }}
+              >
+                {verses.map((verse, i) => (
+                  <li key={verse.id}>
+                    <VerseBlock
+                      verse={verse}
+                      label={verseLabel}
+                      marked={isMarkedVerse(verse, verseNumber)}
+                      search={marks}
+                      percent={percents.get(verse.id)}
+                      onLink={onLink}
+                      onReference={onReference}
+                      articleRef={blockRefs[i]}
+                    />
+                  </li>
+                ))}
+              </ol>
+              {sermon.similar_sermon ? <p className="mt-4">{sermon.similar_sermon}</p> : null}
+              {sermon.number === PICTURE_LAST ? pictureElement : null}
+            </div>
+          ) : null}
+        </PageLoader>
+      </section>
       <MessageDialog
         open={beyond !== "" && beyond !== dismissed}
         onClose={() => setDismissed(beyond)}

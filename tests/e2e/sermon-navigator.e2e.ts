@@ -256,6 +256,97 @@ describe("the sermon navigator and the verse search, in French", () => {
   );
 
   scenario(
+    "the navigator's controls and the verse search are used with the keyboard, each control with a visible focus ring",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      const focused = () =>
+        browser.execute(() => {
+          const e = document.activeElement as HTMLElement;
+          return {
+            name:
+              e.getAttribute("aria-label") ??
+              e.getAttribute("placeholder") ??
+              e.textContent ??
+              "",
+            // The ring is a box shadow; the browser's own outline alone does not count.
+            ring: getComputedStyle(e).boxShadow !== "none",
+          };
+        });
+      await browser.execute((nav: string) => {
+        (
+          document.querySelector(`${nav} input[type="range"]`) as HTMLElement
+        ).focus();
+      }, NAVIGATOR);
+      const seen: { name: string; ring: boolean }[] = [];
+      for (let i = 0; i < 8; i++) {
+        await browser.keys(["Tab"]);
+        seen.push(await focused());
+      }
+      assert.deepEqual(seen, [
+        { name: fr("button.sort_asc"), ring: true },
+        { name: "N° Sermon", ring: true },
+        { name: "N° Verse", ring: true },
+        { name: fr("button.search"), ring: true },
+        {
+          name: "Lumière (Tl.1)1984-02-12La lumière qui ne s'éteint pasPrédication du dimanche matin",
+          ring: true,
+        },
+        {
+          name: `${fr("button.play")} Lumière : La lumière qui ne s'éteint pas`,
+          ring: true,
+        },
+        { name: fr("button.audio"), ring: true },
+        {
+          name: "Parole (Tl.2)1984-05-06La parole semée au matinRéunion de l'après-midi",
+          ring: true,
+        },
+      ]);
+
+      // The verse search: opened with Enter, its hits reached with the arrows and read out.
+      await browser.execute(() =>
+        (
+          document.querySelector(
+            'header button[aria-haspopup="dialog"][aria-label="Chercher"]',
+          ) as HTMLElement
+        ).focus(),
+      );
+      await browser.keys(["Enter"]);
+      await eventually(
+        focused,
+        (f) => f.name === fr("button.search") && f.ring,
+        "the search field focused",
+      );
+      await browser
+        .$('[role="dialog"] input[role="searchbox"]')
+        .setValue("lumière");
+      await eventually(
+        () =>
+          browser.execute(
+            () =>
+              document.querySelector('[role="dialog"] [role="status"]')
+                ?.textContent ?? "",
+          ),
+        (t) => t === `3 ${fr("table.row")}`,
+        "the number of hits read out",
+      );
+      await browser.keys(["ArrowDown"]);
+      assert.deepEqual(await focused(), {
+        name: "[t1.v8] Que cette lumière vous accompagne toute la semaine. Amen.",
+        ring: true,
+      });
+      await browser.keys(["ArrowDown"]);
+      assert.match((await focused()).name, /^\[t1\.v3\]/);
+      await browser.keys(["Enter"]);
+      await expectReaderTitle(
+        browser,
+        "Lumière (Tl.1) : La lumière qui ne s'éteint pas",
+      );
+      await expectVerseCentredAndMarked(browser, 3);
+    },
+  );
+
+  scenario(
     "a recording downloaded from the navigator turns its icon orange and plays from disk with the service stopped",
     () => app,
     async () => {

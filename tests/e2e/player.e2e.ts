@@ -24,6 +24,7 @@ import {
   seekTo,
   type Sermon,
   sermonsWithAudio,
+  settingsMediaBase,
   stopPlayer,
   waitForPlayback,
 } from "./support/player";
@@ -45,14 +46,6 @@ const [first, second, third, longKept, longRemote] = sermons as [
 const kept: KeptTrack[] = [];
 const keptAddress = (base: string, track: KeptTrack) =>
   base + track.relativePath.split("/").map(encodeURIComponent).join("/");
-
-async function settingsMediaBase(app: RunningApp): Promise<string> {
-  return (await app.browser.execute(
-    () =>
-      (window as unknown as { __TOLMAR_SETTINGS__: { mediaBase?: string } })
-        .__TOLMAR_SETTINGS__.mediaBase ?? "",
-  )) as string;
-}
 
 /** Moves within the one page, as the application's own links do. */
 async function goTo(app: RunningApp, hash: string): Promise<void> {

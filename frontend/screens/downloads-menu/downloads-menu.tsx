@@ -4,12 +4,12 @@ import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useAudioPlayer } from "../../core/app/providers/audio-player-provider";
 import { useDownloadHistory } from "../../core/app/providers/download-history-provider";
+import { useDebouncedValue } from "../../core/app/use-debounced-value";
 import type { DownloadRecord } from "../../core/offline/download-history";
 import { cancelDownload } from "../../core/offline/file-downloads";
 import { showAlert } from "../dialogs/alert-store";
 import { DownloadRow } from "./download-row";
 import { openHistoryEntry } from "./open-history-entry";
-import { useDebouncedValue } from "./use-debounced-value";
 
 const SEARCH_DELAY_MS = 300;
 

@@ -8,7 +8,7 @@ import { ThemeToggle } from "./theme-toggle";
 import { VerseSearchButton } from "./verse-search-button";
 
 /** The bar over every screen: the screens on the left, the global tools on the right. */
-export function AppHeader() {
+export function AppHeader({ onOpenVerseSearch }: { onOpenVerseSearch: () => void }) {
   return (
     <header className="sticky top-0 z-40 flex items-center justify-between gap-4 border-b border-line bg-indigo p-4 text-white">
       <HeaderLinks />
@@ -16,7 +16,7 @@ export function AppHeader() {
         <NotificationSlot />
         <UpdateControl />
         <DownloadsMenu />
-        <VerseSearchButton />
+        <VerseSearchButton onOpen={onOpenVerseSearch} />
         <SidebarToggle />
         <ThemeToggle />
         <LanguageMenu />

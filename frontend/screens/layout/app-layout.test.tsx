@@ -1,4 +1,4 @@
-import { act, cleanup, render, screen, within } from "@testing-library/react";
+import { act, cleanup, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { AppProviders } from "../../core/app/app-providers";
@@ -67,10 +67,13 @@ async function startAt(hash: string, width = 1280) {
   vi.useRealTimers();
 }
 
-/** The heading of the placeholder screen shown in the content area. */
+/** The screen shown in the content area: a placeholder's heading, or the reader's named region. */
 async function screenHeading(name: string) {
   const main = await screen.findByRole("main");
-  return within(main).findByRole("heading", { name });
+  return waitFor(
+    () =>
+      within(main).queryByRole("heading", { name }) ?? within(main).getByRole("region", { name }),
+  );
 }
 
 const railNavigation = () => screen.getByRole("navigation", { name: "Menu" });
@@ -163,6 +166,28 @@ describe("navigation", () => {
     expect(home.querySelector("img")?.getAttribute("src")).toBe("/images/drapeau/fr.jpg");
     await userEvent.setup().click(home);
     expect(await screenHeading("Prédications")).toBeTruthy();
+  });
+});
+
+describe("verse search", () => {
+  it("keeps its text while closed, across a visit to the landing page", async () => {
+    await startAt("#/hymns");
+    await screenHeading("Hymns");
+    const user = userEvent.setup();
+    const open = () =>
+      user.click(within(screen.getByRole("banner")).getByRole("button", { name: "Search" }));
+    await open();
+    await user.type(within(screen.getByRole("dialog")).getByRole("searchbox"), "foi");
+    await user.click(within(screen.getByRole("dialog")).getByRole("button", { name: "Close" }));
+    expect(screen.queryByRole("dialog")).toBeNull();
+
+    await user.click(within(headerNavigation()).getByRole("link", { name: "Home" }));
+    expect(await screen.findByRole("heading", { name: "Zevozad Tolmar v1.1.3" })).toBeTruthy();
+    await act(() => router!.navigate("/hymns"));
+    await screenHeading("Hymns");
+    await open();
+    const field = within(screen.getByRole("dialog")).getByRole("searchbox") as HTMLInputElement;
+    expect(field.value).toBe("foi");
   });
 });
 

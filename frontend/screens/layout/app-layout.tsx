@@ -1,9 +1,11 @@
 import { Tooltip } from "radix-ui";
+import { useState } from "react";
 import { Outlet, useLocation } from "react-router";
 import { landingPath, routePathOf } from "../../core/app/route-paths";
 import { useContentRefresh } from "../../core/sync/use-content-refresh";
 import { AppHeader } from "./app-header";
 import { AppSidebar } from "./app-sidebar";
+import { VerseSearchSlot } from "./verse-search-slot";
 
 /**
  * The root route's frame: the landing page alone, every other screen beside the sidebar and
@@ -13,20 +15,27 @@ export function AppLayout() {
   // Runs for the landing page too: the refresh belongs to the frame's first showing, not the header's.
   useContentRefresh();
   const current = routePathOf(useLocation().pathname);
-
-  if (current === landingPath) return <Outlet />;
+  const [verseSearchOpen, setVerseSearchOpen] = useState(false);
 
   return (
-    <Tooltip.Provider delayDuration={300}>
-      <div className="flex min-h-screen bg-page text-ink">
-        <AppSidebar />
-        <div className="flex min-w-0 flex-1 flex-col">
-          <AppHeader />
-          <main className="flex flex-1 flex-col gap-4 p-4">
-            <Outlet />
-          </main>
-        </div>
-      </div>
-    </Tooltip.Provider>
+    <>
+      {current === landingPath ? (
+        <Outlet />
+      ) : (
+        <Tooltip.Provider delayDuration={300}>
+          <div className="flex min-h-screen bg-page text-ink">
+            <AppSidebar />
+            <div className="flex min-w-0 flex-1 flex-col">
+              <AppHeader onOpenVerseSearch={() => setVerseSearchOpen(true)} />
+              <main className="flex flex-1 flex-col gap-4 p-4">
+                <Outlet />
+              </main>
+            </div>
+          </div>
+        </Tooltip.Provider>
+      )}
+      {/* At the same place on every route, the landing page included, so it keeps its text and hits. */}
+      <VerseSearchSlot open={verseSearchOpen} onOpenChange={setVerseSearchOpen} />
+    </>
   );
 }

@@ -7,7 +7,7 @@ export const appScreens: ScreenTable = {
   layout: AppLayout,
   landing: LandingPage,
   screens: {
-    "/sermons": () => import("../placeholders/sermons-placeholder"),
+    "/sermons": () => import("../../sermons/reader/sermon-reader"),
     "/hymns": () => import("../placeholders/hymns-placeholder"),
     "/photos": () => import("../placeholders/photos-placeholder"),
     "/videos": () => import("../placeholders/videos-placeholder"),

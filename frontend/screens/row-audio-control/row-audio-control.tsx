@@ -25,6 +25,8 @@ export interface RowAudioControlProps {
   category: "Sermons" | "Hymns";
   /** Whether the row's file is kept; checked on disk when not given. */
   downloaded?: boolean;
+  /** Told when a download of the row's file starts. */
+  onDownloadStarted?: () => void;
   /** Told when a download of the row's file has finished. */
   onDownloaded?: () => void;
 }
@@ -32,13 +34,19 @@ export interface RowAudioControlProps {
 const OCEAN = "text-ocean dark:text-white";
 const ORANGE = "text-orange-500";
 
-export function RowAudioControl({ row, category, downloaded, onDownloaded }: RowAudioControlProps) {
+export function RowAudioControl({
+  row,
+  category,
+  downloaded,
+  onDownloadStarted,
+  onDownloaded,
+}: RowAudioControlProps) {
   const { t } = useTranslation();
   const { lng } = useLanguage();
   const player = useAudioPlayer();
   const title = category === "Sermons" ? sermonTitle(row) : String(row.title ?? "");
   const albumId = category === "Hymns" && row.album_id != null ? row.album_id : undefined;
-  const [keptOnDisk, recheck] = useKeptFile(lng, category, title);
+  const [keptOnDisk, recheck] = useKeptFile(lng, category, title, downloaded === undefined);
   const kept = downloaded ?? keptOnDisk;
 
   if (!row.audio) return null;
@@ -61,7 +69,7 @@ export function RowAudioControl({ row, category, downloaded, onDownloaded }: Row
         type="button"
         aria-label={`${playing ? t("button.pause") : t("button.play")} ${title}`}
         data-state={loaded ? (playing ? "playing" : "paused") : "idle"}
-        className={`inline-flex cursor-pointer items-center ${loaded ? ORANGE : OCEAN}`}
+        className={`inline-flex cursor-pointer items-center rounded-sm focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none ${loaded ? ORANGE : OCEAN}`}
         onClick={() => (loaded ? player.togglePlayPause() : void start())}
       >
         <Icon aria-hidden size={20} />
@@ -74,7 +82,10 @@ export function RowAudioControl({ row, category, downloaded, onDownloaded }: Row
         modelId={row.id}
         albumId={albumId}
         onFinished={(finished) => {
-          if (!finished) return;
+          if (!finished) {
+            onDownloadStarted?.();
+            return;
+          }
           recheck();
           onDownloaded?.();
         }}

@@ -1,4 +1,5 @@
 // Whether a track's copy is kept on disk, checked again on demand (after a download finishes).
+// Not checked at all while `enabled` is false: the caller knows the answer from elsewhere.
 import { useCallback, useEffect, useState } from "react";
 import { isKept } from "../../core/player/resolve-source";
 import type { TrackCategory } from "../../core/player/track-category";
@@ -7,10 +8,12 @@ export function useKeptFile(
   locale: string,
   category: TrackCategory,
   title: string,
+  enabled = true,
 ): [kept: boolean, recheck: () => void] {
   const [kept, setKept] = useState(false);
   const [round, setRound] = useState(0);
   useEffect(() => {
+    if (!enabled) return;
     let stale = false;
     isKept(locale, category, title).then(
       (found) => {
@@ -21,7 +24,7 @@ export function useKeptFile(
     return () => {
       stale = true;
     };
-  }, [locale, category, title, round]);
+  }, [locale, category, title, round, enabled]);
   const recheck = useCallback(() => setRound((n) => n + 1), []);
   return [kept, recheck];
 }

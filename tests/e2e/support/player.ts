@@ -172,6 +172,15 @@ export interface AudioFigures {
   readyState: number;
 }
 
+/** Where the host's media server answers for kept files ("http://127.0.0.1:N/…"). */
+export async function settingsMediaBase(app: RunningApp): Promise<string> {
+  return (await app.browser.execute(
+    () =>
+      (window as unknown as { __TOLMAR_SETTINGS__: { mediaBase?: string } })
+        .__TOLMAR_SETTINGS__.mediaBase ?? "",
+  )) as string;
+}
+
 /** The application's one audio element. */
 export async function audioFigures(browser: Browser): Promise<AudioFigures> {
   return (await browser.execute(() => {

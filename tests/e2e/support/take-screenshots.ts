@@ -1,7 +1,6 @@
 // Pictures of the landing page and the frame, light and dark, at two screen sizes, for the
 // documentation. Not a test: run it by hand after a build.
 //   cd frontend && TOLMAR_BUILD_DIR=../build-lead npx tsx ../tests/e2e/support/take-screenshots.ts
-import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 
@@ -9,6 +8,7 @@ import { launchApp, removeHome } from "./app";
 import { startContentService } from "./content-service";
 import { repoRoot } from "./paths";
 import { eventually } from "./scenario";
+import { shootWindow } from "./window-shot";
 
 const outDir = path.join(repoRoot, "docs/screenshots");
 const sizes = [
@@ -27,25 +27,8 @@ async function main() {
       });
       const { browser } = app;
       const size = `${screen.width}x${screen.height}`;
-      const shoot = async (page: string, theme: string) => {
-        // Let images decode and transitions end before the picture.
-        await new Promise((r) => setTimeout(r, 800));
-        const file = path.join(outDir, `${page}-${size}-${theme}.png`);
-        // The window as the X server shows it: WebKitWebDriver's own screenshot never answers
-        // on the landing page (it hangs until the request times out).
-        const { x, y, width, height } = await browser.getWindowRect();
-        execFileSync("import", [
-          "-display",
-          app.display.name,
-          "-window",
-          "root",
-          "-crop",
-          `${width}x${height}+${x}+${y}`,
-          "+repage",
-          file,
-        ]);
-        console.log(file);
-      };
+      const shoot = (page: string, theme: string) =>
+        shootWindow(app, path.join(outDir, `${page}-${size}-${theme}.png`));
       const goTo = async (hash: string, ready: string) => {
         await browser.execute((h: string) => (window.location.hash = h), hash);
         await eventually(

@@ -1,0 +1,128 @@
+// The hits of the verse search. Only the rows in view are in the page, so thousands of hits
+// scroll as smoothly as ten; the plain text of a verse is worked out when its row is drawn.
+import { useVirtualizer } from "@tanstack/react-virtual";
+import { memo, useMemo, useRef, type KeyboardEvent } from "react";
+import { plainText } from "../../core/html/plain-text";
+import type { VerseHit } from "../../core/queries/content-types";
+import { splitMarks } from "../marks/marks";
+
+/** The highlight shared by the tag and the marks. */
+export const HIT_MARK_CLASS =
+  "rounded-sm bg-blue-600 text-white dark:bg-yellow-300 dark:text-black";
+
+export interface VerseHitListProps {
+  hits: VerseHit[];
+  marks: string;
+  fontSize: number;
+  onChoose: (hit: VerseHit) => void;
+  /** Arrow up from the first hit leaves the list for the search field. */
+  onLeaveTop: () => void;
+}
+
+export function hitTag(hit: Pick<VerseHit, "sermon_number" | "number">): string {
+  return `[t${hit.sermon_number}.v${hit.number}]`;
+}
+
+export function VerseHitList({ hits, marks, fontSize, onChoose, onLeaveTop }: VerseHitListProps) {
+  const scroller = useRef<HTMLDivElement>(null);
+  // The application does not use the React compiler, which is what this warning is about.
+  // eslint-disable-next-line react-hooks/incompatible-library
+  const virtualizer = useVirtualizer({
+    count: hits.length,
+    getScrollElement: () => scroller.current,
+    // Two lines of text and the padding; each row is measured once drawn.
+    estimateSize: () => Math.round(fontSize * 3 + 16),
+    getItemKey: (index) => hits[index]?.id ?? index,
+    overscan: 6,
+  });
+
+  const focusRow = (index: number) => {
+    if (index < 0) {
+      onLeaveTop();
+      return;
+    }
+    if (index >= hits.length) return;
+    virtualizer.scrollToIndex(index, { align: "auto" });
+    // The row may only be drawn after the scroll; look for it on the next frames.
+    const tryFocus = (attempts: number) => {
+      const row = scroller.current?.querySelector<HTMLElement>(`[data-index="${index}"] button`);
+      if (row) row.focus();
+      else if (attempts > 0) requestAnimationFrame(() => tryFocus(attempts - 1));
+    };
+    tryFocus(5);
+  };
+
+  const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
+    const row = (event.target as HTMLElement).closest<HTMLElement>("[data-index]");
+    if (!row) return;
+    const index = Number(row.dataset.index);
+    const moves: Record<string, number> = {
+      ArrowDown: index + 1,
+      ArrowUp: index - 1,
+      Home: 0,
+      End: hits.length - 1,
+    };
+    const target = moves[event.key];
+    if (target === undefined) return;
+    event.preventDefault();
+    focusRow(target);
+  };
+
+  return (
+    <div
+      ref={scroller}
+      data-testid="verse-hits"
+      className="max-h-[35rem] overflow-y-auto"
+      onKeyDown={onKeyDown}
+    >
+      <ul className="relative w-full" style={{ height: virtualizer.getTotalSize() }}>
+        {virtualizer.getVirtualItems().map((item) => {
+          const hit = hits[item.index];
+          if (!hit) return null;
+          return (
+            <li
+              key={item.key}
+              data-index={item.index}
+              ref={virtualizer.measureElement}
+              className="absolute top-0 left-0 w-full"
+              style={{ transform: `translateY(${item.start}px)` }}
+            >
+              <HitRow hit={hit} marks={marks} fontSize={fontSize} onChoose={onChoose} />
+            </li>
+          );
+        })}
+      </ul>
+    </div>
+  );
+}
+
+interface HitRowProps {
+  hit: VerseHit;
+  marks: string;
+  fontSize: number;
+  onChoose: (hit: VerseHit) => void;
+}
+
+const HitRow = memo(function HitRow({ hit, marks, fontSize, onChoose }: HitRowProps) {
+  const text = useMemo(() => plainText(hit.content), [hit.content]);
+  const parts = useMemo(() => splitMarks(text, marks), [text, marks]);
+  return (
+    <button
+      type="button"
+      onClick={() => onChoose(hit)}
+      style={{ fontSize }}
+      className="w-full cursor-pointer rounded-md px-3 py-2 text-left hover:bg-white/60 focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none dark:hover:bg-neutral-700"
+    >
+      <span className={HIT_MARK_CLASS}>{hitTag(hit)}</span>{" "}
+      {parts.map((part, i) =>
+        part.marked ? (
+          <mark key={i} className={HIT_MARK_CLASS}>
+            {part.text}
+          </mark>
+        ) : (
+          <span key={i}>{part.text}</span>
+        ),
+      )}
+    </button>
+  );
+});

@@ -1,0 +1,125 @@
+// The search through the verses of every sermon of the language, opened from the header. It
+// stays mounted while closed, so reopening shows the same text and hits.
+import { Search, X } from "lucide-react";
+import { Dialog } from "radix-ui";
+import { useCallback, useDeferredValue, useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+import { useNavigate } from "react-router";
+import { useSermon } from "../../core/app/providers/sermon-provider";
+import { useLanguage } from "../../core/i18n/language-context";
+import type { VerseHit } from "../../core/queries/content-types";
+import { useVerseHits } from "./use-verse-hits";
+import { VerseHitList } from "./verse-hit-list";
+
+export interface VerseSearchDialogProps {
+  open: boolean;
+  onOpenChange: (open: boolean) => void;
+}
+
+const iconButton =
+  "inline-flex size-8 shrink-0 cursor-pointer items-center justify-center rounded-full focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none";
+
+export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps) {
+  const { t } = useTranslation();
+  const { lng } = useLanguage();
+  const { fontSize, setNumber, setVerseNumber } = useSermon();
+  const navigate = useNavigate();
+  const field = useRef<HTMLInputElement>(null);
+  const [text, setText] = useState("");
+  // Marks follow the field, but never hold up the keystroke that changed it.
+  const marks = useDeferredValue(text);
+  const { hits, loading, failed, answered } = useVerseHits(lng, text);
+
+  const choose = useCallback(
+    (hit: VerseHit) => {
+      setNumber(String(hit.sermon_number));
+      setVerseNumber(String(hit.number));
+      onOpenChange(false);
+      void navigate("/sermons");
+    },
+    [setNumber, setVerseNumber, onOpenChange, navigate],
+  );
+
+  const shownHits = failed ? [] : hits;
+  let state: string | undefined;
+  if (loading) state = t("home.waiting");
+  else if (failed) state = t("home.search_not_found_title");
+  else if (text !== "" && answered && hits.length === 0) state = `${t("table.no_result")}...`;
+
+  return (
+    <Dialog.Root open={open} onOpenChange={onOpenChange}>
+      <Dialog.Portal>
+        <Dialog.Overlay className="fixed inset-0 z-50 bg-black/50" />
+        <Dialog.Content
+          aria-describedby={undefined}
+          onOpenAutoFocus={(event) => {
+            event.preventDefault();
+            field.current?.focus();
+          }}
+          className="fixed top-[5vh] left-1/2 z-50 flex max-h-[90vh] w-[calc(100vw-2rem)] max-w-[56rem] -translate-x-1/2 flex-col gap-3 rounded-lg border-2 border-ocean bg-sand p-4 text-ink shadow-lg dark:border-white dark:bg-neutral-800"
+        >
+          <Dialog.Title className="sr-only">{t("button.search")}</Dialog.Title>
+          <div className="flex items-center gap-2 border-b border-line pb-3">
+            <Search aria-hidden="true" size={20} className="shrink-0 text-accent" />
+            <input
+              ref={field}
+              type="text"
+              role="searchbox"
+              aria-label={t("button.search")}
+              placeholder={t("button.search")}
+              value={text}
+              onChange={(e) => setText(e.target.value)}
+              onKeyDown={(e) => {
+                if (e.key !== "ArrowDown" || shownHits.length === 0) return;
+                e.preventDefault();
+                e.currentTarget
+                  .closest("[role=dialog]")
+                  ?.querySelector<HTMLElement>('[data-index="0"] button')
+                  ?.focus();
+              }}
+              className="min-w-0 flex-1 rounded-md border border-line bg-white px-3 py-2 text-black focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none dark:bg-neutral-700 dark:text-white"
+            />
+            {text !== "" ? (
+              <button
+                type="button"
+                aria-label={t("button.reset")}
+                onClick={() => {
+                  setText("");
+                  field.current?.focus();
+                }}
+                className={`${iconButton} text-accent hover:bg-white/60 dark:hover:bg-neutral-700`}
+              >
+                <X aria-hidden="true" size={18} />
+              </button>
+            ) : null}
+            <Dialog.Close
+              aria-label={t("button.close")}
+              className={`${iconButton} bg-red-600 text-white hover:bg-red-700`}
+            >
+              <X aria-hidden="true" size={18} />
+            </Dialog.Close>
+          </div>
+          {/* Read out politely: the state, or how many hits there are. */}
+          <div role="status" aria-live="polite" aria-atomic="true">
+            {state !== undefined ? (
+              <p className="px-3 py-2 text-center">{state}</p>
+            ) : shownHits.length > 0 ? (
+              <span className="sr-only">
+                {shownHits.length} {t("table.row")}
+              </span>
+            ) : null}
+          </div>
+          {shownHits.length > 0 ? (
+            <VerseHitList
+              hits={shownHits}
+              marks={marks}
+              fontSize={fontSize}
+              onChoose={choose}
+              onLeaveTop={() => field.current?.focus()}
+            />
+          ) : null}
+        </Dialog.Content>
+      </Dialog.Portal>
+    </Dialog.Root>
+  );
+}

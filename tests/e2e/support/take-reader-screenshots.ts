@@ -1,0 +1,102 @@
+// Pictures of the sermon reader in French (search marks and a marked verse), light and dark, at
+// two screen sizes, and of the verse search dialog, for the documentation. Not a test: run it by
+// hand after a build.
+//   cd frontend && npx tsx ../tests/e2e/support/take-reader-screenshots.ts
+import { mkdirSync } from "node:fs";
+import path from "node:path";
+
+import { launchApp, removeHome, type RunningApp } from "./app";
+import { startContentService } from "./content-service";
+import { clickWhenShown, text } from "./page-texts";
+import { repoRoot } from "./paths";
+import { expectReaderTitle, expectVerseCentredAndMarked } from "./reader";
+import { eventually } from "./scenario";
+import { shootWindow } from "./window-shot";
+
+const outDir = path.join(repoRoot, "docs/screenshots");
+const sizes = [
+  { width: 1920, height: 1080 },
+  { width: 1024, height: 700 },
+];
+
+async function toggleTheme(app: RunningApp, dark: boolean): Promise<void> {
+  await app.browser.$('button[aria-label="Toggle theme"]').click();
+  await eventually(
+    () =>
+      app.browser.execute(() =>
+        document.documentElement.classList.contains("dark"),
+      ),
+    (v) => v === dark,
+    dark ? "the dark theme" : "the light theme",
+  );
+}
+
+/** The verse search dialog of the header, with `search` typed and its hits listed. */
+async function openVerseSearch(app: RunningApp, search: string): Promise<void> {
+  const { browser } = app;
+  await browser
+    .$(
+      `header button[aria-haspopup="dialog"][aria-label="${text("fr", "button.search")}"]`,
+    )
+    .click();
+  const field = await browser.$('[role="dialog"] input');
+  await field.waitForDisplayed({ timeout: 10000 });
+  await field.setValue(search);
+  await eventually(
+    () =>
+      browser.execute(
+        () => document.querySelectorAll('[role="dialog"] mark').length,
+      ),
+    (n) => n > 0,
+    "the verse search's hits",
+  );
+}
+
+async function main() {
+  mkdirSync(outDir, { recursive: true });
+  const content = await startContentService();
+  try {
+    for (const screen of sizes) {
+      const app = await launchApp({
+        screen,
+        env: { TOLMAR_CONTENT_API: content.url },
+      });
+      const { browser } = app;
+      const size = `${screen.width}x${screen.height}`;
+      const shoot = (page: string, theme: string) =>
+        shootWindow(app, path.join(outDir, `${page}-${size}-${theme}.png`));
+      try {
+        await clickWhenShown(
+          browser,
+          'button[aria-label="Français"]',
+          "the French flag",
+        );
+        await expectReaderTitle(
+          browser,
+          "Lumière (Tl.1) : La lumière qui ne s'éteint pas",
+        );
+        // "sem": verse 2 is the first to hold it (marked), verses 4 and 8 carry marks.
+        await browser.$('[data-testid="reader-band"] input').setValue("sem");
+        await expectVerseCentredAndMarked(browser, 2);
+        await shoot("reader", "light");
+        await toggleTheme(app, true);
+        await shoot("reader", "dark");
+        if (screen.width === 1920) {
+          await openVerseSearch(app, "lumière");
+          await shoot("verse-search", "dark");
+          await browser.keys("Escape");
+          await toggleTheme(app, false);
+          await openVerseSearch(app, "lumière");
+          await shoot("verse-search", "light");
+        }
+      } finally {
+        await app.close();
+        removeHome(app.home);
+      }
+    }
+  } finally {
+    await content.stop();
+  }
+}
+
+await main();

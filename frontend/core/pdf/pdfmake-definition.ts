@@ -108,8 +108,13 @@ export function pdfmakeDefinition(doc: PdfDocument, picture: string | undefined)
     if (block.type === "paragraph") content.push(paragraphContent(block, doc.linkColor));
     else if (block.type === "chips") content.push(chipsContent(block, width));
     else if (picture !== undefined) {
-      // As wide as the page, unless that would make it taller than a page.
-      content.push({ image: picture, fit: [width, height], margin: [...block.margin] });
+      // As wide as the page, unless that would make it and its margins taller than a page.
+      const [, top, , bottom] = block.margin;
+      content.push({
+        image: picture,
+        fit: [width, height - top - bottom],
+        margin: [...block.margin],
+      });
     }
   }
   return {

@@ -1,0 +1,50 @@
+// @vitest-environment node
+import path from "node:path";
+import { readdirSync } from "node:fs";
+import { describe, expect, it } from "vitest";
+import { installNodeTransport } from "../bridge/testing/test-bridge";
+import type { Album, Hymn } from "../queries/content-types";
+import { exportHymnPdf } from "./export-hymn-pdf";
+import { installPdfmakeWithHtmlParser } from "./testing/pdf-test-setup";
+import { pdfText } from "./testing/poppler";
+
+installPdfmakeWithHtmlParser();
+const transport = installNodeTransport();
+
+const album: Album = {
+  id: 2,
+  title: "Cantiques de louange",
+  description: null,
+  order: 1,
+  is_active: 1,
+};
+const hymn = (content: string): Hymn => ({
+  id: 7,
+  album_id: 2,
+  order: 1,
+  title: "Gloire à Toi",
+  content,
+  audio: null,
+  is_active: 1,
+});
+
+describe("exporting a hymn's lyrics", () => {
+  it("writes Hymns/pdf/<title>-<album>.pdf for any locale, replaces it, and opens it", async () => {
+    await exportHymnPdf(hymn("Gloire à <b>Toi</b>, Seigneur\nAmen"), album, "fr-fr");
+    await exportHymnPdf(hymn("Gloire à <b>Toi</b>, Seigneur\nAmen, amen"), album, "es-es");
+    const folder = path.join(transport().directory("Download"), "Aurenttolmar/Hymns/pdf");
+    const file = path.join(folder, "gloire-a-toi-cantiques-de-louange.pdf");
+    expect(readdirSync(folder)).toEqual([path.basename(file)]);
+    expect(pdfText(file).split("\n").filter(Boolean)).toEqual([
+      "Cantiques de louange",
+      "Gloire à Toi, Seigneur",
+      "Amen, amen",
+      "\f",
+    ]);
+    expect(
+      transport()
+        .callsOf("open_file")
+        .map((c) => c.args.path),
+    ).toEqual([file, file]);
+  });
+});

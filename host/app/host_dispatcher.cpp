@@ -3,6 +3,7 @@
 #include "bridge/platform_ops.hpp"
 #include "commands/command_table.hpp"
 #include "commands/download_manager.hpp"
+#include "pdf/render_pdf_command.hpp"
 
 namespace tolmar {
 namespace {
@@ -16,6 +17,7 @@ class HostDispatcher : public Dispatcher {
                 Reply reply) override {
     // Host commands by exact name; they are outside the permission set.
     if (commands_.dispatch(cmd, args, reply)) return;
+    if (cmd == pdf::RenderPdfCommand::kName) return pdf_.run(std::move(body), std::move(reply));
     if (cmd.starts_with("plugin:")) {
       platform_.ops().handle(cmd, args, std::move(body), std::move(reply));
       return;
@@ -29,6 +31,7 @@ class HostDispatcher : public Dispatcher {
   Platform platform_;
   DownloadManager downloads_;
   CommandTable commands_;
+  pdf::RenderPdfCommand pdf_;
 };
 
 }  // namespace

@@ -1,0 +1,152 @@
+#include "pdf/document.hpp"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace tolmar::pdf {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+  throw DocumentError("PDF document: " + where + " " + what);
+}
+
+const json& field(const json& object, const char* key, const std::string& where) {
+  if (!object.is_object()) fail(where, "must be an object");
+  const auto it = object.find(key);
+  if (it == object.end()) fail(where + "." + key, "is missing");
+  return *it;
+}
+
+// Page geometry bounds every length: nothing sensible is larger than the page.
+double number(const json& object, const char* key, const std::string& where, double low = 0,
+              double high = 1000) {
+  const json& value = field(object, key, where);
+  if (!value.is_number()) fail(where + "." + key, "must be a number");
+  const double n = value.get<double>();
+  if (!std::isfinite(n) || n < low || n > high) {
+    fail(where + "." + key,
+         "must be between " + std::to_string(low) + " and " + std::to_string(high));
+  }
+  return n;
+}
+
+// The text of the page goes to Pango, which takes no NUL inside a string.
+std::string text_of(const json& value, const std::string& where) {
+  if (!value.is_string()) fail(where, "must be a text");
+  std::string text = value.get<std::string>();
+  std::erase(text, '\0');
+  return text;
+}
+
+std::string text(const json& object, const char* key, const std::string& where) {
+  return text_of(field(object, key, where), where + "." + key);
+}
+
+Rgb colour(const json& object, const char* key, const std::string& where) {
+  const std::string hex = text(object, key, where);
+  const bool ok = hex.size() == 7 && hex[0] == '#' &&
+                  hex.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+  if (!ok) fail(where + "." + key, "must be a colour #rrggbb");
+  auto channel = [&](int i) { return std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16) / 255.0; };
+  return {channel(0), channel(1), channel(2)};
+}
+
+Margin margin(const json& object, const std::string& where) {
+  const json& value = field(object, "margin", where);
+  if (!value.is_array() || value.size() != 4) fail(where + ".margin", "must be four numbers");
+  const json sides = {{"l", value[0]}, {"t", value[1]}, {"r", value[2]}, {"b", value[3]}};
+  const std::string at = where + ".margin";
+  return {number(sides, "l", at), number(sides, "t", at), number(sides, "r", at),
+          number(sides, "b", at)};
+}
+
+std::pair<double, double> pair(const json& object, const char* key, const std::string& where) {
+  const json& value = field(object, key, where);
+  if (!value.is_array() || value.size() != 2) fail(where + "." + key, "must be two numbers");
+  const json both = {{"a", value[0]}, {"b", value[1]}};
+  const std::string at = where + "." + key;
+  return {number(both, "a", at), number(both, "b", at)};
+}
+
+bool flag(const json& object, const char* key, const std::string& where) {
+  const auto it = object.find(key);
+  if (it == object.end()) return false;
+  if (!it->is_boolean()) fail(where + "." + key, "must be true or false");
+  return it->get<bool>();
+}
+
+constexpr double kSmallest = 1, kLargest = 200;
+
+TextRun run_of(const json& value, const std::string& where) {
+  TextRun run;
+  run.text = text(value, "text", where);
+  run.bold = flag(value, "bold", where);
+  run.italic = flag(value, "italic", where);
+  if (value.contains("size")) run.size = number(value, "size", where, kSmallest, kLargest);
+  if (value.contains("link")) run.link = text(value, "link", where);
+  return run;
+}
+
+Block block_of(const json& value, const std::string& where) {
+  const std::string type = text(value, "type", where);
+  if (type == "paragraph") {
+    Paragraph p;
+    const json& runs = field(value, "runs", where);
+    if (!runs.is_array()) fail(where + ".runs", "must be a list");
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      p.runs.push_back(run_of(runs[i], where + ".runs[" + std::to_string(i) + "]"));
+    }
+    p.size = number(value, "size", where, kSmallest, kLargest);
+    const std::string align = text(value, "align", where);
+    if (align == "left")
+      p.align = Align::left;
+    else if (align == "center")
+      p.align = Align::center;
+    else if (align == "justify")
+      p.align = Align::justify;
+    else
+      fail(where + ".align", "must be left, center or justify");
+    p.line_height = number(value, "lineHeight", where, 0.5, 5);
+    p.margin = margin(value, where);
+    return p;
+  }
+  if (type == "chips") {
+    Chips c;
+    const json& labels = field(value, "labels", where);
+    if (!labels.is_array()) fail(where + ".labels", "must be a list");
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      c.labels.push_back(text_of(labels[i], where + ".labels[" + std::to_string(i) + "]"));
+    }
+    c.size = number(value, "size", where, kSmallest, kLargest);
+    c.background = colour(value, "background", where);
+    c.radius = number(value, "radius", where, 0, 100);
+    std::tie(c.padding_x, c.padding_y) = pair(value, "padding", where);
+    std::tie(c.gap_right, c.gap_below) = pair(value, "gap", where);
+    c.margin = margin(value, where);
+    return c;
+  }
+  if (type == "picture") return PictureBlock{margin(value, where)};
+  fail(where + ".type", "must be paragraph, chips or picture");
+}
+
+}  // namespace
+
+Document parse_document(std::string_view text_json) {
+  const json root = json::parse(text_json, nullptr, false);
+  if (root.is_discarded()) throw DocumentError("PDF document: not valid JSON");
+  Document doc;
+  doc.title = text(root, "title", "document");
+  doc.language = text(root, "language", "document");
+  doc.page_margin = number(root, "pageMargin", "document", 0, 200);
+  doc.link_color = colour(root, "linkColor", "document");
+  const json& blocks = field(root, "blocks", "document");
+  if (!blocks.is_array()) fail("document.blocks", "must be a list");
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    doc.blocks.push_back(block_of(blocks[i], "blocks[" + std::to_string(i) + "]"));
+  }
+  return doc;
+}
+
+}  // namespace tolmar::pdf

@@ -1,0 +1,35 @@
+#include "pdf/render_pdf_command.hpp"
+
+#include <exception>
+
+#include "core/main_thread.hpp"
+#include "pdf/document.hpp"
+#include "pdf/renderer.hpp"
+#include "pdf/request.hpp"
+
+namespace tolmar::pdf {
+
+CommandOutcome render_pdf_request(std::span<const std::uint8_t> body, std::ostream& out) {
+  try {
+    const RenderRequest request = split_request(body);
+    const Document doc = parse_document(request.document);
+    return Bytes{render_document(doc, request.picture, out), "application/pdf"};
+  } catch (const std::exception& error) {
+    return CommandError{error.what()};
+  }
+}
+
+void RenderPdfCommand::run(std::optional<Bytes> body, Reply reply) {
+  if (!body) {
+    reply(CommandError{"render_pdf needs the document as the body of a byte call"});
+    return;
+  }
+  worker_.post([this, body = std::move(*body), reply = std::move(reply)]() mutable {
+    auto outcome = render_pdf_request(body.data, out_);
+    post_to_main([reply = std::move(reply), outcome = std::move(outcome)]() mutable {
+      reply(std::move(outcome));
+    });
+  });
+}
+
+}  // namespace tolmar::pdf

@@ -13,6 +13,8 @@ export interface AppSettings {
   developerTelegram: string;
   developerWhatsapp: string;
   mediaBase?: string;
+  /** Developer builds started with TOLMAR_TEST_HOOKS=1: the page offers its test hooks. */
+  testHooks?: boolean;
 }
 
 declare global {

@@ -55,6 +55,9 @@ Config build_config() {
     std::istringstream words(endpoints);
     for (std::string e; words >> e;) config.settings.update_endpoints.push_back(e);
   }
+  std::string hooks;
+  override_from_env("TOLMAR_TEST_HOOKS", hooks);
+  config.settings.test_hooks = hooks == "1";
   return config;
 }
 

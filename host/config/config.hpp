@@ -26,6 +26,7 @@ struct Settings {
   std::string developer_email;
   std::string developer_telegram;
   std::string developer_whatsapp;
+  bool test_hooks = false;  // the page offers tests a way to start what only a click starts
 };
 
 struct Config {
@@ -38,7 +39,8 @@ struct Config {
 };
 
 // The built-in configuration. Outside a release build, TOLMAR_CONTENT_API, TOLMAR_UPDATE_ENDPOINTS
-// (addresses separated by spaces) and TOLMAR_UPDATE_PUBKEY replace the matching settings.
+// (addresses separated by spaces) and TOLMAR_UPDATE_PUBKEY replace the matching settings, and
+// TOLMAR_TEST_HOOKS=1 turns the test hooks on.
 Config build_config();
 
 }  // namespace tolmar

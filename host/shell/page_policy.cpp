@@ -13,7 +13,7 @@ std::string origin_of(std::string_view url) {
 
 std::string settings_script(const Config& config, const std::string& media_base) {
   const auto& s = config.settings;
-  const nlohmann::json settings = {
+  nlohmann::json settings = {
       {"productName", config.product_name},
       {"version", config.version},
       {"identifier", config.identifier},
@@ -26,6 +26,7 @@ std::string settings_script(const Config& config, const std::string& media_base)
       {"developerWhatsapp", s.developer_whatsapp},
       {"mediaBase", media_base},
   };
+  if (s.test_hooks) settings["testHooks"] = true;
   // dump() escapes nothing that could close a script; the text is evaluated, not parsed as HTML.
   return "window.__TOLMAR_SETTINGS__ = Object.freeze(" + settings.dump() + ");";
 }

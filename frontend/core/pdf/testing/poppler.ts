@@ -1,5 +1,8 @@
 // Reading PDF files back with poppler's tools, as a person's viewer would.
 import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 
 const run = (tool: string, args: string[]) =>
   execFileSync(tool, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
@@ -61,4 +64,64 @@ export function pdfPictures(file: string): PictureRow[] {
 
 export function pdfPageCount(file: string): number {
   return Number(/^Pages:\s+(\d+)/m.exec(run("pdfinfo", [file]))?.[1] ?? 0);
+}
+
+/**
+ * The words of `text` in order: runs of letters and their marks. Bidirectional controls and
+ * joiners, which text extraction adds or drops, and punctuation and digits, which it may move
+ * around the edge of right-to-left text, do not count.
+ */
+export function letterWords(text: string): string[] {
+  return (
+    text.replace(/[\u200c-\u200f\u202a-\u202e\u2066-\u2069]/g, "").match(/[\p{L}\p{M}]+/gu) ?? []
+  );
+}
+
+/** Whether the words of `part` occur one after another in `whole`. */
+export function hasInOrder(whole: string, part: string): boolean {
+  const haystack = letterWords(whole).join(" ");
+  const needle = letterWords(part).join(" ");
+  return needle !== "" && ` ${haystack} `.includes(` ${needle} `);
+}
+
+export interface PageItem {
+  page: number;
+  top: number;
+  text?: string;
+}
+
+/** Text pieces and pictures per page with their distance from the page's top, in reading order. */
+export function pdfItems(file: string): PageItem[] {
+  const dir = mkdtempSync(path.join(tmpdir(), "tolmar-pdftohtml-"));
+  try {
+    run("pdftohtml", ["-xml", "-q", "-nodrm", file, path.join(dir, "out")]);
+    const xml = readFileSync(path.join(dir, "out.xml"), "utf8");
+    const items: PageItem[] = [];
+    for (const [, number = "", body = ""] of xml.matchAll(
+      /<page number="(\d+)"[^>]*>([\s\S]*?)<\/page>/g,
+    )) {
+      const page = Number(number);
+      for (const [, kind, top = "", content] of body.matchAll(
+        /<(image|text) top="(\d+)"[^>]*?(?:\/>|>([\s\S]*?)<\/text>)/g,
+      )) {
+        items.push(
+          kind === "image"
+            ? { page, top: Number(top) }
+            : { page, top: Number(top), text: (content ?? "").replace(/<[^>]+>/g, "") },
+        );
+      }
+    }
+    return items.sort((a, b) => a.page - b.page || a.top - b.top);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+/**
+ * pdftotext gives the two letters of an Arabic lam-alef ligature in the wrong order although the
+ * PDF names them in logical order (the host's tests check that); applying the same swap to the
+ * expected text makes the two comparable.
+ */
+export function asPopplerReadsArabic(text: string): string {
+  return text.replace(/\u0644([\u0627\u0623\u0625\u0622])/g, "$1\u0644");
 }

@@ -1,11 +1,13 @@
-# make run   — install what is missing, build, start the application
-# make test  — install what is missing, build, run every test suite, the formatters and linters
+# make run     — install what is missing, build, start the application
+# make test    — install what is missing, build, run every test suite, the formatters and linters
+# make release — the program as it ships (no run-time overrides), in its own build folder
 BUILD ?= build
+RELEASE_BUILD ?= build-release
 JOBS ?= $(shell nproc)
 PROGRAM := $(BUILD)/zevozad-tolmar
 
-.PHONY: all deps build frontend resources host run test test-host test-frontend test-tools \
-        test-resources lint format e2e bench clean
+.PHONY: all deps build frontend resources host release run test test-host test-frontend \
+        test-tools test-resources lint format e2e bench clean
 
 all: build
 
@@ -20,9 +22,17 @@ resources:
 frontend:
 	@cd frontend && npm run --silent build
 
+# A developer build: it takes TOLMAR_* overrides (test services, a test update key, the
+# benchmarks' probe) from the environment, and tools/pack-release refuses it.
 host:
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLMAR_RELEASE=OFF >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
+
+# A release build: what tools/pack-release packs and the package ships.
+release: deps resources frontend
+	@cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLMAR_RELEASE=ON >/dev/null
+	@cmake --build $(RELEASE_BUILD) -j$(JOBS) --target zevozad-tolmar
+	@echo "$(RELEASE_BUILD)/zevozad-tolmar: $$($(RELEASE_BUILD)/zevozad-tolmar --build-kind) build"
 
 run: build
 	@scripts/run-app.sh $(PROGRAM)
@@ -44,4 +54,4 @@ bench: build
 	@cat bench/README.md
 
 clean:
-	rm -rf $(BUILD) frontend/dist
+	rm -rf $(BUILD) $(RELEASE_BUILD) frontend/dist

@@ -5,7 +5,19 @@ import { defineConfig } from "vitest/config";
 export default defineConfig({
   base: "./",
   plugins: [react(), tailwindcss()],
-  build: { outDir: "dist", emptyOutDir: true, chunkSizeWarningLimit: 2000 },
+  build: {
+    outDir: "dist",
+    emptyOutDir: true,
+    chunkSizeWarningLimit: 2000,
+    rolldownOptions: {
+      // The second entry shares the page's modules; a release build leaves its file out.
+      input: { index: "index.html", "bridge-clients": "core/bridge/clients-hook.ts" },
+      output: {
+        entryFileNames: (chunk) =>
+          chunk.name === "bridge-clients" ? "assets/bridge-clients.js" : "assets/[name]-[hash].js",
+      },
+    },
+  },
   test: {
     environment: "jsdom",
     include: ["**/*.test.{ts,tsx}"],

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <iostream>
 #include <string_view>
 
 #include "app/host_dispatcher.hpp"
@@ -6,6 +7,11 @@
 #include "shell/app.hpp"
 
 int main(int argc, char** argv) {
+  // Answers without a display: which kind of build this program is.
+  if (argc == 2 && std::string_view(argv[1]) == "--build-kind") {
+    std::cout << tolmar::build_kind_name(tolmar::build_config().build_kind) << std::endl;
+    return 0;
+  }
   tolmar::AppOptions options;
   std::error_code ec;
   options.executable = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -1,5 +1,5 @@
-// Bridge benchmark: the cost of one small JSON command, and a select of 500 sermon rows through
-// the bridge against the same query in C++ alone. Run after `make build`:
+// Bridge benchmark: the cost of one small JSON command, a select of 500 sermon rows through the
+// bridge against the same query in C++ alone, and a 50 MiB upload. Run after `make build`:
 //   cd frontend && npx tsx ../bench/bridge/run.ts
 import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync } from "node:fs";
@@ -99,6 +99,46 @@ try {
   );
   console.log(
     `the same query in C++, SQL service as JSON: ${direct.service_ms.toFixed(2)} ms → ratio ×${(page.selectMs / direct.service_ms).toFixed(1)}`,
+  );
+
+  // A 50 MiB write_file through the upload address, as the front end's client sends it.
+  await app.browser.setTimeout({ script: 300000 });
+  await app.invoke("plugin:fs|mkdir", {
+    path: "bench",
+    options: { baseDir: "AppData", recursive: true },
+  });
+  const upload = (await app.browser.executeAsync(
+    (done: (r: unknown) => void) => {
+      const w = window as unknown as {
+        __TOLMAR_BRIDGE_TOKEN__: string;
+        __TOLMAR_SETTINGS__: { uploadBase: string };
+      };
+      const size = 50 * 1048576;
+      const body = new Uint8Array(size);
+      for (let i = 0; i < size; i++) body[i] = (i * 31) & 0xff;
+      const args = encodeURIComponent(
+        JSON.stringify({ path: "bench/big.bin", options: { baseDir: "AppData" } }),
+      );
+      const url = `${w.__TOLMAR_SETTINGS__.uploadBase}${encodeURIComponent("plugin:fs|write_file")}`;
+      (async () => {
+        const times: number[] = [];
+        for (let i = 0; i < 5; i++) {
+          const t = performance.now();
+          const r = await fetch(url, {
+            method: "POST",
+            headers: { "X-Ipc-Args": args, "X-Ipc-Token": w.__TOLMAR_BRIDGE_TOKEN__ },
+            body,
+          });
+          if (!r.ok) throw new Error(await r.text());
+          times.push(performance.now() - t);
+        }
+        return { ms: [...times].sort((a, b) => a - b)[2]! };
+      })().then(done, (e) => done({ failure: String(e) }));
+    },
+  )) as { ms: number; failure?: string };
+  if (upload.failure) throw new Error(upload.failure);
+  console.log(
+    `50 MiB write_file through the upload address: ${upload.ms.toFixed(0)} ms → ${(50 / (upload.ms / 1000)).toFixed(1)} MiB/s (median of 5)`,
   );
 } finally {
   await app.close();

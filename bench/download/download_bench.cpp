@@ -155,7 +155,9 @@ int main(int argc, char** argv) {
   std::ostringstream quiet;
   tolmar::DownloadManager downloads(quiet);
   PostingSink sink;
-  tolmar::CommandTable table(downloads, sink, quiet);
+  // The bench writes into its own folder, wherever that is: no confinement to Downloads.
+  const auto same = [](const fs::path& path) { return path; };
+  tolmar::CommandTable table(downloads, sink, {same, same}, quiet);
 
   std::vector<double> ours, curl_plain, curl_flushed;
   long worst_growth = 0;

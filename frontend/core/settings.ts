@@ -13,6 +13,8 @@ export interface AppSettings {
   developerTelegram: string;
   developerWhatsapp: string;
   mediaBase?: string;
+  /** Where byte uploads go ("http://127.0.0.1:PORT/upload/"); empty when that server is down. */
+  uploadBase?: string;
   /** Developer builds started with TOLMAR_TEST_HOOKS=1: the page offers its test hooks. */
   testHooks?: boolean;
 }

@@ -105,6 +105,7 @@ const EXPECTED: [string, string, string][] = [
   ["button.stop", "Stop", "Arrêter"],
   ["button.fullscreen", "Fullscreen", "Plein écran"],
   ["button.exit_fullscreen", "Exit fullscreen", "Quitter le plein écran"],
+  ["button.toggle_theme", "Toggle theme", "Changer de thème"],
   ["button.mute", "Mute", "Couper le son"],
   ["button.unmute", "Unmute", "Réactiver le son"],
   ["button.volume", "Volume", "Volume"],
@@ -214,7 +215,7 @@ const EXPECTED: [string, string, string][] = [
 
 const GROUP_SIZES = {
   home: 27,
-  button: 39,
+  button: 40,
   table: 24,
   download: 6,
   text: 1,
@@ -234,12 +235,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 110 keys in seven groups of the expected sizes", () => {
+  it("English has 111 keys in seven groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(110);
+    expect(english.size).toBe(111);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -260,7 +261,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(110);
+    expect(EXPECTED).toHaveLength(111);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

@@ -1,5 +1,6 @@
 #include "app/host_dispatcher.hpp"
 
+#include "bridge/fs_scope.hpp"
 #include "bridge/platform_ops.hpp"
 #include "commands/command_table.hpp"
 #include "commands/download_manager.hpp"
@@ -11,12 +12,22 @@ namespace {
 class HostDispatcher : public Dispatcher {
  public:
   HostDispatcher(EventSink& events, const Config& config)
-      : platform_(config, events), commands_(downloads_, events) {}
+      : platform_(config, events),
+        kept_files_(config.identifier.c_str(), FsScope::download_rules, "the Downloads folder"),
+        databases_(config.identifier.c_str(), FsScope::data_rules, "the data folder"),
+        commands_(downloads_, events,
+                  CommandScope{
+                      .kept_file = [this](const auto& path) { return admit(kept_files_, path); },
+                      .database = [this](const auto& path) { return admit(databases_, path); },
+                  }) {}
 
   void dispatch(const std::string& cmd, const nlohmann::json& args, std::optional<Bytes> body,
                 Reply reply) override {
-    // Host commands by exact name; they are outside the permission set.
-    if (commands_.dispatch(cmd, args, reply)) return;
+    // Host commands by exact name; they are outside the permission set, not outside a scope.
+    if (CommandTable::knows(cmd)) {
+      commands_.dispatch(cmd, args, std::move(reply));
+      return;
+    }
     if (cmd == pdf::RenderPdfCommand::kName) return pdf_.run(std::move(body), std::move(reply));
     if (cmd.starts_with("plugin:")) {
       platform_.ops().handle(cmd, args, std::move(body), std::move(reply));
@@ -26,10 +37,16 @@ class HostDispatcher : public Dispatcher {
   }
 
  private:
-  // Services first, then the one download registry, then the commands (which stop their
-  // downloads before the registry goes).
+  static std::filesystem::path admit(const FsScope& scope, const std::filesystem::path& path) {
+    return scope.admit(path, FollowLinks::yes);
+  }
+
+  // Services first, then the one download registry and the commands' scopes, then the commands
+  // (which stop their downloads before the registry goes).
   Platform platform_;
   DownloadManager downloads_;
+  FsScope kept_files_;
+  FsScope databases_;
   CommandTable commands_;
   pdf::RenderPdfCommand pdf_;
 };

@@ -1,6 +1,8 @@
 // Build tool: compresses every file under a folder with brotli and writes an assembler file that
 // includes the compressed bytes plus a C++ table naming them.
-//   embed_assets <dist-folder> <output-folder>
+//   embed_assets <dist-folder> <output-folder> [left-out-file...]
+// Left-out files (paths below the dist folder) are not embedded: a release build leaves out the
+// front end's developer-only files.
 #include <brotli/encode.h>
 
 #include <algorithm>
@@ -44,18 +46,22 @@ std::string escape(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: embed_assets <dist-folder> <output-folder>\n";
+  if (argc < 3) {
+    std::cerr << "usage: embed_assets <dist-folder> <output-folder> [left-out-file...]\n";
     return 2;
   }
   const fs::path dist = argv[1];
   const fs::path out = argv[2];
+  const std::vector<std::string> left_out(argv + 3, argv + argc);
   fs::create_directories(out);
 
   std::vector<fs::path> files;
   if (fs::is_directory(dist)) {
     for (const auto& e : fs::recursive_directory_iterator(dist))
-      if (e.is_regular_file()) files.push_back(e.path());
+      if (e.is_regular_file() &&
+          std::ranges::find(left_out, fs::relative(e.path(), dist).generic_string()) ==
+              left_out.end())
+        files.push_back(e.path());
   } else {
     std::cerr << "embed_assets: " << dist << " does not exist; embedding no front-end files\n";
   }

@@ -34,6 +34,15 @@ fs::path resolved(const fs::path& path, FollowLinks follow) {
   return normal(fs::weakly_canonical(path));
 }
 
+void add_rule(std::vector<ScopeRule>& rules, const fs::path& root, ScopeMatch match) {
+  if (root.empty() || !root.is_absolute()) return;
+  rules.push_back({normal(root), match});
+  // The same folder reached through its real path (e.g. a home behind a symbolic link).
+  std::error_code ec;
+  const auto real = fs::weakly_canonical(root, ec);
+  if (!ec && normal(real) != normal(root)) rules.push_back({normal(real), match});
+}
+
 }  // namespace
 
 bool scope_matches(const std::vector<ScopeRule>& rules, const fs::path& path) {
@@ -57,14 +66,7 @@ bool scope_matches(const std::vector<ScopeRule>& rules, const fs::path& path) {
 
 std::vector<ScopeRule> FsScope::standard_rules(const UserDirs& dirs) {
   std::vector<ScopeRule> rules;
-  auto add = [&](const fs::path& root, ScopeMatch match) {
-    if (root.empty() || !root.is_absolute()) return;
-    rules.push_back({normal(root), match});
-    // The same folder reached through its real path (e.g. a home behind a symbolic link).
-    std::error_code ec;
-    const auto real = fs::weakly_canonical(root, ec);
-    if (!ec && normal(real) != normal(root)) rules.push_back({normal(real), match});
-  };
+  const auto add = [&](const fs::path& root, ScopeMatch match) { add_rule(rules, root, match); };
   add(dirs.download, ScopeMatch::itself);
   add(dirs.download, ScopeMatch::children);
   add(dirs.download, ScopeMatch::below);
@@ -74,17 +76,29 @@ std::vector<ScopeRule> FsScope::standard_rules(const UserDirs& dirs) {
   return rules;
 }
 
-FsScope::FsScope(const char* identifier) : identifier_(identifier) {}
+std::vector<ScopeRule> FsScope::download_rules(const UserDirs& dirs) {
+  std::vector<ScopeRule> rules;
+  add_rule(rules, dirs.download, ScopeMatch::below);
+  return rules;
+}
+
+std::vector<ScopeRule> FsScope::data_rules(const UserDirs& dirs) {
+  std::vector<ScopeRule> rules;
+  add_rule(rules, dirs.app_data, ScopeMatch::below);
+  return rules;
+}
+
+FsScope::FsScope(const char* identifier, Rules rules, std::string area)
+    : identifier_(identifier), rules_(rules), area_(std::move(area)) {}
 
 std::optional<std::string> FsScope::refusal(const fs::path& path, FollowLinks follow) const {
   if (!path.is_absolute()) return "path " + path.string() + " refused: it is not absolute";
   const auto dirs = user_dirs(identifier_.c_str());
   if (!dirs) return "path " + path.string() + " refused: the home folder is unknown";
-  const auto rules = standard_rules(*dirs);
+  const auto rules = rules_(*dirs);
 
   const fs::path lexical = normal(path);
-  if (!scope_matches(rules, lexical))
-    return "path " + path.string() + " refused: outside the folders the application may use";
+  if (!scope_matches(rules, lexical)) return "path " + path.string() + " refused: outside " + area_;
 
   std::error_code ec;
   fs::path real;
@@ -95,8 +109,8 @@ std::optional<std::string> FsScope::refusal(const fs::path& path, FollowLinks fo
            e.code().message() + ")";
   }
   if (!scope_matches(rules, real))
-    return "path " + path.string() + " refused: a symbolic link leads outside the folders the " +
-           "application may use (to " + real.string() + ")";
+    return "path " + path.string() + " refused: a symbolic link leads outside " + area_ + " (to " +
+           real.string() + ")";
   return std::nullopt;
 }
 

@@ -30,10 +30,18 @@ bool scope_matches(const std::vector<ScopeRule>& rules, const std::filesystem::p
 
 class FsScope {
  public:
+  using Rules = std::vector<ScopeRule> (*)(const UserDirs&);
+
   // The application's patterns over the given folders.
   static std::vector<ScopeRule> standard_rules(const UserDirs& dirs);
+  // Narrower scopes for the host commands: anything below the Downloads folder (kept files), and
+  // anything below the data folder (databases).
+  static std::vector<ScopeRule> download_rules(const UserDirs& dirs);
+  static std::vector<ScopeRule> data_rules(const UserDirs& dirs);
 
-  explicit FsScope(const char* identifier);
+  // `area` names the scope in refusals.
+  explicit FsScope(const char* identifier, Rules rules = standard_rules,
+                   std::string area = "the folders the application may use");
 
   // The normalised absolute path when admitted; otherwise the refusal text naming the path and
   // the reason, as the error of a std::runtime_error.
@@ -43,6 +51,8 @@ class FsScope {
 
  private:
   std::string identifier_;
+  Rules rules_;
+  std::string area_;
 };
 
 }  // namespace tolmar

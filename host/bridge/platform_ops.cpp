@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "bridge/args.hpp"
-#include "core/main_thread.hpp"
 #include "services/path_service.hpp"
 
 namespace tolmar {
@@ -53,13 +52,12 @@ CommandOutcome fs_op(FsService& fs, const std::string& name, const std::string& 
     fs.mkdir(target(args), options.optional_flag("recursive").value_or(false));
     return Json(nullptr);
   }
-  if (name == "read_file") return Bytes{fs.read_file(target(args))};
   if (name == "write_file") {
-    if (!body) throw std::invalid_argument(op + ": the file's bytes must come as the request body");
+    if (!body)
+      throw std::invalid_argument(op + ": the file's bytes must come as the body of an upload");
     fs.write_file(target(args), body->data);
     return Json(nullptr);
   }
-  if (name == "read_text_file") return Json(fs.read_text_file(target(args)));
   if (name == "write_text_file") {
     fs.write_text_file(target(args), args.text("contents"));
     return Json(nullptr);
@@ -138,6 +136,8 @@ void check_database(const FsService& fs, const std::string& db) {
 PlatformOps::PlatformOps(PlatformServices services, PermissionSet permissions)
     : s_(std::move(services)), permissions_(std::move(permissions)) {}
 
+PlatformOps::~PlatformOps() { s_.updater.stop(); }
+
 void PlatformOps::handle(const std::string& op, const json& args, std::optional<Bytes> body,
                          Reply reply) {
   CommandOutcome outcome;
@@ -166,6 +166,19 @@ bool PlatformOps::run_later(const std::string& service, const std::string& name,
     auto query = args.text("query");
     check_database(s_.fs, db);
     s_.sql.select_async(std::move(db), std::move(query), std::move(values), std::move(reply));
+    return true;
+  }
+  if (service == "fs" && (name == "read_file" || name == "read_text_file")) {
+    // A large file takes a while: read on the file worker, checked here first.
+    const FsTarget file = target(args);
+    const bool text = name == "read_text_file";
+    answer_from_worker(
+        file_worker_,
+        [this, file, text]() -> CommandOutcome {
+          if (text) return Json(s_.fs.read_text_file(file));
+          return Bytes{s_.fs.read_file(file)};
+        },
+        std::move(reply));
     return true;
   }
   if (service != "updater") return false;
@@ -210,17 +223,7 @@ bool PlatformOps::run_later(const std::string& service, const std::string& name,
     else
       throw std::runtime_error(op + " is not a known operation");
   }
-  updater_worker_.post([work = std::move(work), reply = std::move(reply)]() mutable {
-    CommandOutcome outcome;
-    try {
-      outcome = work();
-    } catch (const std::exception& e) {
-      outcome = CommandError{e.what()};
-    }
-    post_to_main([reply = std::move(reply), outcome = std::move(outcome)]() mutable {
-      reply(std::move(outcome));
-    });
-  });
+  answer_from_worker(updater_worker_, std::move(work), std::move(reply));
   return true;
 }
 
@@ -250,15 +253,21 @@ CommandOutcome PlatformOps::run_now(const std::string& service, const std::strin
     return Json(nullptr);
   }
   if (service == "process") {
-    if (name == "exit")
+    if (name == "exit") {
+      // Ends the main loop; the application then stops its work and returns the code.
       s_.process.exit(static_cast<int>(args.optional_integer("code").value_or(0)));
+      return Json(nullptr);
+    }
     if (name == "restart") s_.process.restart();
   }
   if (service == "event") {
     const auto event = args.text("event");
-    if (name == "listen") return Json(s_.events.listen(event, args.integer("handler")));
+    if (name == "listen") {
+      s_.events.listen(event);
+      return Json(nullptr);
+    }
     if (name == "unlisten") {
-      s_.events.unlisten(event, args.integer("eventId"));
+      s_.events.unlisten(event);
       return Json(nullptr);
     }
     if (name == "emit") {
@@ -280,7 +289,8 @@ Platform::Platform(const Config& config, EventSink& sink)
       fs_([id = config.identifier] { return user_dirs(id.c_str()); },
           [this](const std::filesystem::path& path, FollowLinks follow) {
             return scope_.admit(path, follow);
-          }),
+          },
+          running_program()),
       events_(sink),
       updater_(UpdaterSettings{.endpoints = config.settings.update_endpoints,
                                .pubkey = config.settings.update_pubkey,

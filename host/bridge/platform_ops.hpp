@@ -13,13 +13,13 @@
 #include "config/config.hpp"
 #include "core/command_outcome.hpp"
 #include "core/event_sink.hpp"
+#include "core/worker_pool.hpp"
 #include "services/event_registry.hpp"
 #include "services/fs_service.hpp"
 #include "services/process_control.hpp"
 #include "services/sql_service.hpp"
 #include "services/updater.hpp"
 #include "services/url_opener.hpp"
-#include "services/worker.hpp"
 
 namespace tolmar {
 
@@ -39,6 +39,10 @@ class PlatformOps {
  public:
   explicit PlatformOps(PlatformServices services,
                        PermissionSet permissions = PermissionSet::standard());
+  // Cancels an update in flight, so closing never waits for a download to end.
+  ~PlatformOps();
+  PlatformOps(const PlatformOps&) = delete;
+  PlatformOps& operator=(const PlatformOps&) = delete;
 
   // `reply` is called exactly once, on the main thread (synchronously for quick operations).
   void handle(const std::string& op, const nlohmann::json& args, std::optional<Bytes> body,
@@ -55,7 +59,8 @@ class PlatformOps {
 
   PlatformServices s_;
   PermissionSet permissions_;
-  Worker updater_worker_;  // updates one at a time, off the main thread
+  WorkerPool file_worker_;     // whole-file reads, off the main thread, in order
+  WorkerPool updater_worker_;  // updates one at a time, off the main thread
 };
 
 // Everything the operations need, built from the configuration: the services with the

@@ -10,7 +10,6 @@
 #include "commands/open_file.hpp"
 #include "commands/outcome_json.hpp"
 #include "commands/resolve_db_info.hpp"
-#include "core/main_thread.hpp"
 
 namespace tolmar {
 namespace {
@@ -28,8 +27,9 @@ CommandOutcome run_resolve_db_info(const nlohmann::json& args) {
 
 }  // namespace
 
-CommandTable::CommandTable(DownloadManager& downloads, EventSink& events, std::ostream& out)
-    : downloads_(downloads), events_(events), out_(out) {
+CommandTable::CommandTable(DownloadManager& downloads, EventSink& events, CommandScope scope,
+                           std::ostream& out)
+    : downloads_(downloads), events_(events), scope_(std::move(scope)), out_(out) {
   init_http_client();
 }
 
@@ -51,17 +51,19 @@ bool CommandTable::dispatch(const std::string& name, const nlohmann::json& args,
     } else if (name == "fetch_blob") {
       const auto db_path = string_arg(args, "dbPath");
       const auto image = string_arg(args, "name");
-      outcome = fetch_blob(db_path, image, out_);
+      outcome = fetch_blob(scope_.database(db_path), image, out_);
     } else if (name == "open_file") {
-      outcome = open_file(string_arg(args, "path"));
+      outcome = open_file(scope_.kept_file(string_arg(args, "path")));
     } else if (name == "cancel_download") {
       outcome = nlohmann::json(downloads_.cancel(string_arg(args, "id")));
     } else {
-      start_download(args, reply);
+      DownloadRequest request{string_arg(args, "id"), string_arg(args, "url"),
+                              string_arg(args, "fileFullPath")};
+      request.file_full_path = scope_.kept_file(request.file_full_path);
+      // Every check is done: from here on `reply` is moved, never copied.
+      start_download(std::move(request), std::move(reply));
       return true;
     }
-  } catch (const ArgumentError& error) {
-    outcome = CommandError{error.what()};
   } catch (const std::exception& error) {
     outcome = CommandError{error.what()};
   }
@@ -69,21 +71,16 @@ bool CommandTable::dispatch(const std::string& name, const nlohmann::json& args,
   return true;
 }
 
-void CommandTable::start_download(const nlohmann::json& args, Reply reply) {
-  DownloadRequest request{string_arg(args, "id"), string_arg(args, "url"),
-                          string_arg(args, "fileFullPath")};
-  // Registered before the worker starts, so a cancel sent right after the call finds it.
+void CommandTable::start_download(DownloadRequest request, Reply reply) {
+  // Registered before the task is queued, so a cancel sent right after the call finds it, even
+  // while the download still waits for a thread.
   const CancelFlag flag = downloads_.enter(request.id);
-  const std::string id = request.id;
-  try {
-    workers_.start([this, request = std::move(request), flag, reply = std::move(reply)] {
-      auto outcome = run_download(request, flag, downloads_, events_);
-      post_to_main([reply, outcome = std::move(outcome)]() mutable { reply(std::move(outcome)); });
-    });
-  } catch (...) {
-    downloads_.leave(id, flag);  // it never ran
-    throw;
-  }
+  answer_from_worker(
+      workers_,
+      [this, request = std::move(request), flag] {
+        return run_download(request, flag, downloads_, events_);
+      },
+      std::move(reply));
 }
 
 }  // namespace tolmar

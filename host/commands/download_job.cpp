@@ -13,6 +13,7 @@
 #include "commands/outcome_json.hpp"
 #include "commands/progress_record.hpp"
 #include "core/durable_file.hpp"
+#include "core/unique_fd.hpp"
 
 namespace fs = std::filesystem;
 
@@ -30,32 +31,6 @@ struct CurlCleanup {
   void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
 
-class UniqueFd {
- public:
-  UniqueFd() = default;
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-  ~UniqueFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  void reset(int fd) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
-  // Returns 0 or the errno of close(2), which may report a delayed write error.
-  int close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_ = -1;
-};
-
 class Transfer {
  public:
   Transfer(const DownloadRequest& request, CancelFlag flag, DownloadManager& manager,
@@ -67,6 +42,8 @@ class Transfer {
         temporary_(temporary_path_for(request.file_full_path)) {}
 
   CommandOutcome run() {
+    // Cancelled (or the application closing) while it waited for a thread: never connects.
+    if (cancel_requested()) return cancelled();
     std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
     if (!curl) return CommandError{"could not start the HTTP client"};
     curl_ = curl.get();
@@ -184,17 +161,16 @@ class Transfer {
   }
 
   CommandOutcome finish() {
-    // Flushed before the rename: a rename alone could leave an empty file after a power cut.
-    if (::fsync(file_.get()) != 0) return CommandError{errno_text(errno)};
-    if (const int error = file_.close(); error != 0) return CommandError{errno_text(error)};
-    if (::rename(temporary_.c_str(), request_.file_full_path.c_str()) != 0) {
-      return CommandError{errno_text(errno)};
+    std::error_code folder;
+    try {
+      folder = commit_durably(std::move(file_), temporary_, request_.file_full_path);
+    } catch (const std::system_error& error) {
+      return CommandError{errno_text(error.code().value())};
     }
-    const fs::path folder = fs::path(request_.file_full_path).parent_path();
-    if (const auto ec = sync_directory(folder.empty() ? fs::path(".") : folder)) {
+    if (folder) {
       // The file is complete under its name; only the durability of the rename is in doubt.
       std::cout << "Could not flush the folder of " << request_.file_full_path << ": "
-                << ec.message() << std::endl;
+                << folder.message() << std::endl;
     }
     manager_.leave(request_.id, flag_);
     const auto record = completed_record(request_.id, request_.file_full_path, total_);

@@ -34,8 +34,9 @@ const char* type_name(int type) {
 }  // namespace
 
 CommandOutcome fetch_blob(const std::string& db_path, const std::string& name, std::ostream& out) {
-  // No SQLITE_OPEN_CREATE: a wrong path must be an error, not a new empty database.
-  constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  // Read-only and never created: a wrong path is an error, not a new empty database. No URI
+  // forms either: the name is a plain file path.
+  constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
   sqlite3* raw_db = nullptr;
   const int open_rc = sqlite3_open_v2(db_path.c_str(), &raw_db, kFlags, nullptr);
   DbHandle db(raw_db);

@@ -5,18 +5,38 @@
 
 #include "settings_values.hpp"
 
+// The update tests' "next release" (host/CMakeLists.txt) is built beside a developer build as a
+// release in everything this file decides, so that the release tool packs it as it packs a
+// release.
+#if TOLMAR_RELEASE || defined(TOLMAR_NEXT_RELEASE)
+#define TOLMAR_DEVELOPER_BUILD 0
+#define TOLMAR_BUILD_KIND "release"
+#else
+#define TOLMAR_DEVELOPER_BUILD 1
+#define TOLMAR_BUILD_KIND "developer"
+#endif
+
 namespace tolmar {
 namespace {
 
+// Kept in the program file, where tools/pack-release reads it without running the program.
+[[gnu::used]] constexpr char kBuildKindMarker[] = "zevozad-tolmar build kind: " TOLMAR_BUILD_KIND;
+
+#if TOLMAR_DEVELOPER_BUILD
 void override_from_env(const char* name, std::string& value) {
-  if (!settings::kAllowOverrides) return;
   if (const char* v = std::getenv(name); v != nullptr && *v != '\0') value = v;
 }
+#endif
 
 }  // namespace
 
+const char* build_kind_name(BuildKind kind) {
+  return kind == BuildKind::developer ? "developer" : "release";
+}
+
 Config build_config() {
   Config config{
+      .build_kind = TOLMAR_DEVELOPER_BUILD ? BuildKind::developer : BuildKind::release,
       .product_name = settings::kProductName,
 #ifdef TOLMAR_VERSION_OVERRIDE
       .version = TOLMAR_VERSION_OVERRIDE,  // the update tests' "next release" build
@@ -46,6 +66,8 @@ Config build_config() {
   };
   config.window.title = config.product_name;
 
+#if TOLMAR_DEVELOPER_BUILD
+  // Release builds contain none of this: not even the variables' names are in the program.
   override_from_env("TOLMAR_CONTENT_API", config.settings.content_api_base);
   override_from_env("TOLMAR_UPDATE_PUBKEY", config.settings.update_pubkey);
   std::string endpoints;
@@ -55,9 +77,11 @@ Config build_config() {
     std::istringstream words(endpoints);
     for (std::string e; words >> e;) config.settings.update_endpoints.push_back(e);
   }
+  override_from_env("TOLMAR_BENCH_PROBE", config.bench_probe);
   std::string hooks;
   override_from_env("TOLMAR_TEST_HOOKS", hooks);
   config.settings.test_hooks = hooks == "1";
+#endif
   return config;
 }
 

@@ -29,18 +29,28 @@ struct Settings {
   bool test_hooks = false;  // the page offers tests a way to start what only a click starts
 };
 
+// A developer build takes the overrides below from the environment; a release build
+// (-DTOLMAR_RELEASE=ON) takes nothing, and is the only kind tools/pack-release packs.
+enum class BuildKind { developer, release };
+
+// "developer" or "release".
+const char* build_kind_name(BuildKind kind);
+
 struct Config {
+  BuildKind build_kind = BuildKind::release;
   std::string product_name;
   std::string version;
   std::string identifier;
   std::string description;
   WindowConfig window;
   Settings settings;
+  std::string bench_probe;  // a script the benchmarks add to the page; developer builds only
 };
 
-// The built-in configuration. Outside a release build, TOLMAR_CONTENT_API, TOLMAR_UPDATE_ENDPOINTS
-// (addresses separated by spaces) and TOLMAR_UPDATE_PUBKEY replace the matching settings, and
-// TOLMAR_TEST_HOOKS=1 turns the test hooks on.
+// The built-in configuration. In a developer build, TOLMAR_CONTENT_API, TOLMAR_UPDATE_ENDPOINTS
+// (addresses separated by spaces) and TOLMAR_UPDATE_PUBKEY replace the matching settings,
+// TOLMAR_BENCH_PROBE names the benchmarks' probe script and TOLMAR_TEST_HOOKS=1 turns the page's
+// test hooks on.
 Config build_config();
 
 }  // namespace tolmar

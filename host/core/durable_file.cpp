@@ -6,99 +6,100 @@
 
 #include <array>
 #include <cerrno>
-#include <random>
+#include <string>
 
 namespace fs = std::filesystem;
 
 namespace tolmar {
 namespace {
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
-
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  std::error_code close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? std::error_code{} : last_error();
-  }
-
- private:
-  int fd_;
-};
-
-fs::path temporary_beside(const fs::path& target) {
-  static thread_local std::mt19937_64 rng{std::random_device{}()};
-  return target.parent_path() /
-         ("." + target.filename().string() + "." + std::to_string(rng() % 1000000000) + ".part");
+[[noreturn]] void fail(int error, const std::string& what, const fs::path& path) {
+  throw std::system_error(error, std::generic_category(), what + " " + path.string());
 }
 
-std::error_code write_all(int fd, const unsigned char* data, std::size_t size) {
+fs::path folder_of(const fs::path& target) {
+  return target.parent_path().empty() ? fs::path(".") : target.parent_path();
+}
+
+void write_all(int fd, const std::uint8_t* data, std::size_t size, const fs::path& path) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, size);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return last_error();
+      fail(errno, "cannot write", path);
     }
     data += n;
     size -= static_cast<std::size_t>(n);
   }
-  return {};
 }
 
-// Writes through `fill` into a fresh temporary beside `target`, then renames it into place.
-// `mode` (a copy's permission bits) is set regardless of the umask.
+// Writes through `fill(fd, temporary)` into a fresh temporary file beside `target`, then commits
+// it. `mode` is set regardless of the umask.
 template <typename Fill>
-std::error_code replace_durably(const fs::path& target, mode_t mode, Fill fill) {
-  const fs::path tmp = temporary_beside(target);
-  Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (fd.get() < 0) return last_error();
-  std::error_code ec = fill(fd.get());
-  if (!ec && ::fchmod(fd.get(), mode) != 0) ec = last_error();
-  if (!ec && ::fsync(fd.get()) != 0) ec = last_error();
-  if (const auto close_ec = fd.close(); !ec) ec = close_ec;
-  if (!ec && ::rename(tmp.c_str(), target.c_str()) != 0) ec = last_error();
-  if (ec) {
-    ::unlink(tmp.c_str());
-    return ec;
-  }
-  return sync_directory(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+void replace_durably(const fs::path& target, mode_t mode, Fill fill) {
+  std::string temporary = (folder_of(target) / ("." + target.filename().string() + ".XXXXXX"));
+  UniqueFd file(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (!file.valid()) fail(errno, "cannot create a temporary file beside", target);
+  // Removes the temporary file unless the rename went through.
+  struct Leftover {
+    const std::string& path;
+    bool armed = true;
+    ~Leftover() {
+      if (armed) ::unlink(path.c_str());
+    }
+  } leftover{temporary};
+
+  if (::fchmod(file.get(), mode) != 0) fail(errno, "cannot set the mode of", temporary);
+  fill(file.get(), fs::path(temporary));
+  const std::error_code folder = commit_durably(std::move(file), temporary, target);
+  leftover.armed = false;
+  if (folder)
+    throw std::system_error(folder, "cannot flush the folder " + folder_of(target).string());
 }
 
 }  // namespace
 
-std::error_code sync_directory(const fs::path& folder) {
-  Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0) return last_error();
-  if (::fsync(fd.get()) != 0) return last_error();
-  return {};
+void write_file_durably(const fs::path& target, std::span<const std::uint8_t> data,
+                        std::optional<mode_t> mode) {
+  if (!mode) {
+    struct stat old {};
+    mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  }
+  replace_durably(target, *mode, [&](int fd, const fs::path& temporary) {
+    write_all(fd, data.data(), data.size(), temporary);
+  });
 }
 
-std::error_code copy_file_durably(const fs::path& source, const fs::path& target) {
-  Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.get() < 0) return last_error();
+void copy_file_durably(const fs::path& source, const fs::path& target) {
+  const UniqueFd in = open_regular_file(source);
   struct stat st {};
-  if (::fstat(in.get(), &st) != 0) return last_error();
-  if (S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-  return replace_durably(target, st.st_mode & 07777, [&](int out) -> std::error_code {
-    std::array<unsigned char, 1 << 16> buffer{};
+  if (::fstat(in.get(), &st) != 0) fail(errno, "cannot stat", source);
+  replace_durably(target, st.st_mode & 07777, [&](int out, const fs::path& temporary) {
+    std::array<std::uint8_t, 1 << 16> buffer{};
     for (;;) {
       const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
-      if (n == 0) return {};
+      if (n == 0) return;
       if (n < 0) {
         if (errno == EINTR) continue;
-        return last_error();
+        fail(errno, "cannot read", source);
       }
-      if (auto ec = write_all(out, buffer.data(), static_cast<std::size_t>(n))) return ec;
+      write_all(out, buffer.data(), static_cast<std::size_t>(n), temporary);
     }
   });
+}
+
+std::error_code commit_durably(UniqueFd file, const fs::path& temporary, const fs::path& target) {
+  if (::fsync(file.get()) != 0) fail(errno, "cannot flush", temporary);
+  if (const int error = file.close(); error != 0) fail(error, "cannot close", temporary);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) fail(errno, "cannot replace", target);
+  return sync_directory(folder_of(target));
+}
+
+std::error_code sync_directory(const fs::path& folder) {
+  const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) return {errno, std::generic_category()};
+  if (::fsync(fd.get()) != 0) return {errno, std::generic_category()};
+  return {};
 }
 
 }  // namespace tolmar

@@ -3,9 +3,20 @@
 #include <glib.h>
 
 #include <chrono>
+#include <exception>
+#include <iostream>
 #include <memory>
+#include <utility>
 
 namespace tolmar {
+namespace {
+
+// The main thread's alone, like the loop.
+GMainLoop* running_loop = nullptr;
+bool quit_requested = false;
+int exit_code = 0;
+
+}  // namespace
 
 void post_to_main(std::function<void()> task) {
   // Ownership passes to the idle source; its destroy notify frees the task.
@@ -13,10 +24,28 @@ void post_to_main(std::function<void()> task) {
   g_idle_add_full(
       G_PRIORITY_DEFAULT,
       [](gpointer data) -> gboolean {
-        (*static_cast<std::function<void()>*>(data))();
+        run_guarded("a main-loop task", *static_cast<std::function<void()>*>(data));
         return G_SOURCE_REMOVE;
       },
       boxed.release(), [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+bool run_guarded(std::string_view where, const std::function<void()>& work) noexcept {
+  try {
+    work();
+    return true;
+  } catch (const std::exception& e) {
+    try {
+      std::cout << "⚠️ " << where << " failed: " << e.what() << std::endl;
+    } catch (...) {
+    }
+  } catch (...) {
+    try {
+      std::cout << "⚠️ " << where << " failed" << std::endl;
+    } catch (...) {
+    }
+  }
+  return false;
 }
 
 bool pump_main_until(const std::function<bool()>& done, int timeout_ms) {
@@ -25,6 +54,22 @@ bool pump_main_until(const std::function<bool()>& done, int timeout_ms) {
     if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
   }
   return done();
+}
+
+int run_main_loop() {
+  const std::unique_ptr<GMainLoop, decltype(&g_main_loop_unref)> loop(
+      g_main_loop_new(nullptr, FALSE), g_main_loop_unref);
+  running_loop = loop.get();
+  if (!quit_requested) g_main_loop_run(loop.get());
+  running_loop = nullptr;
+  quit_requested = false;
+  return std::exchange(exit_code, 0);
+}
+
+void quit_main_loop(int code) {
+  exit_code = code;
+  quit_requested = true;
+  if (running_loop != nullptr) g_main_loop_quit(running_loop);
 }
 
 }  // namespace tolmar

@@ -8,9 +8,12 @@
 
 #include <array>
 #include <cstring>
+#include <map>
 #include <string_view>
 #include <utility>
 
+#include "core/main_thread.hpp"
+#include "core/unique_fd.hpp"
 #include "media/byte_range.hpp"
 #include "media/download_file_lookup.hpp"
 #include "media/media_types.hpp"
@@ -28,26 +31,11 @@ struct ServerRelease {
 };
 using ServerPtr = std::unique_ptr<SoupServer, ServerRelease>;
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
 // One response body being written, a chunk at a time, so a long recording never sits in memory.
 struct FileStream {
   FileStream(int owned_fd, std::uint64_t from, std::uint64_t count)
       : fd(owned_fd), offset(from), remaining(count) {}
-  FileDescriptor fd;
+  UniqueFd fd;
   std::uint64_t offset;
   std::uint64_t remaining;
 };
@@ -120,10 +108,16 @@ void refuse(SoupServerMessage* msg, guint status) {
 }  // namespace
 
 struct MediaServer::Impl {
+  struct Route {
+    RouteHandler early;
+    RouteHandler handler;
+  };
   std::filesystem::path downloads;
   std::string token;
   ServerPtr server;
+  std::string origin;
   std::string base_url;
+  std::map<std::string, std::unique_ptr<Route>> routes;
 
   void serve(SoupServerMessage* msg, const char* path);
 };
@@ -150,7 +144,7 @@ void MediaServer::Impl::serve(SoupServerMessage* msg, const char* path) {
   if (found.status == LookupStatus::not_found) return refuse(msg, SOUP_STATUS_NOT_FOUND);
   if (found.status == LookupStatus::forbidden) return refuse(msg, SOUP_STATUS_FORBIDDEN);
 
-  FileDescriptor fd(::open(found.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  UniqueFd fd(::open(found.file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   struct stat info {};
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) return refuse(msg, SOUP_STATUS_NOT_FOUND);
   if (!S_ISREG(info.st_mode)) return refuse(msg, SOUP_STATUS_FORBIDDEN);
@@ -210,6 +204,41 @@ MediaServer::~MediaServer() = default;
 
 std::string MediaServer::base_url() const { return impl_->base_url; }
 
+std::string MediaServer::origin() const { return impl_->origin; }
+
+namespace {
+
+// A handler that throws answers 500 instead of ending the process.
+void run_route(SoupServerMessage* msg, const char* path, const MediaServer::RouteHandler& handler) {
+  if (!run_guarded("a loopback request", [&] { handler(msg, path); }))
+    refuse(msg, SOUP_STATUS_INTERNAL_SERVER_ERROR);
+}
+
+}  // namespace
+
+void MediaServer::add_route(const std::string& prefix, RouteHandler early, RouteHandler handler) {
+  remove_route(prefix);
+  auto route = std::make_unique<Impl::Route>(Impl::Route{std::move(early), std::move(handler)});
+  soup_server_add_early_handler(
+      impl_->server.get(), prefix.c_str(),
+      [](SoupServer*, SoupServerMessage* msg, const char* path, GHashTable*, gpointer data) {
+        run_route(msg, path, static_cast<Impl::Route*>(data)->early);
+      },
+      route.get(), nullptr);
+  soup_server_add_handler(
+      impl_->server.get(), prefix.c_str(),
+      [](SoupServer*, SoupServerMessage* msg, const char* path, GHashTable*, gpointer data) {
+        run_route(msg, path, static_cast<Impl::Route*>(data)->handler);
+      },
+      route.get(), nullptr);
+  impl_->routes[prefix] = std::move(route);
+}
+
+void MediaServer::remove_route(const std::string& prefix) {
+  if (impl_->routes.erase(prefix) == 0) return;
+  soup_server_remove_handler(impl_->server.get(), prefix.c_str());
+}
+
 std::unique_ptr<MediaServer> MediaServer::start(std::filesystem::path downloads,
                                                 std::string& error) {
   auto impl = std::make_unique<Impl>();
@@ -223,7 +252,9 @@ std::unique_ptr<MediaServer> MediaServer::start(std::filesystem::path downloads,
   soup_server_add_handler(
       impl->server.get(), nullptr,
       [](SoupServer*, SoupServerMessage* msg, const char* path, GHashTable*, gpointer self) {
-        static_cast<Impl*>(self)->serve(msg, path);
+        run_route(msg, path, [self](SoupServerMessage* m, const char* p) {
+          static_cast<Impl*>(self)->serve(m, p);
+        });
       },
       impl.get(), nullptr);
 
@@ -241,7 +272,8 @@ std::unique_ptr<MediaServer> MediaServer::start(std::filesystem::path downloads,
     error = "listening port unknown";
     return nullptr;
   }
-  impl->base_url = "http://127.0.0.1:" + std::to_string(port) + "/" + impl->token + "/";
+  impl->origin = "http://127.0.0.1:" + std::to_string(port);
+  impl->base_url = impl->origin + "/" + impl->token + "/";
   return std::unique_ptr<MediaServer>(new MediaServer(std::move(impl)));
 }
 

@@ -7,8 +7,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+
+typedef struct _SoupServerMessage SoupServerMessage;
 
 namespace tolmar {
 
@@ -24,6 +27,15 @@ class MediaServer {
 
   // "http://127.0.0.1:PORT/TOKEN/"; append a path relative to the Downloads folder.
   std::string base_url() const;
+  // "http://127.0.0.1:PORT".
+  std::string origin() const;
+
+  // Lets another part of the host answer requests under `prefix` ("/upload") on this port.
+  // `early` runs once the headers are in: a status it sets is the answer, and the body is never
+  // read. `handler` runs once the body is in. Both on the main thread; `path` is percent-encoded.
+  using RouteHandler = std::function<void(SoupServerMessage* msg, const char* path)>;
+  void add_route(const std::string& prefix, RouteHandler early, RouteHandler handler);
+  void remove_route(const std::string& prefix);
 
  private:
   struct Impl;

@@ -20,24 +20,20 @@ void require_name(const std::string& event) {
 
 EventRegistry::EventRegistry(EventSink& sink) : sink_(sink) {}
 
-long long EventRegistry::listen(const std::string& event, long long handler) {
+void EventRegistry::listen(const std::string& event) {
   require_name(event);
   std::lock_guard lock(mutex_);
-  listeners_[event].insert(handler);
-  return handler;
+  listened_.insert(event);
 }
 
-void EventRegistry::unlisten(const std::string& event, long long handler) {
+void EventRegistry::unlisten(const std::string& event) {
   std::lock_guard lock(mutex_);
-  auto it = listeners_.find(event);
-  if (it == listeners_.end()) return;
-  it->second.erase(handler);
-  if (it->second.empty()) listeners_.erase(it);
+  listened_.erase(event);
 }
 
 bool EventRegistry::listened(const std::string& event) const {
   std::lock_guard lock(mutex_);
-  return listeners_.contains(event);
+  return listened_.contains(event);
 }
 
 void EventRegistry::emit(const std::string& event, const nlohmann::ordered_json& payload) {

@@ -1,7 +1,6 @@
 // Which events the page listens to, and events the page sends to itself.
 #pragma once
 
-#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -19,9 +18,10 @@ class EventRegistry {
  public:
   explicit EventRegistry(EventSink& sink);
 
-  // Records a page handler id for `event`; returns it.
-  long long listen(const std::string& event, long long handler);
-  void unlisten(const std::string& event, long long handler);
+  // The page tells which events it has handlers for: it keeps its own handlers and says
+  // `listen` when one is added and `unlisten` when the last one of an event stops.
+  void listen(const std::string& event);
+  void unlisten(const std::string& event);
   bool listened(const std::string& event) const;
 
   // Delivers to the page through the sink (the page's own dispatcher finds its handlers).
@@ -33,7 +33,7 @@ class EventRegistry {
  private:
   EventSink& sink_;
   mutable std::mutex mutex_;
-  std::map<std::string, std::set<long long>> listeners_;
+  std::set<std::string> listened_;
 };
 
 }  // namespace tolmar

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
-#include "core/atomic_write.hpp"
+#include "core/durable_file.hpp"
+#include "core/unique_fd.hpp"
 
 namespace fs = std::filesystem;
 
@@ -35,13 +35,27 @@ nlohmann::ordered_json describe(const struct stat& st) {
   };
 }
 
-std::vector<std::uint8_t> slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) fail_errno("cannot open", path);
-  std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
-                                 std::istreambuf_iterator<char>());
-  if (in.bad()) fail_errno("cannot read", path);
-  return data;
+// Whether `path` is `root` or lies below it; both absolute and normal.
+bool at_or_below(const fs::path& root, const fs::path& path) {
+  auto p = path.begin();
+  for (auto r = root.begin(); r != root.end(); ++r, ++p) {
+    if (r->empty()) continue;  // trailing separator
+    if (p == path.end() || *r != *p) return false;
+  }
+  return true;
+}
+
+// The path with its links resolved, as far as it exists.
+fs::path real_path(const fs::path& path) {
+  std::error_code ec;
+  auto real = fs::weakly_canonical(path, ec);
+  return ec ? path.lexically_normal() : real;
+}
+
+// The entry itself (a link not followed) in its real folder.
+fs::path real_entry(const fs::path& path) {
+  if (!path.has_parent_path() || path == path.root_path()) return path;
+  return real_path(path.parent_path()) / path.filename();
 }
 
 }  // namespace
@@ -68,8 +82,10 @@ fs::path base_dir_path(BaseDir base, const UserDirs& dirs) {
   throw std::logic_error("unknown base directory");
 }
 
-FsService::FsService(DirsProvider dirs, PathGuard guard)
-    : dirs_(std::move(dirs)), guard_(std::move(guard)) {}
+FsService::FsService(DirsProvider dirs, PathGuard guard, fs::path program)
+    : dirs_(std::move(dirs)),
+      guard_(std::move(guard)),
+      program_folder_(program.empty() ? fs::path() : real_path(program).parent_path()) {}
 
 fs::path FsService::resolve(const FsTarget& target, FollowLinks follow) const {
   fs::path path(target.path);
@@ -83,6 +99,38 @@ fs::path FsService::resolve(const FsTarget& target, FollowLinks follow) const {
   return guard_(path, follow);
 }
 
+fs::path FsService::resolve_for_change(const FsTarget& target, FollowLinks follow,
+                                       const char* what) const {
+  const auto path = resolve(target, follow);
+  if (program_folder_.empty()) return path;
+  // The application's working folders stay usable even when they lie inside the program's
+  // folder (a program kept right in the home folder).
+  std::vector<fs::path> working;
+  if (const auto dirs = dirs_()) {
+    for (const auto& folder : {dirs->download, dirs->app_data, dirs->audio}) {
+      const auto real = real_path(folder);
+      if (!folder.empty() && at_or_below(program_folder_, real) && real != program_folder_)
+        working.push_back(real);
+    }
+  }
+  const auto kept_back = [&](const fs::path& changed) {
+    if (!at_or_below(program_folder_, changed)) return false;
+    return std::none_of(working.begin(), working.end(), [&](const fs::path& folder) {
+      return changed != folder && at_or_below(folder, changed);
+    });
+  };
+  const auto entry = real_entry(path);
+  // Writes go through a link to what it names; an entry removed or renamed (links not followed)
+  // takes everything below it along.
+  const bool refused = follow == FollowLinks::yes
+                           ? kept_back(entry) || kept_back(real_path(path))
+                           : kept_back(entry) || at_or_below(entry, program_folder_);
+  if (refused)
+    throw std::runtime_error(std::string(what) + " " + path.string() +
+                             " refused: it would change the program or its folder");
+  return path;
+}
+
 bool FsService::exists(const FsTarget& target) const {
   std::error_code ec;
   const bool found = fs::exists(resolve(target), ec);
@@ -91,7 +139,7 @@ bool FsService::exists(const FsTarget& target) const {
 }
 
 void FsService::mkdir(const FsTarget& target, bool recursive) const {
-  const auto path = resolve(target);
+  const auto path = resolve_for_change(target, FollowLinks::yes, "mkdir");
   if (recursive) {
     fs::create_directories(path);  // an existing folder is no error
     return;
@@ -103,25 +151,25 @@ void FsService::mkdir(const FsTarget& target, bool recursive) const {
 }
 
 std::vector<std::uint8_t> FsService::read_file(const FsTarget& target) const {
-  return slurp(resolve(target));
+  return read_regular_file(resolve(target));
 }
 
 void FsService::write_file(const FsTarget& target, std::span<const std::uint8_t> data) const {
-  write_file_atomically(resolve(target), data);
+  write_file_durably(resolve_for_change(target, FollowLinks::yes, "write"), data);
 }
 
 std::string FsService::read_text_file(const FsTarget& target) const {
-  const auto bytes = slurp(resolve(target));
+  const auto bytes = read_regular_file(resolve(target));
   return std::string(bytes.begin(), bytes.end());
 }
 
 void FsService::write_text_file(const FsTarget& target, const std::string& contents) const {
-  write_file_atomically(resolve(target),
-                        {reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()});
+  write_file_durably(resolve_for_change(target, FollowLinks::yes, "write"),
+                     {reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()});
 }
 
 void FsService::remove(const FsTarget& target, bool recursive) const {
-  const auto path = resolve(target, FollowLinks::no);
+  const auto path = resolve_for_change(target, FollowLinks::no, "remove");
   if (recursive) {
     if (fs::remove_all(path) == 0)
       throw std::system_error(ENOENT, std::generic_category(), "cannot remove " + path.string());
@@ -150,14 +198,13 @@ nlohmann::ordered_json FsService::read_dir(const FsTarget& target) const {
 
 void FsService::copy_file(const FsTarget& from, const FsTarget& to) const {
   const auto source = resolve(from);
-  const auto dest = resolve(to);
-  // Through memory and the atomic write, so a failed copy never leaves half a file.
-  write_file_atomically(dest, slurp(source));
+  const auto dest = resolve_for_change(to, FollowLinks::yes, "copy");
+  copy_file_durably(source, dest);  // a failed copy never leaves half a file
 }
 
 void FsService::rename(const FsTarget& from, const FsTarget& to) const {
-  const auto source = resolve(from, FollowLinks::no);
-  const auto dest = resolve(to, FollowLinks::no);
+  const auto source = resolve_for_change(from, FollowLinks::no, "rename");
+  const auto dest = resolve_for_change(to, FollowLinks::no, "rename");
   if (::rename(source.c_str(), dest.c_str()) != 0)
     throw std::system_error(errno, std::generic_category(),
                             "cannot rename " + source.string() + " to " + dest.string());
@@ -189,7 +236,7 @@ std::uintmax_t FsService::size(const FsTarget& target) const {
 }
 
 void FsService::truncate(const FsTarget& target, std::uintmax_t length) const {
-  const auto path = resolve(target);
+  const auto path = resolve_for_change(target, FollowLinks::yes, "truncate");
   if (::truncate(path.c_str(), static_cast<off_t>(length)) != 0)
     fail_errno("cannot truncate", path);
 }

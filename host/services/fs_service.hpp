@@ -38,7 +38,10 @@ using DirsProvider = std::function<std::optional<UserDirs>()>;
 
 class FsService {
  public:
-  FsService(DirsProvider dirs, PathGuard guard);
+  // `program` is the running program's file: it, its folder and everything in that folder are
+  // never written, renamed or removed through the service (a page that could replace the program
+  // or put files beside it would run code at the next start). Empty: nothing is kept back.
+  FsService(DirsProvider dirs, PathGuard guard, std::filesystem::path program = {});
 
   // Absolute and guarded; throws on a relative path without base or a refused path.
   std::filesystem::path resolve(const FsTarget& target,
@@ -46,6 +49,7 @@ class FsService {
 
   bool exists(const FsTarget& target) const;
   void mkdir(const FsTarget& target, bool recursive) const;
+  // Regular files only: a FIFO, a device or a folder is refused at once.
   std::vector<std::uint8_t> read_file(const FsTarget& target) const;
   void write_file(const FsTarget& target, std::span<const std::uint8_t> data) const;
   std::string read_text_file(const FsTarget& target) const;
@@ -63,8 +67,14 @@ class FsService {
   void truncate(const FsTarget& target, std::uintmax_t length) const;
 
  private:
+  // resolve() for an operation that changes the entry at the path (`what` names it in the
+  // refusal); refused inside the program's folder.
+  std::filesystem::path resolve_for_change(const FsTarget& target, FollowLinks follow,
+                                           const char* what) const;
+
   DirsProvider dirs_;
   PathGuard guard_;
+  std::filesystem::path program_folder_;  // real path; empty when nothing is kept back
 };
 
 }  // namespace tolmar

@@ -18,11 +18,19 @@ struct Transfer {
   HttpResponse response;
   bool started = false;
   bool too_large = false;
+
+  bool cancelled() const { return options->cancel != nullptr && options->cancel->load(); }
 };
+
+// Called about once a second even when nothing arrives, so a stalled transfer can be stopped.
+int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<Transfer*>(user)->cancelled() ? 1 : 0;
+}
 
 size_t on_body(char* data, size_t size, size_t count, void* user) {
   auto& t = *static_cast<Transfer*>(user);
   const size_t n = size * count;
+  if (t.cancelled()) return 0;  // aborts the transfer
   long status = 0;
   curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &status);
   const bool success = status >= 200 && status < 300;  // an error page is no progress
@@ -68,10 +76,16 @@ HttpResponse http_get(const std::string& url, const HttpGetOptions& options) {
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+  if (options.cancel != nullptr) {
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, on_progress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+  }
   if (!options.user_agent.empty())
     curl_easy_setopt(c, CURLOPT_USERAGENT, options.user_agent.c_str());
 
   const CURLcode rc = curl_easy_perform(c);
+  if (t.cancelled()) throw std::runtime_error(url + ": cancelled");
   if (t.too_large)
     throw std::runtime_error(url + ": answer larger than " + std::to_string(options.max_body) +
                              " bytes");

@@ -1,6 +1,7 @@
 // Plain HTTP(S) GET through libcurl, for the update channel.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,10 +22,13 @@ struct HttpGetOptions {
   // Called once before the first body byte with the announced length, if any.
   std::function<void(std::optional<std::uint64_t> content_length)> on_start;
   std::function<void(std::size_t chunk_length)> on_chunk;
+  // When set and true, the request stops within about a second, even while nothing arrives.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 // Only http:// and https:// (redirects included). Throws with curl's error text when no HTTP
-// answer arrives; any status is returned, the caller decides.
+// answer arrives, and "cancelled" when `options.cancel` stopped it; any status is returned, the
+// caller decides.
 HttpResponse http_get(const std::string& url, const HttpGetOptions& options);
 
 }  // namespace tolmar

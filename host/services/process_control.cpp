@@ -3,10 +3,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "core/main_thread.hpp"
 
 namespace tolmar {
 
@@ -36,8 +37,8 @@ ProcessControl::ProcessControl(RestartCommand command, ExitFn exit)
     : command_(std::move(command)), exit_(std::move(exit)) {}
 
 void ProcessControl::exit(int code) const {
-  if (exit_) exit_(code);
-  std::exit(code);
+  if (exit_) return exit_(code);
+  quit_main_loop(code);
 }
 
 void ProcessControl::restart() const {

@@ -21,10 +21,12 @@ RestartCommand current_command();
 class ProcessControl {
  public:
   using ExitFn = std::function<void(int)>;
+  // Without `exit`, an exit ends the main loop (quit_main_loop) and the application returns the
+  // code once it has stopped its work: never std::exit from a handler, while workers still run.
   explicit ProcessControl(RestartCommand command = current_command(), ExitFn exit = {});
 
   const RestartCommand& restart_command() const { return command_; }
-  [[noreturn]] void exit(int code) const;
+  void exit(int code) const;
   // Replaces this process with a fresh run of the program; returns only by throwing.
   [[noreturn]] void restart() const;
 

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "core/main_thread.hpp"
-
 namespace tolmar {
 namespace {
 
@@ -229,18 +227,12 @@ bool SqlService::close(const std::string& db) {
 
 void SqlService::select_async(std::string db, std::string query, nlohmann::json values,
                               Reply reply) {
-  worker_.post([this, db = std::move(db), query = std::move(query), values = std::move(values),
-                reply = std::move(reply)]() mutable {
-    CommandOutcome outcome;
-    try {
-      outcome = select(db, query, values);
-    } catch (const std::exception& e) {
-      outcome = CommandError{e.what()};
-    }
-    post_to_main([reply = std::move(reply), outcome = std::move(outcome)]() mutable {
-      reply(std::move(outcome));
-    });
-  });
+  answer_from_worker(
+      worker_,
+      [this, db = std::move(db), query = std::move(query), values = std::move(values)] {
+        return CommandOutcome(select(db, query, values));
+      },
+      std::move(reply));
 }
 
 }  // namespace tolmar

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/command_outcome.hpp"
-#include "services/worker.hpp"
+#include "core/worker_pool.hpp"
 
 namespace tolmar {
 
@@ -45,7 +45,7 @@ class SqlService {
 
   std::mutex mutex_;  // guards connections_; each connection has its own lock for queries
   std::map<std::string, std::shared_ptr<Connection>> connections_;
-  Worker worker_;  // last: joined before the connections go
+  WorkerPool worker_;  // last: joined before the connections go
 };
 
 }  // namespace tolmar

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/atomic_write.hpp"
+#include "core/durable_file.hpp"
 #include "services/http_get.hpp"
 #include "services/minisign.hpp"
 
@@ -39,7 +39,8 @@ std::optional<UpdateInfo> Updater::check() {
         expand_endpoint(endpoint, settings_.target, settings_.arch, settings_.current_version);
     try {
       const auto response =
-          http_get(url, {.user_agent = settings_.product_tag + "/" + settings_.current_version});
+          http_get(url, {.user_agent = settings_.product_tag + "/" + settings_.current_version,
+                         .cancel = &stopping_});
       if (response.status == 204) return std::nullopt;
       if (response.status != 200)
         throw std::runtime_error(url + ": HTTP status " + std::to_string(response.status));
@@ -120,6 +121,7 @@ void Updater::download(long long rid, const DownloadCallback& on_event) {
             unreported += n;
             if (unreported >= kProgressStep) flush();
           },
+      .cancel = &stopping_,
   };
   auto response = http_get(item.manifest.url, options);
   if (response.status != 200)
@@ -142,7 +144,7 @@ void Updater::install(long long rid) {
     throw std::runtime_error("update " + std::to_string(rid) + " is not downloaded");
   if (settings_.install_path.empty())
     throw std::runtime_error("the running program's file is unknown");
-  write_file_atomically(settings_.install_path, *item.package, 0755);
+  write_file_durably(settings_.install_path, *item.package, 0755);
   std::lock_guard lock(mutex_);
   pending_.erase(rid);
 }

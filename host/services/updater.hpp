@@ -2,6 +2,7 @@
 // verifies its minisign signature and the version signed into it, then replaces the program.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -63,6 +64,9 @@ class Updater {
   void download_and_install(long long rid, const DownloadCallback& on_event);
   // Drops a checked update the page no longer needs; unknown handles are no error.
   void forget(long long rid);
+  // For closing: a check or download in flight stops within about a second and fails, and so
+  // does every later one.
+  void stop() { stopping_ = true; }
 
   // The checks between a downloaded package and its manifest; throws with the reason.
   void verify_package(const UpdateManifest& manifest,
@@ -79,6 +83,7 @@ class Updater {
   std::mutex mutex_;
   std::map<long long, Pending> pending_;
   long long next_rid_ = 1;
+  std::atomic<bool> stopping_{false};
 };
 
 }  // namespace tolmar

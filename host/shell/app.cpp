@@ -4,14 +4,18 @@
 #include <webkit2/webkit2.h>
 
 #include <iostream>
+#include <optional>
 
+#include "core/main_thread.hpp"
 #include "media/media_server.hpp"
+#include "services/url_opener.hpp"
 #include "settings_values.hpp"
 #include "shell/app_scheme.hpp"
 #include "shell/bridge_transport.hpp"
 #include "shell/gobject_ptr.hpp"
 #include "shell/main_window.hpp"
 #include "shell/page_policy.hpp"
+#include "shell/upload_route.hpp"
 #include "startup/provisioning.hpp"
 
 namespace tolmar {
@@ -37,35 +41,74 @@ struct Shell {
   std::function<void(const std::string&)> open_external;
 };
 
+NavigationRequest navigation_request(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                     std::string& uri) {
+  NavigationRequest request;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+    auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+    const char* raw =
+        webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
+    uri = raw != nullptr ? raw : "";
+    request.stage = NavigationStage::response;
+    request.main_frame = webkit_response_policy_decision_is_main_frame_main_resource(response);
+  } else {
+    auto* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* raw = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    uri = raw != nullptr ? raw : "";
+    request.stage = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION
+                        ? NavigationStage::new_window
+                        : NavigationStage::navigation;
+    request.user_gesture = webkit_navigation_action_is_user_gesture(action);
+    request.link_click =
+        webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+  }
+  request.uri = uri;
+  return request;
+}
+
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer data) {
-  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
-      type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
-    return FALSE;
-  auto* action = webkit_navigation_policy_decision_get_navigation_action(
-      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  const std::string target = uri != nullptr ? uri : "";
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
-      (is_internal_navigation(target) || is_embedded_player(target)))
-    return FALSE;  // WebKit's default: use
-  webkit_policy_decision_ignore(decision);
-  auto* shell = static_cast<Shell*>(data);
-  if (!target.empty() && webkit_navigation_action_is_user_gesture(action) && shell->open_external)
-    shell->open_external(target);
-  return TRUE;
+  bool decided = false;
+  gboolean handled = TRUE;
+  run_guarded("a navigation decision", [&] {
+    std::string uri;
+    const NavigationVerdict verdict = decide_navigation(navigation_request(decision, type, uri));
+    decided = true;
+    if (verdict == NavigationVerdict::load) {
+      handled = FALSE;  // WebKit's default: use
+      return;
+    }
+    webkit_policy_decision_ignore(decision);
+    if (verdict == NavigationVerdict::open_outside) {
+      auto* shell = static_cast<Shell*>(data);
+      if (shell->open_external) shell->open_external(uri);
+    }
+  });
+  if (!decided) webkit_policy_decision_ignore(decision);
+  return handled;
+}
+
+// A main-frame load that failed outside app://localhost (a refused response, an address that
+// does not answer) shows nothing: WebKit's error page would leave the application behind.
+gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar* failing_uri, GError*, gpointer) {
+  return failing_uri != nullptr && !is_internal_navigation(failing_uri) ? TRUE : FALSE;
 }
 
 // The driver ends a session by closing the view; the window and the process go with it.
 void on_view_close(WebKitWebView*, gpointer data) {
-  auto* shell = static_cast<Shell*>(data);
-  if (shell->window != nullptr) gtk_widget_destroy(shell->window);
+  run_guarded("closing the view", [data] {
+    auto* shell = static_cast<Shell*>(data);
+    if (shell->window != nullptr) gtk_widget_destroy(shell->window);
+  });
 }
 
 void print_bench_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer) {
-  JSCValue* value = webkit_javascript_result_get_js_value(result);
-  GCharPtr text(jsc_value_to_string(value));
-  std::cout << text.get() << std::endl;
+  run_guarded("a benchmark message", [result] {
+    JSCValue* value = webkit_javascript_result_get_js_value(result);
+    GCharPtr text(jsc_value_to_string(value));
+    std::cout << text.get() << std::endl;
+  });
 }
 
 WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer data) {
@@ -73,12 +116,14 @@ WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer data
 }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-  WebKitApplicationInfo* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, "zevozad-tolmar");
-  webkit_application_info_set_version(info, 1, 1, 3);
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
-  g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_view), data);
+  run_guarded("starting automation", [session, data] {
+    WebKitApplicationInfo* info = webkit_application_info_new();
+    webkit_application_info_set_name(info, "zevozad-tolmar");
+    webkit_application_info_set_version(info, 1, 1, 3);
+    webkit_automation_session_set_application_info(session, info);
+    webkit_application_info_unref(info);
+    g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_view), data);
+  });
 }
 
 }  // namespace
@@ -120,16 +165,22 @@ int run_app(const Config& config, const AppOptions& options,
   webkit_web_context_set_sandbox_enabled(context.get(), TRUE);
   webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
-  AppScheme app_scheme(AssetServer(embedded_assets()), content_security_policy(config));
+  AppScheme app_scheme(AssetServer(embedded_assets()),
+                       content_security_policy(config, media ? media->origin() : ""));
   app_scheme.register_on(context.get());
 
   LateDispatcher dispatcher;
-  BridgeTransport transport(dispatcher, make_bridge_token());
+  const std::string token = make_bridge_token();
+  BridgeTransport transport(dispatcher, token);
+  // Bytes go up through the loopback server, which reads any body the page sends.
+  std::optional<UploadRoute> uploads;
+  if (media) uploads.emplace(dispatcher, token, *media);
   GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
   transport.attach(context.get(), content.get());
   const char* allow[] = {"app://localhost/*", nullptr};
   for (const std::string& source :
-       {settings_script(config, media ? media->base_url() : ""), transport.token_script()}) {
+       {settings_script(config, media ? media->base_url() : "", uploads ? uploads->base_url() : ""),
+        transport.token_script()}) {
     WebKitUserScript* script =
         webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
@@ -138,9 +189,9 @@ int run_app(const Config& config, const AppOptions& options,
   }
 
   // Benchmarks (developer builds only) add a timing probe to the page.
-  if (const char* probe = g_getenv("TOLMAR_BENCH_PROBE"); settings::kAllowOverrides && probe) {
+  if (!config.bench_probe.empty()) {
     gchar* text = nullptr;
-    if (g_file_get_contents(probe, &text, nullptr, nullptr)) {
+    if (g_file_get_contents(config.bench_probe.c_str(), &text, nullptr, nullptr)) {
       GCharPtr owned(text);
       WebKitUserScript* script =
           webkit_user_script_new(owned.get(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -154,6 +205,12 @@ int run_app(const Config& config, const AppOptions& options,
   }
 
   Shell shell;
+  // Links the user clicks to web, mail and telephone addresses open on the desktop.
+  const UrlOpener opener;
+  shell.open_external = [&opener](const std::string& uri) {
+    std::cout << "Opening outside: " << uri << std::endl;
+    run_guarded("opening an address outside", [&] { opener.open(uri); });
+  };
   if (options.automation) {
     webkit_web_context_set_automation_allowed(context.get(), TRUE);
     g_signal_connect(context.get(), "automation-started", G_CALLBACK(on_automation_started),
@@ -169,6 +226,7 @@ int run_app(const Config& config, const AppOptions& options,
   g_object_unref(policies);
   transport.set_view(shell.view);
   g_signal_connect(shell.view, "decide-policy", G_CALLBACK(on_decide_policy), &shell);
+  g_signal_connect(shell.view, "load-failed", G_CALLBACK(on_load_failed), nullptr);
   g_signal_connect(shell.view, "close", G_CALLBACK(on_view_close), &shell);
   WebKitSettings* view_settings = webkit_web_view_get_settings(shell.view);
   webkit_settings_set_enable_developer_extras(view_settings, FALSE);
@@ -185,7 +243,8 @@ int run_app(const Config& config, const AppOptions& options,
 
   shell.window = create_main_window(config.window);
   gtk_container_add(GTK_CONTAINER(shell.window), GTK_WIDGET(shell.view));
-  g_signal_connect(shell.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  g_signal_connect(shell.window, "destroy",
+                   G_CALLBACK(+[](GtkWidget*, gpointer) { quit_main_loop(0); }), nullptr);
 
   // Setup hook: size and place the window, then install the shipped databases.
   size_main_window(GTK_WINDOW(shell.window));
@@ -196,10 +255,12 @@ int run_app(const Config& config, const AppOptions& options,
 
   gtk_widget_show_all(shell.window);
   webkit_web_view_load_uri(shell.view, "app://localhost/index.html");
-  gtk_main();
-  // Stop the commands (and their downloads) while the event channel they report to still exists.
+  // Ends when the window closes or the page asks to exit (plugin:process|exit).
+  const int code = run_main_loop();
+  // Stop the commands, downloads, updates and workers while the event channel they report to
+  // still exists, and before main returns and static destructors run.
   dispatcher.set(nullptr);
-  return 0;
+  return code;
 }
 
 }  // namespace tolmar

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/main_thread.hpp"
 #include "shell/gobject_ptr.hpp"
 
 namespace tolmar {
@@ -13,7 +14,13 @@ void AppScheme::register_on(WebKitWebContext* context) {
 }
 
 void AppScheme::on_request(WebKitURISchemeRequest* request, gpointer self) {
-  static_cast<AppScheme*>(self)->answer(request);
+  // answer() finishes the request last, so a failure before that still finishes it here.
+  if (run_guarded("serving an app:// file",
+                  [&] { static_cast<AppScheme*>(self)->answer(request); }))
+    return;
+  ErrorSlot error;
+  g_set_error_literal(error.out(), G_IO_ERROR, G_IO_ERROR_FAILED, "the file could not be served");
+  webkit_uri_scheme_request_finish_error(request, *error.out());
 }
 
 void AppScheme::answer(WebKitURISchemeRequest* request) const {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/main_thread.hpp"
+#include "shell/bridge_wire.hpp"
 #include "shell/gobject_ptr.hpp"
 #include "shell/page_policy.hpp"
 
@@ -20,48 +21,41 @@ using ReplyPtr = std::unique_ptr<WebKitScriptMessageReply, ReplyUnref>;
 
 // The answer travels as JSON text that the page parses: a structured reply value crosses to the
 // web process through an unordered map and would lose the order of its keys.
-void answer_json(WebKitScriptMessageReply* reply, JSCContext* context, const Json& value) {
-  const std::string text = value.dump();
+void answer_message(WebKitScriptMessageReply* reply, JSCContext* context, CommandOutcome outcome) {
+  if (auto* error = std::get_if<CommandError>(&outcome)) {
+    webkit_script_message_reply_return_error_message(reply,
+                                                     page_error_text(error->message).c_str());
+    return;
+  }
+  const std::string text =
+      page_json(std::holds_alternative<Json>(outcome) ? std::get<Json>(outcome)
+                                                      : Json(std::get<Bytes>(outcome).data));
   GObjectPtr<JSCValue> js(jsc_value_new_string(context, text.c_str()));
   webkit_script_message_reply_return_value(reply, js.get());
 }
 
-void finish_ipc(WebKitURISchemeRequest* request, int status, std::vector<std::uint8_t> body,
-                const std::string& mime) {
-  const gsize size = body.size();
+void finish_ipc(WebKitURISchemeRequest* request, WireAnswer answer) {
+  const gsize size = answer.body.size();
   auto* data = static_cast<std::uint8_t*>(g_malloc(size == 0 ? 1 : size));
-  if (size != 0) std::memcpy(data, body.data(), size);
+  if (size != 0) std::memcpy(data, answer.body.data(), size);
   GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_data(data, size, g_free));
   GObjectPtr<WebKitURISchemeResponse> response(
       webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
-  webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(status), nullptr);
-  webkit_uri_scheme_response_set_content_type(response.get(), mime.c_str());
+  webkit_uri_scheme_response_set_status(response.get(), answer.status, nullptr);
+  webkit_uri_scheme_response_set_content_type(response.get(), answer.mime.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", mime.c_str());
+  soup_message_headers_append(headers, "Content-Type", answer.mime.c_str());
   soup_message_headers_append(headers, "Access-Control-Allow-Origin",
                               std::string(kAppOrigin).c_str());
   soup_message_headers_append(headers, "Access-Control-Allow-Methods", "POST, OPTIONS");
-  soup_message_headers_append(headers, "Access-Control-Allow-Headers", "Content-Type, X-Ipc-Args");
-  soup_message_headers_append(headers, "Access-Control-Expose-Headers", "X-Ipc-Error");
+  soup_message_headers_append(headers, "Access-Control-Allow-Headers",
+                              "Content-Type, X-Ipc-Args, X-Ipc-Token");
   webkit_uri_scheme_response_set_http_headers(response.get(), headers);
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
-void finish_ipc_text(WebKitURISchemeRequest* request, int status, const std::string& text,
-                     const std::string& mime = "text/plain; charset=utf-8") {
-  finish_ipc(request, status, std::vector<std::uint8_t>(text.begin(), text.end()), mime);
-}
-
-std::vector<std::uint8_t> read_stream(GInputStream* stream) {
-  std::vector<std::uint8_t> out;
-  if (stream == nullptr) return out;
-  std::uint8_t buffer[65536];
-  for (;;) {
-    const gssize n = g_input_stream_read(stream, buffer, sizeof buffer, nullptr, nullptr);
-    if (n <= 0) break;
-    out.insert(out.end(), buffer, buffer + n);
-  }
-  return out;
+void refuse_ipc(WebKitURISchemeRequest* request, unsigned status, std::string_view text) {
+  finish_ipc(request, {status, {text.begin(), text.end()}, "text/plain; charset=utf-8"});
 }
 
 }  // namespace
@@ -96,94 +90,87 @@ void BridgeTransport::attach(WebKitWebContext* context, WebKitUserContentManager
 
 gboolean BridgeTransport::on_message(WebKitUserContentManager*, JSCValue* value,
                                      WebKitScriptMessageReply* reply, gpointer self) {
-  static_cast<BridgeTransport*>(self)->handle_message(value, reply);
+  std::shared_ptr<PendingCall> call;  // once set, the call answers
+  auto fail = [&](const char* text) {
+    if (call)
+      call->answer(CommandError{text});
+    else
+      webkit_script_message_reply_return_error_message(reply, page_error_text(text).c_str());
+  };
+  try {
+    webkit_script_message_reply_ref(reply);
+    auto held = std::make_shared<ReplyPtr>(reply);
+    auto context = std::make_shared<GObjectPtr<JSCContext>>(
+        JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
+    call = std::make_shared<PendingCall>([held, context](CommandOutcome outcome) {
+      answer_message(held->get(), context->get(), std::move(outcome));
+    });
+    static_cast<BridgeTransport*>(self)->handle_message(value, PendingCall::reply_to(call));
+  } catch (const std::exception& e) {
+    fail(e.what());
+  } catch (...) {
+    fail("the host failed to take this call");
+  }
   return TRUE;
 }
 
-void BridgeTransport::handle_message(JSCValue* value, WebKitScriptMessageReply* reply) {
+void BridgeTransport::handle_message(JSCValue* value, Reply reply) {
   GCharPtr text(jsc_value_to_json(value, 0));
   json message = json::parse(text ? text.get() : "null", nullptr, false);
   // Messages come from every frame that can see the handler; only the top frame of our own
   // page knows the token.
-  if (!message.is_object() || !message.contains("token") || message["token"] != token_) {
-    webkit_script_message_reply_return_error_message(reply, "bridge call refused: unknown sender");
-    return;
-  }
-  if (!message.contains("cmd") || !message["cmd"].is_string()) {
-    webkit_script_message_reply_return_error_message(reply, "bridge call without a command name");
-    return;
-  }
+  if (!message.is_object() || !message.contains("token") || message["token"] != token_)
+    return reply(CommandError{"bridge call refused: unknown sender"});
+  if (!message.contains("cmd") || !message["cmd"].is_string())
+    return reply(CommandError{"bridge call without a command name"});
   json args = message.value("args", json::object());
-  if (!args.is_object()) {
-    webkit_script_message_reply_return_error_message(reply, "bridge arguments must be an object");
-    return;
-  }
-  webkit_script_message_reply_ref(reply);
-  ReplyPtr held(reply);
-  GObjectPtr<JSCContext> context(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
-  auto shared = std::make_shared<std::pair<ReplyPtr, GObjectPtr<JSCContext>>>(std::move(held),
-                                                                              std::move(context));
-  dispatcher_.dispatch(
-      message["cmd"].get<std::string>(), args, std::nullopt, [shared](CommandOutcome outcome) {
-        WebKitScriptMessageReply* r = shared->first.get();
-        if (auto* error = std::get_if<CommandError>(&outcome)) {
-          webkit_script_message_reply_return_error_message(r, error->message.c_str());
-        } else if (auto* value = std::get_if<Json>(&outcome)) {
-          answer_json(r, shared->second.get(), *value);
-        } else {
-          const auto& bytes = std::get<Bytes>(outcome).data;
-          answer_json(r, shared->second.get(), Json(bytes));
-        }
-      });
+  if (!args.is_object()) return reply(CommandError{"bridge arguments must be an object"});
+  dispatcher_.dispatch(message["cmd"].get<std::string>(), args, std::nullopt, std::move(reply));
 }
 
 void BridgeTransport::on_ipc_request(WebKitURISchemeRequest* request, gpointer self) {
-  static_cast<BridgeTransport*>(self)->handle_ipc(request);
+  std::shared_ptr<PendingCall> call;  // once set, the call answers
+  auto fail = [&](const char* text) {
+    if (call)
+      call->answer(CommandError{text});
+    else
+      refuse_ipc(request, 500, page_error_text(text));
+  };
+  try {
+    static_cast<BridgeTransport*>(self)->handle_ipc(request, call);
+  } catch (const std::exception& e) {
+    fail(e.what());
+  } catch (...) {
+    fail("the host failed to take this call");
+  }
 }
 
-void BridgeTransport::handle_ipc(WebKitURISchemeRequest* request) {
+void BridgeTransport::handle_ipc(WebKitURISchemeRequest* request,
+                                 std::shared_ptr<PendingCall>& call) {
   SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
   const char* origin = headers ? soup_message_headers_get_one(headers, "Origin") : nullptr;
   // The handler runs even when CORS would later hide the answer, so the origin is checked here.
-  if (origin == nullptr || std::string_view(origin) != kAppOrigin) {
-    finish_ipc_text(request, 403, "bridge call refused: wrong origin");
-    return;
-  }
+  if (origin == nullptr || std::string_view(origin) != kAppOrigin)
+    return refuse_ipc(request, 403, "bridge call refused: wrong origin");
   const char* method = webkit_uri_scheme_request_get_http_method(request);
-  if (method != nullptr && std::strcmp(method, "OPTIONS") == 0) {
-    finish_ipc_text(request, 204, "");
-    return;
-  }
-  const char* raw_args = headers ? soup_message_headers_get_one(headers, "X-Ipc-Args") : nullptr;
-  json args = json::parse(raw_args ? raw_args : "{}", nullptr, false);
-  if (!args.is_object()) {
-    finish_ipc_text(request, 400, "bridge arguments must be an object");
-    return;
-  }
+  if (method != nullptr && std::strcmp(method, "OPTIONS") == 0) return refuse_ipc(request, 204, "");
+  const auto args =
+      decode_args_header(headers ? soup_message_headers_get_one(headers, "X-Ipc-Args") : nullptr);
+  if (!args) return refuse_ipc(request, 400, kBadArgsText);
   const char* token = headers ? soup_message_headers_get_one(headers, "X-Ipc-Token") : nullptr;
-  if (token == nullptr || token != token_) {
-    finish_ipc_text(request, 403, "bridge call refused: unknown sender");
-    return;
-  }
+  if (token == nullptr || token != token_)
+    return refuse_ipc(request, 403, "bridge call refused: unknown sender");
   std::string cmd = webkit_uri_scheme_request_get_path(request);
   if (!cmd.empty() && cmd.front() == '/') cmd.erase(0, 1);
-  GObjectPtr<GInputStream> body_stream(webkit_uri_scheme_request_get_http_body(request));
-  std::optional<Bytes> body;
-  if (body_stream) body = Bytes{read_stream(body_stream.get())};
 
-  GObjectPtr<WebKitURISchemeRequest> held(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)));
-  auto shared = std::make_shared<GObjectPtr<WebKitURISchemeRequest>>(std::move(held));
-  dispatcher_.dispatch(cmd, args, std::move(body), [shared](CommandOutcome outcome) {
-    WebKitURISchemeRequest* r = shared->get();
-    if (auto* error = std::get_if<CommandError>(&outcome)) {
-      finish_ipc_text(r, 400, error->message);
-    } else if (auto* value = std::get_if<Json>(&outcome)) {
-      finish_ipc_text(r, 200, value->dump(), "application/json");
-    } else {
-      auto& bytes = std::get<Bytes>(outcome);
-      finish_ipc(r, 200, std::move(bytes.data), bytes.content_type);
-    }
-  });
+  auto held = std::make_shared<GObjectPtr<WebKitURISchemeRequest>>(
+      WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)));
+  call = std::make_shared<PendingCall>(
+      [held](CommandOutcome outcome) { finish_ipc(held->get(), wire_answer(std::move(outcome))); });
+  // The body is never read here: WebKit's reader of it (webkit_uri_scheme_request_get_http_body)
+  // crashes the process on a Blob or File body, which any script in the page can send. Bytes go
+  // up through the upload address instead.
+  dispatcher_.dispatch(cmd, *args, std::nullopt, PendingCall::reply_to(call));
 }
 
 void BridgeTransport::emit(const std::string& name, const Json& payload) {
@@ -206,7 +193,7 @@ void BridgeTransport::flush_events() {
   for (auto& [name, payload] : pending_) batch.push_back({{"event", name}, {"payload", payload}});
   pending_.clear();
   const std::string script =
-      "window.__TOLMAR_EVENTS__ && window.__TOLMAR_EVENTS__.dispatch(" + batch.dump() + ");";
+      "window.__TOLMAR_EVENTS__ && window.__TOLMAR_EVENTS__.dispatch(" + page_json(batch) + ");";
   webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
                                       nullptr);
 }

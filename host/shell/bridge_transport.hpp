@@ -1,7 +1,8 @@
 // Carries the page's calls to the dispatcher and the host's events to the page:
 //  - JSON calls: window.webkit.messageHandlers.ipc.postMessage({cmd, args, token}) answered with
 //    the JSON value or the error text;
-//  - byte calls: fetch("ipc://localhost/<cmd>", {method: "POST", body, headers: {"X-Ipc-Args"}});
+//  - byte calls: fetch("ipc://localhost/<cmd>", {method: "POST", headers: {"X-Ipc-Args"}}), bytes
+//    answered; bytes sent up go to the upload address (UploadRoute), never in an ipc:// body;
 //  - events: evaluated into the page's dispatcher, batched per main-loop turn.
 #pragma once
 
@@ -14,6 +15,7 @@
 
 #include "core/dispatcher.hpp"
 #include "core/event_sink.hpp"
+#include "shell/bridge_wire.hpp"
 
 namespace tolmar {
 
@@ -35,8 +37,8 @@ class BridgeTransport : public EventSink {
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
                              WebKitScriptMessageReply* reply, gpointer self);
   static void on_ipc_request(WebKitURISchemeRequest* request, gpointer self);
-  void handle_message(JSCValue* value, WebKitScriptMessageReply* reply);
-  void handle_ipc(WebKitURISchemeRequest* request);
+  void handle_message(JSCValue* value, Reply reply);
+  void handle_ipc(WebKitURISchemeRequest* request, std::shared_ptr<PendingCall>& call);
   void flush_events();
 
   Dispatcher& dispatcher_;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/url_opener.hpp"
+
 namespace tolmar {
 
 std::string origin_of(std::string_view url) {
@@ -11,7 +13,8 @@ std::string origin_of(std::string_view url) {
   return std::string(url.substr(0, host_end));
 }
 
-std::string settings_script(const Config& config, const std::string& media_base) {
+std::string settings_script(const Config& config, const std::string& media_base,
+                            const std::string& upload_base) {
   const auto& s = config.settings;
   nlohmann::json settings = {
       {"productName", config.product_name},
@@ -25,13 +28,14 @@ std::string settings_script(const Config& config, const std::string& media_base)
       {"developerTelegram", s.developer_telegram},
       {"developerWhatsapp", s.developer_whatsapp},
       {"mediaBase", media_base},
+      {"uploadBase", upload_base},
   };
   if (s.test_hooks) settings["testHooks"] = true;
   // dump() escapes nothing that could close a script; the text is evaluated, not parsed as HTML.
   return "window.__TOLMAR_SETTINGS__ = Object.freeze(" + settings.dump() + ");";
 }
 
-std::string content_security_policy(const Config& config) {
+std::string content_security_policy(const Config& config, const std::string& loopback_origin) {
   const std::string api = origin_of(config.settings.content_api_base);
   const std::string youtube = "https://www.youtube.com https://www.youtube-nocookie.com";
   return "default-src 'self'; "
@@ -44,7 +48,7 @@ std::string content_security_policy(const Config& config) {
          youtube +
          "; "
          "connect-src 'self' ipc: " +
-         api +
+         (loopback_origin.empty() ? "" : loopback_origin + " ") + api +
          "; "
          "object-src 'none'; base-uri 'self'; form-action 'none'";
 }
@@ -57,6 +61,25 @@ bool is_internal_navigation(std::string_view uri) {
 bool is_embedded_player(std::string_view uri) {
   return uri.starts_with("https://www.youtube.com/embed/") ||
          uri.starts_with("https://www.youtube-nocookie.com/embed/");
+}
+
+NavigationVerdict decide_navigation(const NavigationRequest& r) {
+  const bool inside = is_internal_navigation(r.uri);
+  const bool to_desktop = r.user_gesture && url_allowed(std::string(r.uri));
+  switch (r.stage) {
+    case NavigationStage::response:
+      return r.main_frame && !inside ? NavigationVerdict::refuse : NavigationVerdict::load;
+    case NavigationStage::new_window:
+      return to_desktop ? NavigationVerdict::open_outside : NavigationVerdict::refuse;
+    case NavigationStage::navigation:
+      break;
+  }
+  if (inside) return NavigationVerdict::load;
+  // A clicked link leaves for the desktop even when it names a player (the player itself opens
+  // its links in new windows).
+  if (r.link_click && to_desktop) return NavigationVerdict::open_outside;
+  if (is_embedded_player(r.uri)) return NavigationVerdict::load;
+  return to_desktop ? NavigationVerdict::open_outside : NavigationVerdict::refuse;
 }
 
 }  // namespace tolmar

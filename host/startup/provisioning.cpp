@@ -5,7 +5,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/atomic_write.hpp"
 #include "core/durable_file.hpp"
 
 namespace fs = std::filesystem;
@@ -115,8 +114,11 @@ bool provision_databases(const ProvisioningInput& input, std::ostream& out) {
       line(out, "⚠️ Resource for locale '" + lang + "' not found, skipping");
       continue;
     }
-    if (auto ec = copy_file_durably(*resource, data / name))
-      line(out, "⚠️ Failed to copy " + resource->string() + ": " + ec.message());
+    try {
+      copy_file_durably(*resource, data / name);
+    } catch (const std::system_error& e) {
+      line(out, "⚠️ Failed to copy " + resource->string() + ": " + e.code().message());
+    }
   }
 
   make_dirs_quietly(data / "common");
@@ -126,13 +128,15 @@ bool provision_databases(const ProvisioningInput& input, std::ostream& out) {
     line(out, "⚠️ common.db resource not found, skipping common database");
     return true;
   }
-  if (auto ec = copy_file_durably(*common, data / "common/common.db"))
-    line(out, "⚠️ Failed to copy common.db: " + ec.message());
+  try {
+    copy_file_durably(*common, data / "common/common.db");
+  } catch (const std::system_error& e) {
+    line(out, "⚠️ Failed to copy common.db: " + e.code().message());
+  }
 
   try {
-    write_file_atomically(
-        version_file,
-        {reinterpret_cast<const std::uint8_t*>(input.version.data()), input.version.size()});
+    write_file_durably(version_file, {reinterpret_cast<const std::uint8_t*>(input.version.data()),
+                                      input.version.size()});
   } catch (const std::system_error& e) {
     line(out, "⚠️ Failed to update version.txt: " + e.code().message());
   }

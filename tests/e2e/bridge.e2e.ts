@@ -1,11 +1,11 @@
 // The bridge from inside the real page: host commands, platform operations, refusals, events,
 // and a language database fetched from the content service.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { readFileSync, writeFileSync, existsSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe } from "node:test";
 
+import type { ProgressRecord as Progress } from "../../frontend/core/bridge/commands";
 import { makeStandInOpener } from "./support/stand-in-opener";
 import { launchApp, removeHome, type RunningApp } from "./support/app";
 import {
@@ -15,27 +15,16 @@ import {
 import {
   byteCall,
   callOutcome,
+  checksum,
   patternChecksum,
   recordedEvents,
   recordEvents,
   startCall,
+  storedPicture,
+  writeAndReadBack,
 } from "./support/page-bridge";
 import { eventually, scenario } from "./support/scenario";
 
-interface Progress {
-  id: string;
-  file_path: string;
-  percent: number | null;
-  downloaded_mb: number;
-  total_mb: number;
-  status: string;
-}
-
-function checksum(bytes: Uint8Array): number {
-  let sum = 0;
-  for (const b of bytes) sum = (sum * 33 + b) >>> 0;
-  return sum;
-}
 
 describe("the bridge, from inside the page", () => {
   let app: RunningApp | undefined;
@@ -97,13 +86,7 @@ describe("the bridge, from inside the page", () => {
     () => app,
     async () => {
       const db = path.join(app!.dataDir, "fr/vigil9q4x_fr.db");
-      const hex = execFileSync("sqlite3", [
-        db,
-        "SELECT hex(file) FROM image_sermons WHERE name='tl-9'",
-      ])
-        .toString()
-        .trim();
-      const stored = Uint8Array.from(Buffer.from(hex, "hex"));
+      const stored = storedPicture(db, "tl-9");
       assert.ok(stored.length > 100, "the sample picture exists");
       const got = await byteCall(app!.browser, "fetch_blob", {
         dbPath: db,
@@ -262,14 +245,12 @@ describe("the bridge, from inside the page", () => {
         path: "e2e",
         options: { baseDir: "AppData", recursive: true },
       });
-      const written = await byteCall(
+      const { written, read } = await writeAndReadBack(
         app!.browser,
-        "plugin:fs|write_file",
         args,
         size,
       );
       assert.equal(written.status, 200, written.text);
-      const read = await byteCall(app!.browser, "plugin:fs|read_file", args);
       assert.deepEqual(
         { size: read.size, checksum: read.checksum },
         { size, checksum: patternChecksum(size) },
@@ -315,6 +296,7 @@ describe("the bridge, from inside the page", () => {
               };
             };
             __TOLMAR_BRIDGE_TOKEN__: string;
+            __TOLMAR_SETTINGS__: { uploadBase: string };
           };
           const call = (cmd: string, args: unknown) =>
             w.webkit.messageHandlers.ipc.postMessage({
@@ -336,17 +318,22 @@ describe("the bridge, from inside the page", () => {
               path: "de",
               options: { baseDir: "AppData", recursive: true },
             });
-            const put = await fetch("ipc://localhost/plugin:fs|write_file", {
-              method: "POST",
-              headers: {
-                "X-Ipc-Args": JSON.stringify({
-                  path: "de/vigil9q4x_de.db",
-                  options: { baseDir: "AppData" },
-                }),
-                "X-Ipc-Token": w.__TOLMAR_BRIDGE_TOKEN__,
+            const put = await fetch(
+              `${w.__TOLMAR_SETTINGS__.uploadBase}${encodeURIComponent("plugin:fs|write_file")}`,
+              {
+                method: "POST",
+                headers: {
+                  "X-Ipc-Args": encodeURIComponent(
+                    JSON.stringify({
+                      path: "de/vigil9q4x_de.db",
+                      options: { baseDir: "AppData" },
+                    }),
+                  ),
+                  "X-Ipc-Token": w.__TOLMAR_BRIDGE_TOKEN__,
+                },
+                body: bytes,
               },
-              body: bytes,
-            });
+            );
             if (!put.ok) throw new Error(await put.text());
             return {
               length: Number(file.headers.get("Content-Length")),

@@ -64,35 +64,47 @@ describe("the front-end core, as a new user", () => {
     async () => {
       const browser = app!.browser;
       await browser.refresh();
-      // Measured in the page: from the start of navigation to the splash leaving the document.
-      // Watched in the page, every 10 ms: when the splash first shows and when it goes.
+      // Watched in the page, every 10 ms: whether anything of the application shows before the
+      // splash (only the static loader may), and when the splash shows and goes. How soon after
+      // the load it shows is the machine's load, not a check.
       const seen = (await browser.executeAsync((done: (r: unknown) => void) => {
+        const root = document.getElementById("root")!;
         const splash = () =>
-          document.querySelector('#root [role="status"][aria-busy="true"]');
+          root.querySelector('[role="status"][aria-busy="true"]');
         const started = performance.now();
-        let shownAt = splash() ? started : -1;
-        const timer = setInterval(() => {
+        let shownAt = -1;
+        let before = "";
+        const look = () => {
           const now = performance.now();
-          if (shownAt < 0 && splash()) shownAt = now;
+          if (shownAt < 0) {
+            if (splash()) shownAt = now;
+            else if (root.childElementCount > 0 && !before)
+              before = (root.textContent ?? "").slice(0, 80) || "<empty>";
+          }
           if (shownAt >= 0 && !splash()) {
             clearInterval(timer);
-            done({ shownAfter: shownAt - started, lasted: now - shownAt });
-          } else if (now - started > 8000) {
+            done({ before, lasted: now - shownAt });
+          } else if (now - started > 15000) {
             clearInterval(timer);
-            done({
-              shownAfter: shownAt < 0 ? -1 : shownAt - started,
-              lasted: -1,
-            });
+            done({ before, lasted: shownAt < 0 ? -2 : -1 });
           }
-        }, 10);
-      })) as { shownAfter: number; lasted: number };
-      assert.ok(
-        seen.shownAfter >= 0 && seen.shownAfter < 1000,
-        `expected the splash on screen right after load (seen after ${Math.round(seen.shownAfter)} ms; -1: never)`,
+        };
+        const timer = setInterval(look, 10);
+        look();
+      })) as { before: string; lasted: number };
+      assert.equal(
+        seen.before,
+        "",
+        "expected the splash before anything else of the application",
       );
+      assert.notEqual(seen.lasted, -2, "expected the splash after the load");
+      console.log(`# the splash lasted ${Math.round(seen.lasted)} ms`);
+      // Never cut short. Rendering what follows it takes what the machine gives (2.4 s seen under
+      // a load average of 14 on two cores), so the upper bound only tells its own second from
+      // the 10 s the splash keeps without one.
       assert.ok(
-        seen.lasted >= 900 && seen.lasted < 2000,
-        `expected the splash to give way about 1000 ms after it showed, not after ${Math.round(seen.lasted)} ms (-1: still there after 8 s)`,
+        seen.lasted >= 900 && seen.lasted < 5000,
+        `expected the splash to give way about 1000 ms after it showed, not after ${Math.round(seen.lasted)} ms (-1: still there after 15 s)`,
       );
       assert.equal(
         await browser.execute(() => document.getElementById("initial-loader")),

@@ -1,148 +1,112 @@
-// A signed update from the local content service: installed and restarted into; a tampered
-// package refused with the installed program left as it was.
+// A signed update from the local content service, installed the way a user does it: the header's
+// update control, its install button and the confirmation. The progress bar moves with the
+// download's events, and the program restarts into the new release; a tampered package is
+// refused with the installed program left as it was.
 import assert from "node:assert/strict";
-import { execFileSync, spawnSync } from "node:child_process";
-import { createHash } from "node:crypto";
-import {
-  copyFileSync,
-  mkdirSync,
-  mkdtempSync,
-  readFileSync,
-  rmSync,
-  symlinkSync,
-  writeFileSync,
-} from "node:fs";
-import os from "node:os";
-import path from "node:path";
+import { spawnSync } from "node:child_process";
 import { after, before, describe } from "node:test";
 
 import { launchApp, removeHome, type RunningApp } from "./support/app";
+import type { Browser } from "./support/app";
 import {
   startContentService,
   type ContentService,
 } from "./support/content-service";
-import { startCall } from "./support/page-bridge";
-import {
-  nextProgram,
-  packRelease,
-  program,
-  resourcesDir,
-} from "./support/paths";
+import { recordedEvents, recordEvents } from "./support/page-bridge";
+import { clickWhenShown, expectHash, text } from "./support/page-texts";
+import { nextProgram } from "./support/paths";
 import { eventually, scenario } from "./support/scenario";
+import {
+  openUpdateChannel,
+  sha,
+  type UpdateChannel,
+} from "./support/update-channel";
 
-const sha = (file: string) =>
-  createHash("sha256").update(readFileSync(file)).digest("hex");
+const updateButton = 'header button[aria-label="Zevozad Tolmar v1.2.0"]';
 
-/** The program installed where its user can write, beside its resources. */
-function installCopy(root: string): string {
-  const bin = path.join(root, "bin");
-  mkdirSync(bin, { recursive: true });
-  copyFileSync(program, path.join(bin, "zevozad-tolmar"));
-  execFileSync("chmod", ["755", path.join(bin, "zevozad-tolmar")]);
-  symlinkSync(resourcesDir, path.join(bin, "resources"));
-  return path.join(bin, "zevozad-tolmar");
+/** From the landing page to the frame, then the update control's install, confirmed. */
+async function installFromUpdateControl(browser: Browser): Promise<void> {
+  await clickWhenShown(
+    browser,
+    'button[aria-label="English"]',
+    "the English flag",
+  );
+  await expectHash(browser, "#/sermons", "the frame after the English flag");
+  await clickWhenShown(browser, updateButton, "the update control's button");
+  await clickWhenShown(
+    browser,
+    `button[aria-label="${text("en", "button.confirm_action")}"]`,
+    "the update control's install button",
+  );
+  await clickWhenShown(
+    browser,
+    `//div[@role="dialog"]//button[text()="${text("en", "button.confirm")}"]`,
+    "the confirmation's Confirm button",
+  );
+  // The drop-down closes with the confirmation; the user opens it again to follow the install.
+  await eventually(
+    async () => {
+      const open = () =>
+        browser.$("[data-radix-popper-content-wrapper]").isExisting();
+      if (await open()) return true;
+      await clickWhenShown(
+        browser,
+        updateButton,
+        "the update control's button",
+      );
+      await new Promise((r) => setTimeout(r, 500));
+      return open();
+    },
+    (open) => open,
+    "the update control's drop-down opens again",
+  );
 }
 
-describe("signed updates", () => {
+describe("signed updates, from the update control", () => {
   let content: ContentService;
+  let channel: UpdateChannel;
   let app: RunningApp | undefined;
-  let keys = "";
-  let root = "";
-  let env: Record<string, string> = {};
 
   before(async () => {
     content = await startContentService();
-    keys = mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-keys-"));
-    root = mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-install-"));
-    execFileSync(
-      "minisign",
-      ["-G", "-W", "-p", `${keys}/test.pub`, "-s", `${keys}/test.key`],
-      {
-        stdio: "ignore",
-      },
-    );
-    env = {
-      TOLMAR_CONTENT_API: content.url,
-      TOLMAR_UPDATE_ENDPOINTS: `${content.url}/update/prophet-tolmar/prophet-tolmar/{{target}}-{{arch}}/{{current_version}}`,
-      TOLMAR_UPDATE_PUBKEY: readFileSync(`${keys}/test.pub`).toString("base64"),
-    };
-    // The next release, packed and signed as a release would be.
-    execFileSync("bash", [
-      packRelease,
-      "--program",
-      nextProgram,
-      "--version",
-      "1.2.0",
-      "--secret-key",
-      `${keys}/test.key`,
-      "--base-url",
-      `${content.url}/updates`,
-      "--out",
-      content.updatesDir,
-      "--notes",
-      "Next release",
-    ]);
-    const arch =
-      os.arch() === "x64"
-        ? "x86_64"
-        : os.arch() === "arm64"
-          ? "aarch64"
-          : os.arch();
-    copyFileSync(
-      path.join(content.updatesDir, `zevozad-tolmar-1.2.0-linux-${arch}.json`),
-      path.join(content.updatesDir, "manifest.json"),
-    );
+    channel = openUpdateChannel(content);
   });
   after(async () => {
     await app?.close();
     await content?.stop();
     if (app) removeHome(app.home);
-    rmSync(keys, { recursive: true, force: true });
-    rmSync(root, { recursive: true, force: true });
+    channel?.remove();
   });
 
   scenario(
-    "a tampered package is refused and nothing changes",
+    "a tampered package is refused: the control shows why and nothing changes",
     () => app,
     async () => {
-      const installed = installCopy(path.join(root, "tampered"));
+      const installed = channel.installCopy("tampered");
       const before = sha(installed);
-      const manifest = JSON.parse(
-        readFileSync(path.join(content.updatesDir, "manifest.json"), "utf8"),
-      );
-      const original = path.join(
-        content.updatesDir,
-        path.basename(new URL(manifest.url).pathname),
-      );
-      const tampered = Buffer.from(readFileSync(original));
-      tampered[tampered.length - 100] ^= 0xff;
-      writeFileSync(`${original}.tampered`, tampered);
-      writeFileSync(
-        path.join(content.updatesDir, "manifest.json"),
-        JSON.stringify({ ...manifest, url: `${manifest.url}.tampered` }),
-      );
+      channel.serve({ ...channel.manifest, url: channel.tamperedUrl() });
       try {
-        app = await launchApp({ program: installed, env });
-        const update = await app.invoke<{ rid: number; version: string }>(
-          "plugin:updater|check",
+        app = await launchApp({ program: installed, env: channel.env });
+        await installFromUpdateControl(app.browser);
+        const shown = await eventually(
+          () =>
+            app!.browser.execute(
+              () =>
+                document.querySelector("[data-radix-popper-content-wrapper]")
+                  ?.textContent ?? "",
+            ),
+          (t) => /⚠️.*signature/i.test(t),
+          "the update control's drop-down shows the refusal",
+          30000,
         );
-        assert.equal(update.version, "1.2.0");
-        await assert.rejects(
-          app.invoke("plugin:updater|download_and_install", {
-            rid: update.rid,
-          }),
-          /signature/i,
-        );
+        assert.match(shown, /Zevozad Tolmar v1\.2\.0/);
         assert.equal(
           sha(installed),
           before,
           "the installed program is untouched",
         );
       } finally {
-        writeFileSync(
-          path.join(content.updatesDir, "manifest.json"),
-          JSON.stringify(manifest),
-        );
+        channel.serve(channel.manifest);
         await app?.close();
         if (app) removeHome(app.home);
         app = undefined;
@@ -151,49 +115,76 @@ describe("signed updates", () => {
   );
 
   scenario(
-    "a signed update is installed and the program restarts into it",
+    "the control's install shows the download's progress and restarts into the new release",
     () => app,
     async () => {
-      const installed = installCopy(path.join(root, "good"));
-      app = await launchApp({ program: installed, env });
-      const update = await app.invoke<{
-        rid: number;
-        version: string;
-        currentVersion: string;
-      }>("plugin:updater|check");
-      assert.deepEqual(
-        [update.version, update.currentVersion],
-        ["1.2.0", "1.1.3"],
+      const installed = channel.installCopy("good");
+      // Slowed down, so the bar can be watched as it fills (a few seconds for the package).
+      channel.serve({
+        ...channel.manifest,
+        url: `${channel.manifest.url}?slow=6000000`,
+      });
+      app = await launchApp({ program: installed, env: channel.env });
+      const browser = app.browser;
+      await recordEvents(browser);
+      await installFromUpdateControl(browser);
+
+      const bar: number[] = [];
+      const heard = new Set<string>();
+      let pageGone = false;
+      try {
+        await eventually(
+          async () => {
+            // Until the restart takes the page away, sample what it shows and receives.
+            if (!pageGone) {
+              try {
+                const value = await browser.execute(() =>
+                  document
+                    .querySelector(
+                      '[data-radix-popper-content-wrapper] [role="progressbar"]',
+                    )
+                    ?.getAttribute("aria-valuenow"),
+                );
+                if (value) bar.push(Number(value));
+                const events = await recordedEvents<{ event: string }>(
+                  browser,
+                  "update_download_progress",
+                );
+                for (const e of events) heard.add(e.event);
+              } catch {
+                pageGone = true;
+              }
+            }
+            return app!.output();
+          },
+          (out) => out.includes("⬆️ App updated (version changed)"),
+          "the restarted program provisions for its new version",
+          60000,
+        );
+      } finally {
+        // The restarted program is no longer the driver's session: stop it by its path.
+        spawnSync("pkill", ["-f", installed]);
+      }
+      assert.ok(
+        heard.has("Started") && heard.has("Progress"),
+        `the download's events reached the page: ${[...heard].join(", ")}`,
       );
-      assert.equal(
-        await app.invoke("plugin:updater|download_and_install", {
-          rid: update.rid,
-        }),
-        null,
+      const moving = [...new Set(bar)];
+      console.log(`# the bar showed ${moving.join(", ")}`);
+      assert.ok(
+        moving.length >= 3,
+        `the bar moved through several values: ${moving.join(", ")}`,
+      );
+      assert.deepEqual(
+        moving,
+        [...moving].sort((a, b) => a - b),
+        "the bar only fills",
       );
       assert.equal(
         sha(installed),
         sha(nextProgram),
         "the new release replaced the installed program",
       );
-      // The restart replaces the process; the driver loses its session, the output goes on.
-      await startCall(
-        app.browser,
-        "restart",
-        "plugin:process|restart",
-        {},
-      ).catch(() => undefined);
-      try {
-        await eventually(
-          async () => app!.output(),
-          (out) => out.includes("⬆️ App updated (version changed)"),
-          "the restarted program provisions for its new version",
-          20000,
-        );
-      } finally {
-        // The restarted program is no longer the driver's session: stop it by its path.
-        spawnSync("pkill", ["-f", installed]);
-      }
     },
   );
 });

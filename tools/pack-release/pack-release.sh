@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Packs a built program as an update: copies it under its release name, signs it with minisign
 # (the trusted comment carries product, version and platform) and writes the manifest that the
-# update endpoints serve. See docs/updates.md.
+# update endpoints serve. Only a release build (make release) is packed. See docs/updates.md.
 set -euo pipefail
 
 usage() {
@@ -10,7 +10,7 @@ usage: pack-release.sh --program FILE --version X.Y.Z --secret-key KEY.sec --bas
                        [--arch ARCH] [--notes TEXT | --notes-file FILE] [--date RFC3339]
                        [--public-key KEY.pub]
 
-  --program     the built executable (e.g. build/zevozad-tolmar)
+  --program     the built executable of a release build (e.g. build-release/zevozad-tolmar)
   --version     the version it reports; must be a semantic version (1.2.0, 1.2.0-rc.1)
   --secret-key  minisign secret key; minisign asks for its password unless it has none
   --base-url    where DIR's files will be published; the manifest's url is URL/<package name>
@@ -60,6 +60,19 @@ while [[ $# -gt 0 ]]; do
 done
 [[ -n $program && -n $version && -n $secret_key && -n $base_url && -n $out ]] || usage
 [[ -f $program ]] || die "no program at $program"
+# A developer build takes the update key and the service addresses from its environment: it must
+# never reach users. The program names its kind in a marker (host/config/config.cpp), read here
+# without running it (the target may be another processor).
+kinds=$(LC_ALL=C grep -a -o 'zevozad-tolmar build kind: [a-z]*' -- "$program" | sort -u || true)
+case $kinds in
+  "zevozad-tolmar build kind: release") ;;
+  "") die "$program is not a zevozad-tolmar program (it names no build kind)" ;;
+  *developer*) die "$program is a developer build; pack a release build (make release)" ;;
+  *) die "$program names an unknown build kind: ${kinds//$'\n'/, }" ;;
+esac
+if LC_ALL=C grep -a -q -e TOLMAR_UPDATE_PUBKEY -e TOLMAR_BENCH_PROBE -- "$program"; then
+  die "$program still reads run-time overrides from its environment; pack a release build"
+fi
 semver='^(0|[1-9][0-9]*)\.(0|[1-9][0-9]*)\.(0|[1-9][0-9]*)(-[0-9A-Za-z-]+(\.[0-9A-Za-z-]+)*)?$'
 [[ $version =~ $semver ]] || die "\"$version\" is not a semantic version"
 [[ $arch =~ ^[A-Za-z0-9_]+$ ]] || die "\"$arch\" is not a processor name"

@@ -7,6 +7,7 @@ export interface DirEntry {
   name: string;
   isFile: boolean;
   isDirectory: boolean;
+  isSymlink: boolean;
 }
 
 type Base = { baseDir: BaseDirectory };

@@ -36,6 +36,22 @@ describe("sanitizeHtml", () => {
     expect(sanitizeHtml(html)).toBe(expected);
   });
 
+  // Each address carries an allowed scheme or a "#" further along, so only a check anchored at
+  // its start turns it away.
+  it.each([
+    ["javascript: naming https:", "javascript:alert('https:')"],
+    ["javascript: ending in a fragment", "javascript:alert(1)//#top"],
+    ["vbscript:", "vbscript:msgbox('http://x')"],
+    ["data:", "data:text/html,<b>x</b>#mailto:a@b.org"],
+    ["mixed case", "JaVaScRiPt:alert('tel:1')"],
+    ["leading spaces", "   javascript:alert('https:')"],
+    ["a leading control character", "\u0001javascript:alert('https:')"],
+    ["a tab inside the scheme", "java\tscript:alert('https:')"],
+    ["an entity-encoded tab inside the scheme", "java&#x09;script:alert('https:')"],
+  ])("drops a link by %s", (_, href) => {
+    expect(sanitizeHtml(`<a href="${href}">go</a>`)).toBe("<a>go</a>");
+  });
+
   it.each([
     ["emphasis", "<b>b</b><strong>s</strong><i>i</i><em>e</em><u>u</u>"],
     ["paragraphs and breaks", "<p>one<br>two</p><div>three</div>"],

@@ -1,6 +1,7 @@
 // Where a track plays from: its kept copy on disk when there is one, else its remote address
 // while the web view is online.
-import { readOfflineFile } from "../offline/offline-files";
+import { readFile } from "../bridge/fs";
+import { readOfflineFile, type OfflineFile } from "../offline/offline-files";
 import { mediaAddress } from "./media-address";
 import { keptFileTitle, type TrackCategory } from "./track-category";
 
@@ -16,7 +17,19 @@ export interface SourceRequest {
   mediaBase?: string;
 }
 
-/** The kept copy's media-server address, or undefined when it is not on disk. */
+/**
+ * The whole file read through the file service into an in-memory "audio/mpeg" object. Only for
+ * when the media server is missing: WebKit cannot seek in such a copy of a long file, but it plays.
+ */
+async function inMemoryAddress(kept: OfflineFile): Promise<string> {
+  const bytes = await readFile(kept.relativePath, { baseDir: "Download" });
+  return URL.createObjectURL(new Blob([new Uint8Array(bytes)], { type: "audio/mpeg" }));
+}
+
+/**
+ * The kept copy's address, or undefined when it is not on disk: the media server's address, or
+ * an in-memory copy when the host could not start the server. Release it with `releaseSource`.
+ */
 export async function keptCopyAddress(
   locale: string,
   category: TrackCategory,
@@ -25,10 +38,15 @@ export async function keptCopyAddress(
 ): Promise<string | undefined> {
   try {
     const kept = await readOfflineFile(locale, category, keptFileTitle(title), "mp3");
-    return mediaAddress(kept.relativePath, mediaBase);
+    return mediaAddress(kept.relativePath, mediaBase) ?? (await inMemoryAddress(kept));
   } catch {
     return undefined;
   }
+}
+
+/** Lets go of an in-memory copy made by `keptCopyAddress`; other addresses need nothing. */
+export function releaseSource(url: string): void {
+  if (url.startsWith("blob:")) URL.revokeObjectURL(url);
 }
 
 /** True when the kept copy of `title` is on disk. */

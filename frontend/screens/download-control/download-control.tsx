@@ -1,4 +1,4 @@
-import { useRef, useState, type ReactNode } from "react";
+import { useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import type { DownloadProgress } from "../../core/data/download-progress";
 import { useLanguage } from "../../core/i18n/language-context";
@@ -16,7 +16,10 @@ export interface DownloadControlProps {
   displayName: string;
   modelId: string | number;
   albumId?: string | number;
-  /** Told false when a download starts and true when it reaches 100 %. */
+  /**
+   * Told false when a download starts, and true once the host has answered that it completed:
+   * the file is in place only then (the last 100 % report comes before the final rename).
+   */
   onFinished?: (finished: boolean) => void;
   /** Shown instead of the "Download mp3" text while idle. */
   icon?: ReactNode;
@@ -40,7 +43,6 @@ export function DownloadControl({
   const [busy, setBusy] = useState(false);
   const [dialogOpen, setDialogOpen] = useState(false);
   const [progress, setProgress] = useState<DownloadProgress>(NO_PROGRESS);
-  const finished = useRef(false);
 
   const start = async () => {
     if (!navigator.onLine) {
@@ -50,10 +52,9 @@ export function DownloadControl({
     setProgress(NO_PROGRESS);
     setDialogOpen(true);
     setBusy(true);
-    finished.current = false;
     onFinished?.(false);
     try {
-      await startDownload({
+      const answer = await startDownload({
         locale: lng,
         url,
         folder,
@@ -62,14 +63,9 @@ export function DownloadControl({
         displayName,
         albumId,
         ext: "mp3",
-        onProgress: (next) => {
-          setProgress(next);
-          if (next.percent >= 100 && !finished.current) {
-            finished.current = true;
-            onFinished?.(true);
-          }
-        },
+        onProgress: setProgress,
       });
+      if (answer.status === "Completed") onFinished?.(true);
     } catch (error) {
       console.error("❌ Download failed:", error);
     } finally {

@@ -97,7 +97,59 @@ const row = (menu: HTMLElement, name: string) => {
 const actions = (item: HTMLElement) =>
   Array.from(item.querySelectorAll("[data-action]")).map((b) => b.getAttribute("data-action"));
 
+/**
+ * The colour class a mark is drawn in: the nearest one set on it or around it. `dark:` classes
+ * count in the dark theme. Sizes (text-xs, text-[10px]) are not colours.
+ */
+function ink(mark: Element, dark: boolean): string | undefined {
+  const colour = (name: string) => !/^text-(xs|sm|base|lg|\d?xl|\[[\d.]+(px|rem)\])$/.test(name);
+  for (let at: Element | null = mark; at; at = at.parentElement) {
+    const classes = [...at.classList];
+    const found =
+      (dark ? classes.find((c) => c.startsWith("dark:text-") && colour(c.slice(5))) : undefined) ??
+      classes.find((c) => c.startsWith("text-") && colour(c));
+    if (found) return found.replace(/^dark:text-/, "");
+  }
+  return undefined;
+}
+
 describe("LanguageMenu", () => {
+  it.each([false, true])(
+    "draws its trigger's marks in a colour that shows on the pill (dark theme: %s)",
+    async (dark) => {
+      // The header bar writes in white around its tools.
+      render(
+        <div className="bg-indigo text-white">
+          <LanguageProvider>
+            <SermonProvider number="1" fontSize={16} verseNumber="" search="">
+              <LanguageMenu />
+            </SermonProvider>
+          </LanguageProvider>
+        </div>,
+      );
+      const trigger = screen.getByRole("button", { name: "Languages" });
+      const pill = [...trigger.classList].find((c) => c.startsWith("bg-"))?.slice(3);
+      expect(pill).toBe("white");
+      const marks = [...trigger.querySelectorAll("svg")];
+      expect(marks.length).toBeGreaterThan(0);
+      for (const mark of marks) {
+        const colour = ink(mark, dark)?.replace(/^text-/, "");
+        expect(colour, mark.getAttribute("class") ?? "").toBeDefined();
+        expect(colour, mark.getAttribute("class") ?? "").not.toBe(pill);
+      }
+      await waitFor(() => expect(within(trigger).queryByRole("img")).not.toBeNull());
+    },
+  );
+
+  it("shows a language sign instead of a blank pill until the list has the current flag", async () => {
+    show();
+    const trigger = screen.getByRole("button", { name: "Languages" });
+    expect(trigger.querySelector("img")).toBeNull();
+    expect(trigger.querySelector("svg.lucide-languages")).not.toBeNull();
+    await waitFor(() => expect(within(trigger).queryByRole("img")).not.toBeNull());
+    expect(trigger.querySelector("svg.lucide-languages")).toBeNull();
+  });
+
   it("lists the offered languages, installed first, with their actions, and searches names", async () => {
     show();
     const menu = await openMenu();

@@ -1,4 +1,4 @@
-import { ChevronDown } from "lucide-react";
+import { ChevronDown, Languages } from "lucide-react";
 import { Popover } from "radix-ui";
 import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -12,6 +12,11 @@ import { LanguageRow } from "./language-row";
 import { useLanguageList, type LanguageEntry } from "./use-language-list";
 
 const NO_PROGRESS: DownloadProgress = { percent: 0, downloadSize: 0, totalSize: 0 };
+
+// A white pill like the header's other tools. Its marks take the tools' colour: the header bar
+// around it writes in white, which would vanish on the pill.
+const TRIGGER_CLASS =
+  "flex h-8 cursor-pointer items-center gap-1 rounded-full border border-gray-300 bg-white px-2 text-ocean shadow-xs hover:bg-gray-100 focus-visible:ring-2 focus-visible:ring-white focus-visible:ring-offset-2 focus-visible:ring-offset-indigo focus-visible:outline-none dark:text-neutral-800";
 
 /** The header's language menu: choose, download, update or delete a content language. */
 export function LanguageMenu() {
@@ -73,14 +78,13 @@ export function LanguageMenu() {
         }}
       >
         <Popover.Trigger asChild>
-          <button
-            type="button"
-            aria-label={t("home.lng")}
-            className="flex h-8 cursor-pointer items-center gap-1 rounded-full border border-gray-300 bg-white px-2"
-          >
+          <button type="button" aria-label={t("home.lng")} className={TRIGGER_CLASS}>
             {current ? (
               <img src={current.icon} alt={current.name} className="h-4 w-6 object-cover" />
-            ) : null}
+            ) : (
+              // Until the list names the current language there is no flag to show.
+              <Languages aria-hidden="true" size={16} />
+            )}
             {waiting.length > 0 && waiting.includes(lng) ? (
               <span
                 data-testid="language-update-badge"

@@ -83,7 +83,7 @@ describe("application start and routes", () => {
     expect(window.location.hash).toBe("#/landing");
     expect(screen.queryByRole("navigation")).toBeNull();
     expect(screen.queryByTestId("sidebar")).toBeNull();
-    expect(screen.queryByRole("button", { name: "Toggle Sidebar" })).toBeNull();
+    expect(screen.queryByRole("button", { name: "Menu" })).toBeNull();
   });
 
   it("keeps the layout and shows Not Found for a path outside the table", async () => {
@@ -131,7 +131,7 @@ describe("navigation", () => {
       await startAt(start);
       await screenHeading(start === "#/photos" ? "Photos" : "Videos");
       const user = userEvent.setup();
-      await user.click(screen.getByRole("button", { name: "Toggle Sidebar" }));
+      await user.click(screen.getByRole("button", { name: "Menu" }));
       expect(screen.getByTestId("sidebar").dataset.state).toBe("collapsed");
 
       await user.click(within(railNavigation()).getByRole("link", { name }));
@@ -173,7 +173,7 @@ describe("sidebar", () => {
     const user = userEvent.setup();
     const sidebar = screen.getByTestId("sidebar");
     const panel = screen.getByTestId("sidebar-panel");
-    const toggle = screen.getByRole("button", { name: "Toggle Sidebar" });
+    const toggle = screen.getByRole("button", { name: "Menu" });
     expect(sidebar.dataset.state).toBe("expanded");
     expect(sidebar.style.width).toBe("350px");
     expect(panel.hidden).toBe(false);
@@ -204,7 +204,7 @@ describe("sidebar", () => {
     // The header's links make way for the tools in a narrow window.
     expect(headerNavigation().className).toContain("hidden");
 
-    await user.click(screen.getByRole("button", { name: "Toggle Sidebar" }));
+    await user.click(screen.getByRole("button", { name: "Menu" }));
     const sheet = await screen.findByRole("dialog", { name: "Menu" });
     expect(within(sheet).getByRole("link", { name: "Videos" }).textContent).toBe("Videos");
 
@@ -239,9 +239,23 @@ describe("header tools", () => {
       .map((button) => button.getAttribute("aria-label") ?? button.textContent);
     const search = names.indexOf("Search");
     expect(search).toBeGreaterThan(0);
-    expect(names.slice(search, search + 3)).toEqual(["Search", "Toggle Sidebar", "Toggle theme"]);
+    expect(names.slice(search, search + 3)).toEqual(["Search", "Menu", "Toggle theme"]);
     // The language menu's trigger closes the row.
     expect(names.length).toBeGreaterThan(search + 3);
+  });
+
+  it("names the sidebar and theme toggles in the language in force", async () => {
+    localStorage.setItem(
+      "defauttLangue",
+      JSON.stringify({ name: "Español", lang: "es-es", tr: "es" }),
+    );
+    await startAt("#/photos");
+    await screenHeading("Fotos");
+    const banner = within(screen.getByRole("banner"));
+    const sidebar = banner.getByRole("button", { name: "Menú" });
+    expect(sidebar.getAttribute("title")).toBe("Menú (Ctrl+B)");
+    const theme = banner.getByRole("button", { name: "Cambiar tema" });
+    expect(theme.getAttribute("title")).toBe("Cambiar tema");
   });
 
   it("switches the theme, stores it, and shows the way back", async () => {

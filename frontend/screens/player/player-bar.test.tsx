@@ -139,6 +139,24 @@ describe("player bar", () => {
     expect(within(bar).getByRole("button", { name: "Unmute" })).toBeTruthy();
   });
 
+  it("picks up a duration that WebKit corrects later without a durationchange", async () => {
+    // Measured on a 20-minute file from the media server: 0 at loadedmetadata, the real length
+    // first visible at a later timeupdate.
+    const { bar, audio } = await mountWithTrack();
+    let duration = 0;
+    Object.defineProperty(audio, "duration", { configurable: true, get: () => duration });
+    act(() => void audio.dispatchEvent(new Event("loadedmetadata")));
+    const seek = within(bar).getByRole("slider", { name: "Position" });
+    expect(seek).toHaveProperty("disabled", true);
+
+    duration = 1200;
+    act(() => void audio.dispatchEvent(new Event("timeupdate")));
+    expect(within(bar).getByText("20:00")).toBeTruthy();
+    expect(seek).toHaveProperty("disabled", false);
+    fireEvent.change(seek, { target: { value: "600" } });
+    expect(audio.currentTime).toBe(600);
+  });
+
   it("asks before stopping: Cancel keeps playing, Confirm pauses and closes", async () => {
     const { bar } = await mountWithTrack();
     fireEvent.click(within(bar).getByRole("button", { name: "Stop" }));

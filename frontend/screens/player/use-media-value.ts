@@ -28,7 +28,9 @@ export function useMediaValue<T extends number | boolean>(
 }
 
 const TIME_EVENTS = ["timeupdate", "seeked", "emptied", "loadedmetadata"] as const;
-const DURATION_EVENTS = ["durationchange", "loadedmetadata", "emptied"] as const;
+// WebKit sometimes reports a duration of 0 at loadedmetadata for a long file and corrects it
+// later without any durationchange, so the duration is read again at every timeupdate.
+const DURATION_EVENTS = ["durationchange", "loadedmetadata", "timeupdate", "emptied"] as const;
 const LOAD_EVENTS = ["progress", "timeupdate", "emptied", "loadeddata"] as const;
 const VOLUME_EVENTS = ["volumechange"] as const;
 

@@ -1,7 +1,7 @@
 // The row audio control. jsdom has no media playback: play() and pause() of HTMLMediaElement are
 // stubbed.
-import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { mkdirSync, renameSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { useEffect } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
@@ -10,7 +10,11 @@ import {
   useAudioPlayer,
   type AudioPlayerState,
 } from "../../core/app/providers/audio-player-provider";
+import type { ProgressRecord } from "../../core/bridge/commands";
+import { startLocalServer } from "../../core/bridge/testing/local-http-server";
+import type { NodeTransport } from "../../core/bridge/testing/node-transport";
 import { installNodeTransport } from "../../core/bridge/testing/test-bridge";
+import { initI18n } from "../../core/i18n/i18n";
 import { LanguageProvider } from "../../core/i18n/language-context";
 import { AlertHost } from "../dialogs/alert-host";
 import { RowAudioControl, type AudioRow, type RowAudioControlProps } from "./row-audio-control";
@@ -51,6 +55,34 @@ function mount(props: RowAudioControlProps) {
       </AudioPlayerProvider>
     </LanguageProvider>,
   );
+}
+
+/**
+ * The host reports the last chunk at 100 %, then flushes and renames the file, then says
+ * "Completed" and answers. The test double renames at once; this holds that gap open until the
+ * returned function is called.
+ */
+function holdRename(t: NodeTransport): () => void {
+  let release = () => {};
+  const gate = new Promise<void>((resolve) => (release = resolve));
+  const call = t.call.bind(t);
+  const emit = t.emit.bind(t);
+  const completed: ProgressRecord[] = [];
+  vi.spyOn(t, "emit").mockImplementation((event, payload) => {
+    const record = payload as ProgressRecord;
+    if (record?.status === "Completed") completed.push(record);
+    else emit(event, payload);
+  });
+  vi.spyOn(t, "call").mockImplementation(async (cmd, args) => {
+    if (cmd !== "download_audio") return call(cmd, args);
+    const target = String(args.fileFullPath);
+    const done = (await call(cmd, { ...args, fileFullPath: `${target}.part` })) as ProgressRecord;
+    await gate;
+    renameSync(`${target}.part`, target);
+    for (const record of completed) emit("download_progress", { ...record, file_path: target });
+    return { ...done, file_path: target };
+  });
+  return release;
 }
 
 function keep(relative: string) {
@@ -123,6 +155,34 @@ describe("row audio control", () => {
     expect(
       other.container.querySelector("button[aria-label='Download mp3'] svg")?.getAttribute("class"),
     ).toContain("text-ocean");
+  });
+
+  it("checks the disk again once the download has answered, not at its first 100 %", async () => {
+    initI18n();
+    vi.spyOn(console, "log").mockImplementation(() => {});
+    const server = await startLocalServer((_req, res) => {
+      res.writeHead(200, { "Content-Length": "1024" });
+      res.end(Buffer.alloc(1024));
+    });
+    try {
+      const release = holdRename(transport());
+      const onDownloaded = vi.fn();
+      const row = { ...SERMON, audio: `${server.url}/12.mp3` };
+      const { container } = mount({ row, category: "Sermons", onDownloaded });
+      const icon = () => container.querySelector("button[aria-label='Download mp3'] svg");
+      await waitFor(() => expect(icon()?.getAttribute("class")).toContain("text-ocean"));
+
+      fireEvent.click(screen.getByRole("button", { name: "Download mp3" }));
+      await within(await screen.findByRole("dialog")).findByText("100%");
+      await new Promise((r) => setTimeout(r, 100));
+      expect(onDownloaded).not.toHaveBeenCalled();
+
+      release();
+      await waitFor(() => expect(icon()?.getAttribute("class")).toContain("text-orange-500"));
+      expect(onDownloaded).toHaveBeenCalledTimes(1);
+    } finally {
+      await server.close();
+    }
   });
 
   it("shows nothing for a row without audio", () => {

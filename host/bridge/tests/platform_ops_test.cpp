@@ -5,6 +5,7 @@
 
 #include "core/main_thread.hpp"
 #include "services/tests/loopback_server.hpp"
+#include "services/tests/recording_sink.hpp"
 #include "services/tests/temp_dir.hpp"
 #include "services/tests/test_signer.hpp"
 
@@ -13,19 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using testing::RecordingSink;
 using testing::ScopedEnv;
 using testing::TempDir;
 
 constexpr const char* kId = "com.prophettolmar.org";
-
-struct RecordingSink : EventSink {
-  std::mutex mutex;
-  std::vector<std::pair<std::string, Json>> events;
-  void emit(const std::string& name, const Json& payload) override {
-    std::lock_guard lock(mutex);
-    events.emplace_back(name, payload);
-  }
-};
 
 // The real services over a temporary home; only the desktop launcher and the process exit are
 // replaced, since a test must not open a browser or end itself.
@@ -114,7 +107,7 @@ TEST_F(PlatformOpsTest, NamesMissingAndMistypedArguments) {
        "plugin:fs|mkdir: argument \"options.recursive\" must be true or false"},
       {"plugin:fs|write_file",
        {{"path", "x"}, {"options", app}},
-       "plugin:fs|write_file: the file's bytes must come as the request body"},
+       "plugin:fs|write_file: the file's bytes must come as the body of an upload"},
       {"plugin:fs|open",
        {{"path", "x"}, {"options", app}},
        "plugin:fs|open is not supported: read and write whole files instead"},
@@ -213,12 +206,17 @@ TEST_F(PlatformOpsTest, OpensOnlyAllowedAddressesAndForwardsPageEvents) {
             std::string::npos);
   EXPECT_EQ(launched, std::vector<std::string>{"tel:0123456789"});
 
-  value("plugin:event|listen", {{"event", "theme"}, {"handler", 3}});
+  // The page's client sends the event name alone (it keeps its handlers itself).
+  EXPECT_EQ(value("plugin:event|listen", {{"event", "theme"}}), nullptr);
   EXPECT_TRUE(events.listened("theme"));
   value("plugin:event|emit", {{"event", "theme"}, {"payload", "dark"}});
   value("plugin:event|emit_to", {{"target", {{"kind", "Any"}}}, {"event", "theme"}});
-  value("plugin:event|unlisten", {{"event", "theme"}, {"eventId", 3}});
+  EXPECT_EQ(value("plugin:event|unlisten", {{"event", "theme"}}), nullptr);
   EXPECT_FALSE(events.listened("theme"));
+  EXPECT_NE(error("plugin:event|listen", {{"event", "a b"}}).find("invalid event name"),
+            std::string::npos);
+  EXPECT_NE(error("plugin:event|listen", json::object()).find("missing argument \"event\""),
+            std::string::npos);
   ASSERT_EQ(sink.events.size(), 2u);
   EXPECT_EQ(sink.events[0], (std::pair<std::string, Json>{"theme", "dark"}));
 

@@ -15,7 +15,7 @@ class CommandTableTest : public ::testing::Test {
   std::ostringstream out;
   DownloadManager downloads{out};
   RecordingSink events;
-  CommandTable table{downloads, events, out};
+  CommandTable table{downloads, events, testing::any_path(), out};
 };
 
 TEST_F(CommandTableTest, KnowsOnlyItsCommandsByExactName) {

@@ -5,7 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "commands/command_table.hpp"
+#include "core/tests/release_probe.hpp"
 #include "http_test_server.hpp"
 #include "test_support.hpp"
 
@@ -50,7 +53,7 @@ class DownloadAudioTest : public ::testing::Test {
   std::ostringstream out;
   DownloadManager downloads{out};
   testing::RecordingSink events;
-  CommandTable table{downloads, events, out};
+  CommandTable table{downloads, events, testing::any_path(), out};
 };
 
 TEST_F(DownloadAudioTest, KnownLengthReportsEveryChunkAndRenamesAtTheEnd) {
@@ -304,7 +307,7 @@ TEST_F(DownloadAudioTest, TwoDownloadsUnderOneId) {
   attachment_gate->open();
 }
 
-TEST_F(DownloadAudioTest, ManyDownloadsRunAtOnceOffTheMainThread) {
+TEST_F(DownloadAudioTest, ManyDownloadsRunOffTheMainThread) {
   const std::string body = testing::pattern_bytes(300000);
   server.route("/f.mp3", testing::fixed_body(body, 10000, 5ms));
   std::vector<std::unique_ptr<ReplyBox>> replies;
@@ -323,12 +326,96 @@ TEST_F(DownloadAudioTest, ManyDownloadsRunAtOnceOffTheMainThread) {
   for (const auto& event : events.events()) EXPECT_NE(event.thread, main_thread);
 }
 
+TEST_F(DownloadAudioTest, DownloadsShareABoundedPoolAndAWaitingOneCanBeCancelled) {
+  const std::string body = testing::pattern_bytes(20000);
+  auto gate = server.make_gate();
+  server.route("/held.mp3", testing::stall_after(body, 1000, gate));
+  const std::size_t running = CommandTable::kDownloadThreads;
+  const std::size_t count = running + 3;
+  std::vector<std::unique_ptr<ReplyBox>> replies;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto id = std::to_string(i);
+    replies.push_back(start(id, server.url("/held.mp3"), dir / (id + ".mp3")));
+  }
+  for (std::size_t i = 0; i < running; ++i) ASSERT_TRUE(downloading(std::to_string(i), 1000)) << i;
+  std::this_thread::sleep_for(300ms);  // one more connection would show by now
+  EXPECT_EQ(server.requests().size(), running) << "the others wait for a thread";
+
+  // A download still waiting is registered: a cancel stops it before it ever connects.
+  const std::string last = std::to_string(count - 1);
+  EXPECT_TRUE(cancel(last));
+  gate->open();
+  for (std::size_t i = 0; i + 1 < count; ++i) {
+    EXPECT_EQ(replies[i]->value()["status"], "Completed") << i;
+    EXPECT_EQ(testing::read_file(dir / (std::to_string(i) + ".mp3")), body) << i;
+  }
+  EXPECT_EQ(replies.back()->error(), "Download cancelled");
+  EXPECT_EQ(statuses(last), std::vector<std::string>{"Cancelled"});
+  EXPECT_FALSE(fs::exists(dir / (last + ".mp3")));
+  EXPECT_FALSE(fs::exists(dir / (last + ".tmp")));
+  EXPECT_EQ(server.requests().size(), count - 1);
+}
+
+TEST_F(DownloadAudioTest, TheReplyIsReleasedOnTheMainThread) {
+  // The bridge's reply holds the web view's reply object, which only the main thread may drop.
+  server.route("/a.mp3", testing::fixed_body(testing::pattern_bytes(5000), 1000, 20ms));
+  server.route("/missing", testing::status_only(404));
+  auto log = std::make_shared<testing::ReleaseProbe::Log>();
+  int answered = 0;
+  for (const char* route : {"/a.mp3", "/missing"}) {
+    table.dispatch("download_audio",
+                   {{"id", route}, {"url", server.url(route)}, {"fileFullPath", dir / "a.mp3"}},
+                   [&answered, probe = testing::ReleaseProbe(log)](CommandOutcome) { ++answered; });
+  }
+  ASSERT_TRUE(pump_main_until([&] { return log->released().size() == 2; }, 15000));
+  EXPECT_EQ(answered, 2);
+  for (const auto& thread : log->released()) EXPECT_EQ(thread, std::this_thread::get_id());
+}
+
+// Cancels its download from inside the event that reports the whole declared body received:
+// the moment between the last byte and the end of the transfer.
+class CancelWhenComplete : public testing::RecordingSink {
+ public:
+  explicit CancelWhenComplete(DownloadManager& downloads) : downloads_(downloads) {}
+  void emit(const std::string& name, const nlohmann::ordered_json& payload) override {
+    RecordingSink::emit(name, payload);
+    if (payload["status"] == "Downloading" && payload["percent"] == 100.0)
+      cancelled_ = downloads_.cancel(payload["id"]);
+  }
+  bool cancelled() const { return cancelled_; }
+
+ private:
+  DownloadManager& downloads_;
+  std::atomic<bool> cancelled_{false};
+};
+
+TEST_F(DownloadAudioTest, ACancelAfterTheWholeBodyArrivedKeepsTheCompleteFile) {
+  const std::string body = testing::pattern_bytes(4000);
+  server.route("/whole.mp3", testing::fixed_body(body, 1000, 20ms));
+  const std::string path = dir / "whole.mp3";
+  CancelWhenComplete sink(downloads);
+  CommandTable late(downloads, sink, testing::any_path(), out);
+  ReplyBox box;
+  late.dispatch("download_audio",
+                {{"id", "4"}, {"url", server.url("/whole.mp3")}, {"fileFullPath", path}},
+                box.reply());
+  const json result = box.value();
+  EXPECT_EQ(result.value("status", result.dump()), "Completed");
+  EXPECT_TRUE(sink.cancelled()) << "the cancel found the download still running";
+  std::vector<std::string> seen;
+  for (const auto& e : sink.progress("4")) seen.push_back(e["status"]);
+  EXPECT_EQ(seen.back(), "Completed");
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "Cancelled"), 0);
+  EXPECT_EQ(testing::read_file(path), body);
+  EXPECT_FALSE(fs::exists(dir / "whole.tmp"));
+}
+
 TEST_F(DownloadAudioTest, ClosingTheTableStopsStalledDownloads) {
   auto gate = server.make_gate();
   server.route("/stalls.mp3", testing::stall_after(testing::pattern_bytes(50000), 1000, gate));
   ReplyBox box;
   {
-    CommandTable closing(downloads, events, out);
+    CommandTable closing(downloads, events, testing::any_path(), out);
     closing.dispatch(
         "download_audio",
         {{"id", "s"}, {"url", server.url("/stalls.mp3")}, {"fileFullPath", dir / "s.mp3"}},

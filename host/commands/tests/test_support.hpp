@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "commands/command_table.hpp"
 #include "core/command_outcome.hpp"
 #include "core/event_sink.hpp"
 #include "core/main_thread.hpp"
@@ -98,6 +99,13 @@ class RecordingSink : public EventSink {
   std::condition_variable changed_;
   std::vector<RecordedEvent> events_;
 };
+
+// Every path as given: the application's confinement to the Downloads and data folders is
+// tested with the application's dispatcher (host/app/tests).
+inline CommandScope any_path() {
+  const auto same = [](const std::filesystem::path& path) { return path; };
+  return {same, same};
+}
 
 // Catches one reply; `await` pumps the main loop until it arrives.
 class ReplyBox {

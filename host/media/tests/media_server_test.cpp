@@ -1,6 +1,7 @@
 #include "media/media_server.hpp"
 
 #include <gtest/gtest.h>
+#include <libsoup/soup.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -213,6 +214,39 @@ TEST_F(MediaServerTest, TokensDifferBetweenRuns) {
   const auto other = MediaServer::start(downloads_, error);
   ASSERT_TRUE(other) << error;
   EXPECT_NE(other->base_url(), server_->base_url());
+}
+
+TEST_F(MediaServerTest, ARouteReadsBodiesItAdmitsOnlyAndSurvivesItsHandlersFaults) {
+  std::vector<std::string> received;
+  server_->add_route(
+      "/in",
+      [](SoupServerMessage* msg, const char*) {
+        const char* key =
+            soup_message_headers_get_one(soup_server_message_get_request_headers(msg), "X-Key");
+        if (key == nullptr) soup_server_message_set_status(msg, SOUP_STATUS_FORBIDDEN, nullptr);
+      },
+      [&received](SoupServerMessage* msg, const char* path) {
+        if (std::string_view(path) == "/in/throw") throw std::runtime_error("handler fault");
+        GBytes* body = soup_message_body_flatten(soup_server_message_get_request_body(msg));
+        gsize size = 0;
+        const auto* data = static_cast<const char*>(g_bytes_get_data(body, &size));
+        received.emplace_back(data, size);
+        g_bytes_unref(body);
+        soup_server_message_set_status(msg, SOUP_STATUS_OK, nullptr);
+      });
+  const std::string body = "bytes\xff\x00up";
+  const std::string length = "Content-Length: " + std::to_string(body.size()) + "\r\n";
+  EXPECT_EQ(raw_request(port_, "POST", "/in/x", length, body).status, 403);
+  EXPECT_TRUE(received.empty()) << "refused before the handler ran";
+  EXPECT_EQ(raw_request(port_, "POST", "/in/x", length + "X-Key: 1\r\n", body).status, 200);
+  EXPECT_EQ(received, std::vector<std::string>{body});
+  EXPECT_EQ(raw_request(port_, "POST", "/in/throw", length + "X-Key: 1\r\n", body).status, 500);
+  // The files are still served beside the route, and again without it.
+  EXPECT_EQ(get(kSermon).status, 200);
+  server_->remove_route("/in");
+  // Back to the files' own handler, which takes GET and HEAD only.
+  EXPECT_EQ(raw_request(port_, "POST", "/in/x", length + "X-Key: 1\r\n", body).status, 405);
+  EXPECT_EQ(received.size(), 1u);
 }
 
 TEST(MediaTypes, KnowsTheKeptKinds) {

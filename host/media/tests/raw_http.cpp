@@ -78,10 +78,10 @@ RawReply parse(const std::string& response) {
 }  // namespace
 
 RawReply raw_request(int port, const std::string& method, const std::string& target,
-                     const std::string& extra) {
+                     const std::string& extra, const std::string& body) {
   const std::string request = method + " " + target +
                               " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                              "\r\nConnection: close\r\n" + extra + "\r\n";
+                              "\r\nConnection: close\r\n" + extra + "\r\n" + body;
   auto pending =
       std::async(std::launch::async, [port, request] { return exchange(port, request); });
   const bool done = pump_main_until(

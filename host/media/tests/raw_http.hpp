@@ -19,9 +19,10 @@ struct RawReply {
 };
 
 // Sends one request to 127.0.0.1:port on a worker thread while this thread runs the default
-// GLib main context (where the server lives). `extra` holds whole header lines with CRLF.
+// GLib main context (where the server lives). `extra` holds whole header lines with CRLF; `body`
+// follows the headers as it is.
 RawReply raw_request(int port, const std::string& method, const std::string& target,
-                     const std::string& extra = {});
+                     const std::string& extra = {}, const std::string& body = {});
 
 // Sends a GET, reads the first bytes of the answer and hangs up, as a player does on a seek.
 void abandoned_request(int port, const std::string& target, std::size_t keep_bytes);

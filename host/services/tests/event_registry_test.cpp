@@ -12,16 +12,18 @@ struct RecordingSink : EventSink {
   }
 };
 
-TEST(EventRegistry, KeepsTrackOfListenersPerEvent) {
+TEST(EventRegistry, KeepsTrackOfListenedEvents) {
   RecordingSink sink;
   EventRegistry registry(sink);
-  EXPECT_EQ(registry.listen("download_progress", 1), 1);
-  registry.listen("download_progress", 2);
-  registry.unlisten("download_progress", 1);
+  // The page says `listen` for each handler it adds and `unlisten` when an event's last one stops.
+  registry.listen("download_progress");
+  registry.listen("download_progress");
+  registry.listen("update_download_progress");
   EXPECT_TRUE(registry.listened("download_progress"));
-  registry.unlisten("download_progress", 2);
+  registry.unlisten("download_progress");
   EXPECT_FALSE(registry.listened("download_progress"));
-  registry.unlisten("never", 5);  // unknown: nothing to do
+  EXPECT_TRUE(registry.listened("update_download_progress"));
+  registry.unlisten("never");  // unknown: nothing to do
 }
 
 TEST(EventRegistry, EmitsToThePageThroughTheSink) {
@@ -41,7 +43,7 @@ TEST(EventRegistry, RefusesNamesThatAreNotPlainWords) {
   EventRegistry registry(sink);
   for (const char* name : {"", "a b", "x');alert(1);//", "é"}) {
     EXPECT_THROW(registry.emit(name, nullptr), std::runtime_error) << name;
-    EXPECT_THROW(registry.listen(name, 1), std::runtime_error) << name;
+    EXPECT_THROW(registry.listen(name), std::runtime_error) << name;
   }
   EXPECT_TRUE(sink.events.empty());
   EXPECT_TRUE(valid_event_name("app://update-status_1:x/y"));

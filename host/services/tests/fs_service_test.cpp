@@ -1,6 +1,12 @@
 #include "services/fs_service.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 #include "services/tests/temp_dir.hpp"
 
@@ -117,6 +123,123 @@ TEST_F(FsServiceTest, EveryOperationAsksTheGuard) {
   EXPECT_THROW(service.truncate(bad, 0), std::runtime_error);
   EXPECT_FALSE(fs::exists(root / "Downloads/forbidden"));
   EXPECT_EQ(read_text(root / "Downloads/ok"), "ok");
+}
+
+TEST_F(FsServiceTest, ReadsOnlyRegularFiles) {
+  // A FIFO with no writer: opening it for reading in the usual way waits for a writer, forever.
+  fs::create_directories(root / "Downloads");
+  ASSERT_EQ(::mkfifo((root / "Downloads/pipe").c_str(), 0600), 0);
+  fs::create_directories(root / "Downloads/folder");
+  for (const char* name : {"pipe", "folder"}) {
+    auto reading = std::async(std::launch::async, [&] {
+      try {
+        service.read_file(in_downloads(name));
+      } catch (const std::system_error& e) {
+        return std::string(e.what());
+      }
+      return std::string("read");
+    });
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      // Let the blocked read go (a writer appears and leaves), then fail.
+      ::close(::open((root / "Downloads" / name).c_str(), O_WRONLY | O_NONBLOCK));
+      reading.wait();
+      FAIL() << name << ": read_file waited instead of refusing";
+    }
+    EXPECT_NE(reading.get().find(name), std::string::npos) << name;
+  }
+  EXPECT_THROW(service.read_text_file(in_downloads("pipe")), std::system_error);
+  EXPECT_THROW(service.copy_file(in_downloads("pipe"), in_downloads("copy")), std::system_error);
+  EXPECT_FALSE(fs::exists(root / "Downloads/copy"));
+}
+
+// The program's own file and folder are never changed through the service; reading them is fine.
+TEST(FsServiceProgram, KeepsTheProgramAndItsFolderFromWritesRenamesAndRemovals) {
+  TempDir root;
+  const fs::path bin = root / "home/.local/bin";
+  const fs::path program = bin / "zevozad-tolmar";
+  write_text(program, "program");
+  write_text(root / "home/Downloads/song.mp3", "song");
+  write_text(root / "home/notes.txt", "notes");
+  fs::create_symlink(bin, root / "home/Downloads/bin-link");
+  fs::create_symlink(program, root / "home/Downloads/program-link");
+  // Named through a link, as /proc/self/exe may not be: the real folder is what counts.
+  fs::create_symlink(bin, root / "bin-alias");
+  FsService service(
+      [&] {
+        return std::optional<UserDirs>(UserDirs{root / "home/.local/share/id",
+                                                root / "home/Downloads", root / "home/Music",
+                                                root / "home"});
+      },
+      [](const fs::path& path, FollowLinks) { return path; }, root / "bin-alias/zevozad-tolmar");
+
+  const FsTarget song{(root / "home/Downloads/song.mp3").string(), std::nullopt};
+  const auto at = [&](const std::string& rel) {
+    return FsTarget{(root / rel).string(), std::nullopt};
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case refused[] = {
+      {"write the program",
+       [&] { service.write_file(at("home/.local/bin/zevozad-tolmar"), bytes("x")); }},
+      {"write beside it", [&] { service.write_text_file(at("home/.local/bin/resources"), "x"); }},
+      {"write through a linked folder",
+       [&] { service.write_file(at("home/Downloads/bin-link/zevozad-tolmar"), bytes("x")); }},
+      {"truncate through a link", [&] { service.truncate(at("home/Downloads/program-link"), 0); }},
+      {"copy over it", [&] { service.copy_file(song, at("home/.local/bin/zevozad-tolmar")); }},
+      {"copy into its folder", [&] { service.copy_file(song, at("home/.local/bin/song.mp3")); }},
+      {"make a folder in it", [&] { service.mkdir(at("home/.local/bin/resources/common"), true); }},
+      {"rename it away",
+       [&] { service.rename(at("home/.local/bin/zevozad-tolmar"), at("home/x")); }},
+      {"rename onto it", [&] { service.rename(song, at("home/.local/bin/zevozad-tolmar")); }},
+      {"rename a folder above it", [&] { service.rename(at("home/.local"), at("home/old")); }},
+      {"remove it", [&] { service.remove(at("home/.local/bin/zevozad-tolmar"), false); }},
+      {"remove its folder", [&] { service.remove(at("home/.local/bin"), true); }},
+      {"remove a folder above it", [&] { service.remove(at("home"), true); }},
+  };
+  for (const auto& c : refused) {
+    try {
+      c.change();
+      ADD_FAILURE() << c.name << ": allowed";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("would change the program or its folder"),
+                std::string::npos)
+          << c.name << ": " << e.what();
+    }
+  }
+  EXPECT_EQ(read_text(program), "program");
+  EXPECT_EQ(std::distance(fs::directory_iterator(bin), fs::directory_iterator{}), 1);
+
+  // Everything else goes on as before, reading the program included.
+  EXPECT_EQ(service.read_file(at("home/.local/bin/zevozad-tolmar")), bytes("program"));
+  service.write_text_file(at("home/notes.txt"), "new notes");
+  service.copy_file(song, at("home/Downloads/copy.mp3"));
+  service.rename(at("home/Downloads/copy.mp3"), at("home/Downloads/moved.mp3"));
+  service.remove(at("home/Downloads/program-link"), false);  // the link, not the program
+  EXPECT_EQ(read_text(root / "home/notes.txt"), "new notes");
+  EXPECT_EQ(read_text(root / "home/Downloads/moved.mp3"), "song");
+  EXPECT_EQ(read_text(program), "program");
+}
+
+// A program kept right in the home folder still lets the application use its own folders.
+TEST(FsServiceProgram, WorkingFoldersInsideTheProgramsFolderStayUsable) {
+  TempDir root;
+  write_text(root / "zevozad-tolmar", "program");
+  FsService service(
+      [&] {
+        return std::optional<UserDirs>(
+            UserDirs{root / ".local/share/id", root / "Downloads", root / "Music", root.path()});
+      },
+      [](const fs::path& path, FollowLinks) { return path; }, root / "zevozad-tolmar");
+  service.mkdir({(root / "Downloads/Aurenttolmar").string(), std::nullopt}, true);
+  service.mkdir({(root / ".local/share/id/fr").string(), std::nullopt}, true);
+  service.write_file({(root / ".local/share/id/fr/db.db").string(), std::nullopt}, bytes("db"));
+  EXPECT_EQ(read_text(root / ".local/share/id/fr/db.db"), "db");
+  EXPECT_THROW(service.write_file({(root / "resources").string(), std::nullopt}, bytes("x")),
+               std::runtime_error);
+  EXPECT_THROW(service.remove({(root / "Downloads").string(), std::nullopt}, true),
+               std::runtime_error);
 }
 
 }  // namespace

@@ -87,6 +87,13 @@ TEST(Minisign, RefusesWhatDoesNotVerify) {
       {"short signature", kPackage, with_line(1, b64("EDshort")), "malformed"},
       {"unknown algorithm", kPackage, with_line(1, b64("XX" + our_raw.substr(2))),
        "unsupported signature algorithm"},
+      // A prehashed signature under tags that differ from "ED" / "Ed" by one letter's case.
+      {"algorithm tag \"ed\"", kPackage, with_line(1, b64("ed" + our_raw.substr(2))),
+       "unsupported signature algorithm"},
+      {"algorithm tag \"eD\"", kPackage, with_line(1, b64("eD" + our_raw.substr(2))),
+       "unsupported signature algorithm"},
+      {"algorithm tag \"EE\"", kPackage, with_line(1, b64("EE" + our_raw.substr(2))),
+       "unsupported signature algorithm"},
       {"empty", kPackage, "", "malformed"},
   };
   for (const auto& c : cases) {
@@ -98,6 +105,20 @@ TEST(Minisign, RefusesWhatDoesNotVerify) {
 TEST(Minisign, RefusesMalformedPublicKeys) {
   for (const char* text : {"", "not base64 at all!", "RWQshort", "dW50cnVzdGVkIGNvbW1lbnQ6IHgK"})
     EXPECT_THROW(minisign::parse_public_key(text), std::runtime_error) << text;
+
+  // A real key under another algorithm tag than "Ed": refused, in every form the key may take.
+  TestSigner signer;
+  const auto file = signer.public_key_file();
+  const auto line = file.substr(file.find('\n') + 1);
+  const auto raw = minisign::base64_decode(line);
+  ASSERT_EQ(raw.substr(0, 2), "Ed");
+  for (const char* tag : {"ED", "ed", "eD", "EE", "XX"}) {
+    const auto retagged = b64(tag + raw.substr(2));
+    for (const auto& form : {retagged, "untrusted comment: minisign public key\n" + retagged + "\n",
+                             b64("untrusted comment: minisign public key\n" + retagged + "\n")}) {
+      EXPECT_THROW(minisign::parse_public_key(form), std::runtime_error) << tag << " in " << form;
+    }
+  }
 }
 
 // The release tool signs with the minisign program; its files must verify here.

@@ -240,13 +240,16 @@ TEST_F(UpdaterTest, DownloadFailuresAreErrors) {
 namespace tolmar {
 namespace {
 
+// A stand-in for a release build's program file: it names its kind as the real one does.
+const std::string kReleaseProgram = "#!/bin/sh\necho 1.2.0\n# zevozad-tolmar build kind: release\n";
+
 // What the release tool packs and signs is what the updater accepts.
 TEST(ReleaseTool, PacksAnUpdateTheUpdaterInstalls) {
   if (std::system("command -v minisign >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "minisign is not installed";
   TempDir dir;
   LoopbackServer server;
-  testing::write_text(dir / "built", "#!/bin/sh\necho 1.2.0\n");
+  testing::write_text(dir / "built", kReleaseProgram);
   testing::write_text(dir / "installed", "old");
   const std::string d = dir.path().string();
   const std::string script = std::string(TOLMAR_SOURCE_DIR) + "/tools/pack-release/pack-release.sh";
@@ -270,7 +273,66 @@ TEST(ReleaseTool, PacksAnUpdateTheUpdaterInstalls) {
   ASSERT_TRUE(found);
   EXPECT_EQ(found->body, "Notes");
   updater.download_and_install(found->rid, nullptr);
-  EXPECT_EQ(testing::read_text(dir / "installed"), "#!/bin/sh\necho 1.2.0\n");
+  EXPECT_EQ(testing::read_text(dir / "installed"), kReleaseProgram);
+}
+
+// Only a release build is packed: the tool reads the kind the program names in itself.
+TEST(ReleaseTool, RefusesAnythingButAReleaseBuild) {
+  if (std::system("command -v minisign >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "minisign is not installed";
+  TempDir dir;
+  const std::string d = dir.path().string();
+  ASSERT_EQ(
+      std::system(("cd " + d + " && minisign -G -W -p key.pub -s key.sec >/dev/null").c_str()), 0);
+  using namespace std::string_literals;
+  const std::string marker = "zevozad-tolmar build kind: ";
+  struct Case {
+    const char* name;
+    std::string program;
+    const char* reason;  // empty: packed
+  };
+  const Case cases[] = {
+      {"release",
+       "\x7f"
+       "ELF\0"s +
+           marker + "release\0rest"s,
+       ""},
+      {"developer",
+       "\x7f"
+       "ELF\0"s +
+           marker + "developer\0rest"s,
+       "is a developer build"},
+      {"no marker",
+       "\x7f"
+       "ELF\0rest"s,
+       "names no build kind"},
+      {"both", marker + "release\0"s + marker + "developer\0"s, "is a developer build"},
+      {"unknown kind", marker + "nightly\0"s, "unknown build kind"},
+      {"release that reads the update key", marker + "release\0TOLMAR_UPDATE_PUBKEY\0"s,
+       "reads run-time overrides"},
+      {"release that reads a probe", marker + "release\0TOLMAR_BENCH_PROBE\0"s,
+       "reads run-time overrides"},
+  };
+  const std::string script = std::string(TOLMAR_SOURCE_DIR) + "/tools/pack-release/pack-release.sh";
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir / "dist");
+    testing::write_text(dir / "program", c.program);
+    const std::string command = "cd " + d + " && " + script +
+                                " --program program --version 1.2.0 --arch x86_64"
+                                " --secret-key key.sec --base-url https://example.org/files"
+                                " --out dist >out.txt 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string output = testing::read_text(dir / "out.txt");
+    if (std::string(c.reason).empty()) {
+      EXPECT_EQ(status, 0) << c.name << ": " << output;
+      EXPECT_TRUE(std::filesystem::exists(dir / "dist/zevozad-tolmar-1.2.0-linux-x86_64.json"))
+          << c.name;
+    } else {
+      EXPECT_NE(status, 0) << c.name;
+      EXPECT_NE(output.find(c.reason), std::string::npos) << c.name << ": " << output;
+      EXPECT_FALSE(std::filesystem::exists(dir / "dist")) << c.name << ": something was written";
+    }
+  }
 }
 
 }  // namespace

@@ -23,11 +23,54 @@ TEST(PagePolicy, OnlyTheApplicationsOwnPagesStayInside) {
   for (const auto& [uri, inside] : cases) EXPECT_EQ(is_internal_navigation(uri), inside) << uri;
 }
 
+TEST(PagePolicy, TheMainViewStaysHomeAndUserClicksGoToTheDesktop) {
+  using enum NavigationStage;
+  using enum NavigationVerdict;
+  const std::string embed = "https://www.youtube.com/embed/abc?enablejsapi=1";
+  struct Case {
+    const char* what;
+    NavigationRequest request;
+    NavigationVerdict verdict;
+  };
+  const Case cases[] = {
+      {"own page", {"app://localhost/index.html#/sermons", navigation}, load},
+      {"own page, clicked", {"app://localhost/#/landing", navigation, true, true}, load},
+      {"player in a frame (script)", {embed, navigation}, load},
+      {"player in a frame (made on a click)", {embed, navigation, true, false}, load},
+      {"nocookie player", {"https://www.youtube-nocookie.com/embed/x", navigation}, load},
+      {"link to a player, clicked", {embed, navigation, true, true}, open_outside},
+      {"web link, clicked", {"https://example.org/a?b", navigation, true, true}, open_outside},
+      {"mail link, clicked", {"mailto:someone@example.org", navigation, true, true}, open_outside},
+      {"phone link, clicked", {"tel:0123456", navigation, true, true}, open_outside},
+      {"web address from a click handler", {"http://example.org/", navigation, true}, open_outside},
+      {"web address by script", {"https://example.org/", navigation}, refuse},
+      {"file link, clicked", {"file:///etc/passwd", navigation, true, true}, refuse},
+      {"custom scheme, clicked", {"smb://host/share", navigation, true, true}, refuse},
+      {"javascript link, clicked", {"javascript:alert(1)", navigation, true, true}, refuse},
+      {"data address by script", {"data:text/html,<p>x", navigation}, refuse},
+      {"other app host", {"app://localhost.evil/", navigation, true, true}, refuse},
+      {"new window, clicked", {"https://example.org/", new_window, true, true}, open_outside},
+      {"new window by script", {"https://example.org/", new_window}, refuse},
+      {"new window of our own page", {"app://localhost/", new_window, true, true}, refuse},
+      {"player answering in the main frame", {embed, response, false, false, true}, refuse},
+      {"player answering in a frame", {embed, response, false, false, false}, load},
+      {"web page answering in the main frame",
+       {"https://example.org/", response, false, false, true},
+       refuse},
+      {"own page answering", {"app://localhost/index.html", response, false, false, true}, load},
+  };
+  for (const auto& c : cases) EXPECT_EQ(decide_navigation(c.request), c.verdict) << c.what;
+}
+
 TEST(PagePolicy, ConnectionsOnlyToTheBridgeAndTheContentService) {
   Config config = build_config();
   config.settings.content_api_base = "http://127.0.0.1:8123/base";
   const std::string csp = content_security_policy(config);
   EXPECT_NE(csp.find("connect-src 'self' ipc: http://127.0.0.1:8123;"), std::string::npos) << csp;
+  // With the loopback server running, its uploads too.
+  EXPECT_NE(content_security_policy(config, "http://127.0.0.1:4000")
+                .find("connect-src 'self' ipc: http://127.0.0.1:4000 http://127.0.0.1:8123;"),
+            std::string::npos);
   EXPECT_EQ(csp.find("'unsafe-eval'"), std::string::npos);
   EXPECT_NE(csp.find("script-src 'self' https://www.youtube.com"), std::string::npos);
   EXPECT_EQ(origin_of("https://api.example.org:8443/x?y"), "https://api.example.org:8443");

@@ -17,6 +17,7 @@ export interface AppOptions {
   env?: Record<string, string>;
   display?: Display;
   program?: string; // another copy of the program (the update tests install over theirs)
+  downloadsDir?: string; // the Downloads folder (XDG_DOWNLOAD_DIR); home/Downloads unless given
 }
 
 export interface RunningApp {
@@ -41,7 +42,7 @@ export async function launchApp(options: AppOptions = {}): Promise<RunningApp> {
   const display = options.display ?? (await startXvfb(width, height));
   const home =
     options.home ?? mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-home-"));
-  const downloadsDir = path.join(home, "Downloads");
+  const downloadsDir = options.downloadsDir ?? path.join(home, "Downloads");
   mkdirSync(downloadsDir, { recursive: true });
   const port = await freePort();
   const driver: Started = start("WebKitWebDriver", [`--port=${port}`], {
@@ -53,6 +54,7 @@ export async function launchApp(options: AppOptions = {}): Promise<RunningApp> {
       // No sound card here: a silent sink that still runs in real time.
       GST_PLUGIN_FEATURE_RANK: "fakeaudiosink:MAX",
       NO_AT_BRIDGE: "1",
+      ...(options.downloadsDir ? { XDG_DOWNLOAD_DIR: downloadsDir } : {}),
       ...options.env,
     },
   });

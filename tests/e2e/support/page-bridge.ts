@@ -1,7 +1,32 @@
 // Calls into the host from inside the page, the way the front end's transport does.
-import type { Browser } from "./app";
+import { execFileSync } from "node:child_process";
 
-/** A byte call through ipc://; the page fills the body with `size` pattern bytes (or none). */
+import type { Browser } from "./app";
+import { eventually } from "./scenario";
+
+/** The checksum the byte calls answer, of bytes seen from the test. */
+export function checksum(bytes: Uint8Array): number {
+  let sum = 0;
+  for (const b of bytes) sum = (sum * 33 + b) >>> 0;
+  return sum;
+}
+
+/** A sermon picture's bytes as its database stores them, read with the sqlite3 tool. */
+export function storedPicture(db: string, name: string): Uint8Array {
+  const hex = execFileSync("sqlite3", [
+    db,
+    `SELECT hex(file) FROM image_sermons WHERE name='${name.replace(/'/g, "''")}'`,
+  ])
+    .toString()
+    .trim();
+  return Uint8Array.from(Buffer.from(hex, "hex"));
+}
+
+/**
+ * A byte call as the page's client makes it (docs/bridge.md): the arguments percent-encoded in
+ * `X-Ipc-Args`; with a body (`size` pattern bytes) to the upload address, without one to ipc://.
+ * `text` is the answer decoded when it is an error or JSON.
+ */
 export async function byteCall(
   browser: Browser,
   cmd: string,
@@ -15,17 +40,22 @@ export async function byteCall(
       n: number | null,
       done: (r: unknown) => void,
     ) => {
+      const w = window as unknown as {
+        __TOLMAR_BRIDGE_TOKEN__: string;
+        __TOLMAR_SETTINGS__: { uploadBase?: string };
+      };
       const body = n === null ? undefined : new Uint8Array(n);
       if (body)
         for (let i = 0; i < body.length; i++)
           body[i] = (i * 31 + (i >> 8)) & 0xff;
-      fetch(`ipc://localhost/${c}`, {
+      const url = body
+        ? `${w.__TOLMAR_SETTINGS__.uploadBase}${encodeURIComponent(c)}`
+        : `ipc://localhost/${c}`;
+      fetch(url, {
         method: "POST",
         headers: {
-          "X-Ipc-Args": JSON.stringify(a),
-          "X-Ipc-Token": (
-            window as unknown as { __TOLMAR_BRIDGE_TOKEN__: string }
-          ).__TOLMAR_BRIDGE_TOKEN__,
+          "X-Ipc-Args": encodeURIComponent(JSON.stringify(a)),
+          "X-Ipc-Token": w.__TOLMAR_BRIDGE_TOKEN__,
         },
         body,
       })
@@ -34,7 +64,10 @@ export async function byteCall(
           let checksum = 0;
           for (let i = 0; i < bytes.length; i++)
             checksum = (checksum * 33 + bytes[i]!) >>> 0;
-          const text = r.ok ? "" : new TextDecoder().decode(bytes);
+          const json = (r.headers.get("Content-Type") ?? "").startsWith(
+            "application/json",
+          );
+          const text = r.ok && !json ? "" : new TextDecoder().decode(bytes);
           done({ status: r.status, size: bytes.length, checksum, text });
         })
         .catch((e) =>
@@ -47,6 +80,27 @@ export async function byteCall(
   )) as { status: number; size: number; checksum: number; text: string };
 }
 
+/** Writes `size` pattern bytes with write_file, then reads the file back with read_file. */
+export async function writeAndReadBack(
+  browser: Browser,
+  args: Record<string, unknown>,
+  size: number,
+): Promise<{
+  written: Awaited<ReturnType<typeof byteCall>>;
+  read: Awaited<ReturnType<typeof byteCall>>;
+}> {
+  const written = await byteCall(browser, "plugin:fs|write_file", args, size);
+  const read = await byteCall(browser, "plugin:fs|read_file", args);
+  return { written, read };
+}
+
+/** The checksum byteCall reports, of bytes at hand. */
+export function checksum(bytes: Uint8Array): number {
+  let sum = 0;
+  for (const b of bytes) sum = (sum * 33 + b) >>> 0;
+  return sum;
+}
+
 export function patternChecksum(size: number): number {
   let checksum = 0;
   for (let i = 0; i < size; i++)
@@ -56,6 +110,17 @@ export function patternChecksum(size: number): number {
 
 /** Starts recording host events in the page; read them with recordedEvents(). */
 export async function recordEvents(browser: Browser): Promise<void> {
+  // The page installs its dispatcher when its script has run, which may be after the start.
+  await eventually(
+    () =>
+      browser.execute(
+        () =>
+          (window as unknown as { __TOLMAR_EVENTS__?: unknown })
+            .__TOLMAR_EVENTS__ !== undefined,
+      ),
+    (installed) => installed,
+    "the page's event dispatcher",
+  );
   await browser.execute(() => {
     const w = window as unknown as {
       __TOLMAR_EVENTS__: {

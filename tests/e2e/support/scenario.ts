@@ -18,6 +18,11 @@ export function scenario(
   });
 }
 
+/**
+ * Probes until `accept` takes the answer or `ms` have passed. A probe that throws (a stale
+ * element, a page between two renders, a driver call that lost the race) is probed again; only
+ * the deadline fails the wait, naming the last answer or error.
+ */
 export async function eventually<T>(
   probe: () => Promise<T>,
   accept: (value: T) => boolean,
@@ -25,11 +30,20 @@ export async function eventually<T>(
   ms = 10000,
 ): Promise<T> {
   const deadline = Date.now() + ms;
-  let last: T | undefined;
-  while (Date.now() < deadline) {
-    last = await probe();
-    if (accept(last)) return last;
+  let last: { value: T } | { error: unknown };
+  do {
+    try {
+      const value = await probe();
+      if (accept(value)) return value;
+      last = { value };
+    } catch (error) {
+      last = { error };
+    }
     await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`${what}: still ${JSON.stringify(last)} after ${ms} ms`);
+  } while (Date.now() < deadline);
+  const seen =
+    "error" in last
+      ? `the probe still failed: ${String((last.error as Error)?.message ?? last.error)}`
+      : `still ${JSON.stringify(last.value)}`;
+  throw new Error(`${what}: ${seen} after ${ms} ms`);
 }

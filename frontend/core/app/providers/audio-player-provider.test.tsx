@@ -118,6 +118,60 @@ describe("source resolution", () => {
     expect(pauseSpy).toHaveBeenCalled();
   });
 
+  it("without a media server, plays the kept copy from memory, also offline", async () => {
+    window.__TOLMAR_SETTINGS__ = {}; // the host could not start its media server
+    vi.spyOn(navigator, "onLine", "get").mockReturnValue(false);
+    const bytes = Uint8Array.from([0x49, 0x44, 0x33, 4, 0, 0xff, 0xfb]);
+    const file = path.join(transport().directory("Download"), "Aurenttolmar/Sermons/en/en");
+    mkdirSync(file, { recursive: true });
+    writeFileSync(path.join(file, "12_La_Foi.mp3"), bytes);
+    const made: Blob[] = [];
+    const create = vi.spyOn(URL, "createObjectURL").mockImplementation((blob) => {
+      made.push(blob as Blob);
+      return `blob:app://localhost/${made.length}`;
+    });
+    const revoke = vi.spyOn(URL, "revokeObjectURL").mockImplementation(() => {});
+    const { audio } = mount();
+
+    act(() => player.setAudio(sermon));
+    await waitFor(() => expect(player.playedAudioUrl).toBe("blob:app://localhost/1"));
+    expect(notices).toEqual([]);
+    expect(audio().getAttribute("src")).toBe("blob:app://localhost/1");
+    expect(create).toHaveBeenCalledTimes(1);
+    expect(made[0]?.type).toBe("audio/mpeg");
+    expect(new Uint8Array(await (made[0] as Blob).arrayBuffer())).toEqual(bytes);
+
+    // WebKit never reports "enough data" for such a copy, so its autoplay would not start it.
+    act(() => void audio().dispatchEvent(new Event("canplay")));
+    expect(playSpy).toHaveBeenCalledTimes(1);
+
+    // The copy in memory is let go once the player has moved on from it.
+    expect(revoke).not.toHaveBeenCalled();
+    act(() => player.setAudio({ url: "", title: "", modelId: 0 }));
+    await waitFor(() => expect(revoke).toHaveBeenCalledWith("blob:app://localhost/1"));
+  });
+
+  it("without a media server, lets go of a copy read for a track that is no longer wanted", async () => {
+    window.__TOLMAR_SETTINGS__ = {};
+    keep("Aurenttolmar/Sermons/en/en/1_Lent.mp3");
+    keep("Aurenttolmar/Sermons/en/en/2_Rapide.mp3");
+    const t = transport();
+    const call = t.call.bind(t);
+    vi.spyOn(t, "call").mockImplementation(async (cmd, args) => {
+      if (JSON.stringify(args).includes("1_Lent")) await new Promise((r) => setTimeout(r, 80));
+      return call(cmd, args);
+    });
+    let made = 0;
+    vi.spyOn(URL, "createObjectURL").mockImplementation(() => `blob:app://localhost/${++made}`);
+    const revoke = vi.spyOn(URL, "revokeObjectURL").mockImplementation(() => {});
+    mount();
+    act(() => player.setAudio({ url: "https://s/1.mp3", title: "1 : Lent", modelId: 1 }));
+    act(() => player.setAudio({ url: "https://s/2.mp3", title: "2 : Rapide", modelId: 2 }));
+    await waitFor(() => expect(made).toBe(2));
+    expect(player.playedAudioUrl).toBe("blob:app://localhost/1");
+    expect(revoke.mock.calls).toEqual([["blob:app://localhost/2"]]);
+  });
+
   it("applies only the newest track's source when tracks change quickly", async () => {
     keep("Aurenttolmar/Sermons/en/en/1_Lent.mp3");
     const t = transport();
@@ -168,6 +222,23 @@ describe("element and operations", () => {
     vi.spyOn(audio(), "paused", "get").mockReturnValue(false);
     act(() => player.togglePlayPause());
     expect(pauseSpy).toHaveBeenCalledTimes(1);
+  });
+
+  it("starts a track asked to play by itself once it can play, and only once", async () => {
+    const { audio } = mount();
+    act(() => player.setAudio({ ...sermon, autoplay: false }));
+    await waitFor(() => expect(player.playedAudioUrl).toBe(sermon.url));
+    act(() => void audio().dispatchEvent(new Event("canplay")));
+    expect(playSpy).not.toHaveBeenCalled();
+
+    act(() => player.setAudio({ ...sermon, url: "https://cdn/13.mp3", modelId: 8 }));
+    await waitFor(() => expect(player.playedAudioUrl).toBe("https://cdn/13.mp3"));
+    act(() => void audio().dispatchEvent(new Event("canplay")));
+    expect(playSpy).toHaveBeenCalledTimes(1);
+    // Later canplay events (after a seek, after the user paused) leave it as it is.
+    act(() => void audio().dispatchEvent(new Event("pause")));
+    act(() => void audio().dispatchEvent(new Event("canplay")));
+    expect(playSpy).toHaveBeenCalledTimes(1);
   });
 
   it("with repeat one, replays the same track at its end without changing the state", async () => {

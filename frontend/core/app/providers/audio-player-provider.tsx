@@ -15,7 +15,7 @@ import { useLanguage } from "../../i18n/language-context";
 import type { AudioTrack } from "../../player/audio-track";
 import { findNeighbourTrack, type RepeatMode } from "../../player/neighbour-track";
 import { showPlayerNotice } from "../../player/player-notices";
-import { resolveSource } from "../../player/resolve-source";
+import { releaseSource, resolveSource } from "../../player/resolve-source";
 import { trackCategory, type TrackCategory } from "../../player/track-category";
 
 export type { AudioTrack } from "../../player/audio-track";
@@ -134,7 +134,10 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
       online: navigator.onLine,
     })
       .then((source) => {
-        if (stale) return;
+        if (stale) {
+          if (source.kind === "kept") releaseSource(source.url);
+          return;
+        }
         if (source.kind === "offline") {
           showPlayerNotice(latest.current.t("alert.cannot_download"));
           audioRef.current?.pause();
@@ -150,6 +153,22 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
       stale = true;
     };
   }, [audioUrl, audioTitle, audioId, albumId, autoPlay, closePlayer]);
+
+  // WebKit's own autoplay waits for "enough data", which an in-memory copy never reports (it
+  // stays at "future data"), so a track asked to start by itself is started once it can play.
+  const autoStart = useRef(false);
+  useLayoutEffect(() => {
+    autoStart.current = autoPlay && playedAudioUrl !== "";
+  }, [autoPlay, playedAudioUrl]);
+  const onCanPlay = useCallback(() => {
+    const element = audioRef.current;
+    if (!autoStart.current || !element) return;
+    autoStart.current = false;
+    if (element.paused) element.play().catch(reportPlayFailure);
+  }, []);
+
+  // An in-memory copy lives as long as the element may still read it.
+  useEffect(() => () => releaseSource(playedAudioUrl), [playedAudioUrl]);
 
   // Closed: the element lets go of what it had loaded.
   useEffect(() => {
@@ -254,7 +273,11 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
         autoPlay={autoPlay}
         preload="auto"
         hidden
-        onPlaying={() => setPlay(true)}
+        onCanPlay={onCanPlay}
+        onPlaying={() => {
+          autoStart.current = false;
+          setPlay(true);
+        }}
         onPause={() => setPlay(false)}
         onEnded={onEnded}
       />

@@ -79,6 +79,7 @@ export class NodeFiles {
           name: e.name,
           isFile: e.isFile(),
           isDirectory: e.isDirectory(),
+          isSymlink: e.isSymbolicLink(),
         }));
       case "read_file":
         return new Uint8Array(readFileSync(at("path")));

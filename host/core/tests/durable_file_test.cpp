@@ -1,4 +1,4 @@
-#include "core/atomic_write.hpp"
+#include "core/durable_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -24,32 +24,32 @@ std::size_t entries_in(const std::filesystem::path& dir) {
                                                 std::filesystem::directory_iterator{}));
 }
 
-TEST(AtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporaryFile) {
+TEST(DurableFile, ReplacesTheWholeFileAndLeavesNoTemporaryFile) {
   TempDir dir;
   write_text(dir / "f.db", "a much longer old content");
   const std::string fresh = "new";
-  write_file_atomically(dir / "f.db", span_of(fresh));
+  write_file_durably(dir / "f.db", span_of(fresh));
   EXPECT_EQ(read_text(dir / "f.db"), "new");
   EXPECT_EQ(entries_in(dir.path()), 1u);
 }
 
-TEST(AtomicWrite, KeepsTheOldModeOrTakesTheOneGiven) {
+TEST(DurableFile, KeepsTheOldModeOrTakesTheOneGiven) {
   TempDir dir;
   write_text(dir / "old", "x");
   std::filesystem::permissions(dir / "old", std::filesystem::perms(0600));
-  write_file_atomically(dir / "old", span_of("y"));
+  write_file_durably(dir / "old", span_of("y"));
   EXPECT_EQ(std::filesystem::status(dir / "old").permissions(), std::filesystem::perms(0600));
 
-  write_file_atomically(dir / "program", span_of("z"), 0755);
+  write_file_durably(dir / "program", span_of("z"), 0755);
   EXPECT_EQ(std::filesystem::status(dir / "program").permissions(), std::filesystem::perms(0755));
 }
 
-TEST(AtomicWrite, FailureLeavesTheOldContentAndNoTemporaryFile) {
+TEST(DurableFile, FailureLeavesTheOldContentAndNoTemporaryFile) {
   TempDir dir;
   // A folder in the file's place: the rename fails after the data was written.
   std::filesystem::create_directories(dir / "target");
   write_text(dir / "target" / "keep", "kept");
-  EXPECT_THROW(write_file_atomically(dir / "target", span_of("new")), std::system_error);
+  EXPECT_THROW(write_file_durably(dir / "target", span_of("new")), std::system_error);
   EXPECT_EQ(read_text(dir / "target" / "keep"), "kept");
   EXPECT_EQ(entries_in(dir.path()), 1u);
 
@@ -62,14 +62,32 @@ TEST(AtomicWrite, FailureLeavesTheOldContentAndNoTemporaryFile) {
   small.rlim_cur = 16;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   const std::string big(4096, 'x');
-  EXPECT_THROW(write_file_atomically(dir / "f.db", span_of(big)), std::system_error);
+  EXPECT_THROW(write_file_durably(dir / "f.db", span_of(big)), std::system_error);
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, old_handler);
   EXPECT_EQ(read_text(dir / "f.db"), "old content");
   EXPECT_EQ(entries_in(dir.path()), 2u);
 
   // No folder to write into.
-  EXPECT_THROW(write_file_atomically(dir / "absent" / "f", span_of("new")), std::system_error);
+  EXPECT_THROW(write_file_durably(dir / "absent" / "f", span_of("new")), std::system_error);
+}
+
+TEST(DurableFile, CopiesContentAndModeAndRefusesWhatIsNoRegularFile) {
+  TempDir dir;
+  write_text(dir / "source.db", "database bytes");
+  std::filesystem::permissions(dir / "source.db", std::filesystem::perms(0640));
+  write_text(dir / "copy.db", "older and longer content");
+  copy_file_durably(dir / "source.db", dir / "copy.db");
+  EXPECT_EQ(read_text(dir / "copy.db"), "database bytes");
+  EXPECT_EQ(std::filesystem::status(dir / "copy.db").permissions(), std::filesystem::perms(0640));
+
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder");
+  for (const char* source : {"fifo", "folder", "absent"}) {
+    EXPECT_THROW(copy_file_durably(dir / source, dir / "copy.db"), std::system_error) << source;
+    EXPECT_EQ(read_text(dir / "copy.db"), "database bytes") << source;
+  }
+  EXPECT_EQ(entries_in(dir.path()), 4u);  // no temporary file left behind
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+# embed_assets leaves out the files it is told to (a release build's developer-only files) and
+# embeds the rest. Run by ctest: cmake -DEMBED=<embed_assets> -DWORK=<folder> -P left_out.cmake
+file(REMOVE_RECURSE ${WORK})
+file(WRITE ${WORK}/dist/index.html "<!doctype html>")
+file(WRITE ${WORK}/dist/assets/index-1.js "export {};")
+file(WRITE ${WORK}/dist/assets/bridge-clients.js "window.x = 1;")
+execute_process(COMMAND ${EMBED} ${WORK}/dist ${WORK}/out assets/bridge-clients.js
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "embed_assets failed: ${status}")
+endif()
+file(READ ${WORK}/out/assets_index.cpp index)
+foreach(kept "/index.html" "/assets/index-1.js")
+  string(FIND "${index}" "\"${kept}\"" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${kept} is missing from the embedded files")
+  endif()
+endforeach()
+string(FIND "${index}" "bridge-clients" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "a left-out file was embedded")
+endif()

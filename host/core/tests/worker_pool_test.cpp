@@ -1,0 +1,122 @@
+#include "core/worker_pool.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "core/main_thread.hpp"
+#include "core/tests/release_probe.hpp"
+
+namespace tolmar {
+namespace {
+
+using testing::ReleaseProbe;
+
+TEST(WorkerPool, RunsAtMostItsThreadsAtOnce) {
+  std::atomic<int> running{0};
+  std::atomic<int> most{0};
+  std::atomic<int> done{0};
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  {
+    WorkerPool pool(3);
+    for (int i = 0; i < 8; ++i) {
+      pool.post([&, released] {
+        const int now = ++running;
+        int seen = most;
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+        released.wait();
+        --running;
+        ++done;
+      });
+    }
+    ASSERT_TRUE(pump_main_until([&] { return running == 3; }, 10000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a fourth would show now
+    EXPECT_EQ(running, 3);
+    release.set_value();
+    ASSERT_TRUE(pump_main_until([&] { return done == 8; }, 10000));
+  }
+  EXPECT_EQ(most, 3);
+}
+
+TEST(WorkerPool, DropsTasksThatHaveNotStartedAndReleasesThemOnTheClosingThread) {
+  auto log = std::make_shared<ReleaseProbe::Log>();
+  std::promise<void> release;
+  std::atomic<bool> started{false};
+  std::atomic<int> ran{0};
+  std::thread closer;
+  std::thread::id closing_thread;
+  {
+    auto pool = std::make_unique<WorkerPool>(1);
+    pool->post([&, gate = release.get_future().share()] {
+      started = true;
+      gate.wait();
+      ++ran;
+    });
+    for (int i = 0; i < 3; ++i) pool->post([&, probe = ReleaseProbe(log)] { ++ran; });
+    ASSERT_TRUE(pump_main_until([&] { return started.load(); }, 10000));
+    closer = std::thread([&, pool = std::move(pool)]() mutable {
+      closing_thread = std::this_thread::get_id();
+      pool.reset();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release.set_value();
+    closer.join();
+  }
+  EXPECT_EQ(ran, 1) << "only the running task finishes";
+  ASSERT_EQ(log->threads.size(), 3u);
+  for (const auto& thread : log->released()) EXPECT_EQ(thread, closing_thread);
+}
+
+TEST(WorkerPool, AnswersOnTheMainThreadAndReleasesTheReplyThere) {
+  auto log = std::make_shared<ReleaseProbe::Log>();
+  WorkerPool pool(2);
+  struct Answer {
+    std::optional<CommandOutcome> outcome;
+    std::thread::id thread;
+  };
+  Answer answers[3];
+  const std::function<CommandOutcome()> works[3] = {
+      [] { return CommandOutcome(Json("done")); },
+      []() -> CommandOutcome { throw std::runtime_error("disk on fire"); },
+      []() -> CommandOutcome { throw 42; },
+  };
+  for (int i = 0; i < 3; ++i) {
+    answer_from_worker(pool, works[i],
+                       [&answer = answers[i], probe = ReleaseProbe(log)](CommandOutcome outcome) {
+                         answer.outcome = std::move(outcome);
+                         answer.thread = std::this_thread::get_id();
+                       });
+  }
+  ASSERT_TRUE(pump_main_until([&] { return log->released().size() == 3; }, 10000));
+  EXPECT_EQ(std::get<Json>(*answers[0].outcome), "done");
+  EXPECT_EQ(std::get<CommandError>(*answers[1].outcome).message, "disk on fire");
+  EXPECT_EQ(std::get<CommandError>(*answers[2].outcome).message, "unknown error");
+  const auto main_thread = std::this_thread::get_id();
+  for (const auto& answer : answers) EXPECT_EQ(answer.thread, main_thread);
+  for (const auto& thread : log->threads) EXPECT_EQ(thread, main_thread);
+}
+
+TEST(MainLoop, EndsWithTheCodeOfTheQuit) {
+  post_to_main([] { quit_main_loop(3); });
+  EXPECT_EQ(run_main_loop(), 3);
+  // A quit asked for before the loop runs ends the next one at once; the one after runs again.
+  quit_main_loop(7);
+  EXPECT_EQ(run_main_loop(), 7);
+  bool ran = false;
+  post_to_main([&] {
+    ran = true;
+    quit_main_loop(0);
+  });
+  EXPECT_EQ(run_main_loop(), 0);
+  EXPECT_TRUE(ran);
+}
+
+}  // namespace
+}  // namespace tolmar

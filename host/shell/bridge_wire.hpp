@@ -1,0 +1,65 @@
+// The forms the page and the host share on both byte doors (ipc:// and the upload address) and
+// in JSON answers: how arguments travel in a header and how answers are made safe to send.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/command_outcome.hpp"
+
+namespace tolmar {
+
+// JSON text of an answer or event for the page. Text from outside (a content database from the
+// network, a file name in another encoding) need not be UTF-8: each invalid byte becomes U+FFFD
+// instead of failing the answer.
+std::string page_json(const Json& value);
+
+// An error text for the page, made valid UTF-8 the same way.
+std::string page_error_text(std::string_view text);
+
+// The `X-Ipc-Args` header: the arguments' JSON, UTF-8, percent-encoded (header values carry only
+// Latin-1, and a path may hold any letter). No header means no arguments; anything but one
+// encoded JSON object is nothing.
+std::optional<nlohmann::json> decode_args_header(const char* header);
+inline constexpr std::string_view kBadArgsText =
+    "bridge arguments must be one JSON object, percent-encoded";
+
+// A command name from the percent-encoded last segment of an address ("plugin%3Afs%7Cread_file").
+std::optional<std::string> decode_command(std::string_view segment);
+
+// A byte call's answer: 200 with the bytes (or the JSON text), 400 with the error text.
+struct WireAnswer {
+  unsigned status = 200;
+  std::vector<std::uint8_t> body;
+  std::string mime;
+};
+WireAnswer wire_answer(CommandOutcome outcome);
+
+// One call from the page awaiting its answer. `answer` runs at most once, on the main thread. A
+// call dropped unanswered (a task that failed or never ran) is answered with an error from the
+// main loop, so the page never waits for ever and nothing is released off the main thread.
+class PendingCall {
+ public:
+  using Answer = std::function<void(CommandOutcome)>;
+  explicit PendingCall(Answer answer);
+  ~PendingCall();
+  PendingCall(const PendingCall&) = delete;
+  PendingCall& operator=(const PendingCall&) = delete;
+
+  void answer(CommandOutcome outcome);
+  bool answered() const { return !answer_; }
+
+  // The dispatcher's reply for this call.
+  static Reply reply_to(std::shared_ptr<PendingCall> call);
+
+ private:
+  std::unique_ptr<Answer> answer_;
+};
+
+}  // namespace tolmar

@@ -1,0 +1,116 @@
+// An update channel on the local content service: a test signing key, the next release packed
+// and signed as a release is, and copies of the program installed where their user can write.
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import {
+  copyFileSync,
+  mkdirSync,
+  mkdtempSync,
+  readFileSync,
+  rmSync,
+  symlinkSync,
+  writeFileSync,
+} from "node:fs";
+import os from "node:os";
+import path from "node:path";
+
+import type { ContentService } from "./content-service";
+import { nextProgram, packRelease, program, resourcesDir } from "./paths";
+
+export interface Manifest {
+  version: string;
+  url: string;
+  [key: string]: unknown;
+}
+
+export interface UpdateChannel {
+  /** The program's environment: the content service, its update endpoint and the test key. */
+  env: Record<string, string>;
+  /** The manifest as packed. */
+  manifest: Manifest;
+  /** Serves `manifest` from now on (a changed address, a tampered package…). */
+  serve(manifest: Manifest): void;
+  /** A copy of the package with one byte changed, and its address. */
+  tamperedUrl(): string;
+  /** The program installed in a fresh folder of its own, beside its resources. */
+  installCopy(name: string): string;
+  remove(): void;
+}
+
+export const sha = (file: string) =>
+  createHash("sha256").update(readFileSync(file)).digest("hex");
+
+/** Packs the next release (1.2.0) with a fresh test key and serves its manifest. */
+export function openUpdateChannel(content: ContentService): UpdateChannel {
+  const keys = mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-keys-"));
+  const root = mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-install-"));
+  execFileSync(
+    "minisign",
+    ["-G", "-W", "-p", `${keys}/test.pub`, "-s", `${keys}/test.key`],
+    { stdio: "ignore" },
+  );
+  execFileSync("bash", [
+    packRelease,
+    "--program",
+    nextProgram,
+    "--version",
+    "1.2.0",
+    "--secret-key",
+    `${keys}/test.key`,
+    "--base-url",
+    `${content.url}/updates`,
+    "--out",
+    content.updatesDir,
+    "--notes",
+    "Next release",
+  ]);
+  const arch =
+    os.arch() === "x64"
+      ? "x86_64"
+      : os.arch() === "arm64"
+        ? "aarch64"
+        : os.arch();
+  const manifest = JSON.parse(
+    readFileSync(
+      path.join(content.updatesDir, `zevozad-tolmar-1.2.0-linux-${arch}.json`),
+      "utf8",
+    ),
+  ) as Manifest;
+  const serve = (m: Manifest) =>
+    writeFileSync(
+      path.join(content.updatesDir, "manifest.json"),
+      JSON.stringify(m),
+    );
+  serve(manifest);
+  return {
+    env: {
+      TOLMAR_CONTENT_API: content.url,
+      TOLMAR_UPDATE_ENDPOINTS: `${content.url}/update/prophet-tolmar/prophet-tolmar/{{target}}-{{arch}}/{{current_version}}`,
+      TOLMAR_UPDATE_PUBKEY: readFileSync(`${keys}/test.pub`).toString("base64"),
+    },
+    manifest,
+    serve,
+    tamperedUrl() {
+      const original = path.join(
+        content.updatesDir,
+        path.basename(new URL(manifest.url).pathname),
+      );
+      const tampered = Buffer.from(readFileSync(original));
+      tampered[tampered.length - 100] ^= 0xff;
+      writeFileSync(`${original}.tampered`, tampered);
+      return `${manifest.url}.tampered`;
+    },
+    installCopy(name: string) {
+      const bin = path.join(root, name, "bin");
+      mkdirSync(bin, { recursive: true });
+      copyFileSync(program, path.join(bin, "zevozad-tolmar"));
+      execFileSync("chmod", ["755", path.join(bin, "zevozad-tolmar")]);
+      symlinkSync(resourcesDir, path.join(bin, "resources"));
+      return path.join(bin, "zevozad-tolmar");
+    },
+    remove() {
+      rmSync(keys, { recursive: true, force: true });
+      rmSync(root, { recursive: true, force: true });
+    },
+  };
+}

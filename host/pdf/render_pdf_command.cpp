@@ -1,8 +1,8 @@
 #include "pdf/render_pdf_command.hpp"
 
 #include <exception>
+#include <memory>
 
-#include "core/main_thread.hpp"
 #include "pdf/document.hpp"
 #include "pdf/renderer.hpp"
 #include "pdf/request.hpp"
@@ -24,12 +24,10 @@ void RenderPdfCommand::run(std::optional<Bytes> body, Reply reply) {
     reply(CommandError{"render_pdf needs the document as the body of a byte call"});
     return;
   }
-  worker_.post([this, body = std::move(*body), reply = std::move(reply)]() mutable {
-    auto outcome = render_pdf_request(body.data, out_);
-    post_to_main([reply = std::move(reply), outcome = std::move(outcome)]() mutable {
-      reply(std::move(outcome));
-    });
-  });
+  auto request = std::make_shared<Bytes>(std::move(*body));
+  answer_from_worker(
+      worker_, [this, request] { return render_pdf_request(request->data, out_); },
+      std::move(reply));
 }
 
 }  // namespace tolmar::pdf

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/command_outcome.hpp"
-#include "services/worker.hpp"
+#include "core/worker_pool.hpp"
 
 namespace tolmar::pdf {
 
@@ -29,7 +29,7 @@ class RenderPdfCommand {
 
  private:
   std::ostream& out_;
-  Worker worker_;  // last: finishes its document before anything above goes
+  WorkerPool worker_;  // last: finishes its document before anything above goes
 };
 
 }  // namespace tolmar::pdf

@@ -51,6 +51,7 @@ class PageWriter {
   PageWriter(const Document& doc, cairo_t* cr, PangoContext* context)
       : doc_(doc), cr_(cr), context_(context), y_(doc.page_margin) {
     families_ = font_families(doc.language);
+    right_to_left_ = writes_right_to_left(doc.language);
   }
 
   void paragraph(const Paragraph& p) {
@@ -111,11 +112,13 @@ class PageWriter {
       for (const Chip& chip : line) height = std::max(height, chip.height);
       make_room(height);
       for (const Chip& chip : line) {
-        rounded_rectangle(left + chip.x, y_, chip.width, chip.height, c.radius);
+        // In right-to-left text the row starts at the right edge.
+        const double x = right_to_left_ ? width - chip.x - chip.width : chip.x;
+        rounded_rectangle(left + x, y_, chip.width, chip.height, c.radius);
         cairo_set_source_rgb(cr_, c.background.r, c.background.g, c.background.b);
         cairo_fill(cr_);
         cairo_set_source_rgb(cr_, 0, 0, 0);
-        cairo_move_to(cr_, left + chip.x + c.padding_x, y_ + c.padding_y);
+        cairo_move_to(cr_, left + x + c.padding_x, y_ + c.padding_y);
         pango_cairo_show_layout(cr_, chip.layout.get());
       }
       y_ += height + c.gap_below;
@@ -242,10 +245,19 @@ class PageWriter {
   cairo_t* cr_;
   PangoContext* context_;
   std::string families_;
+  bool right_to_left_ = false;
   double y_;
 };
 
 }  // namespace
+
+bool writes_right_to_left(std::string_view language) {
+  const std::string_view primary = language.substr(0, language.find('-'));
+  for (const std::string_view rtl : {"ar", "fa", "he", "ur", "ps", "sd", "ug", "yi", "dv", "ckb"}) {
+    if (primary == rtl) return true;
+  }
+  return false;
+}
 
 std::string font_families(std::string_view language) {
   std::string lang(language);

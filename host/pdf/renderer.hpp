@@ -21,6 +21,10 @@ inline constexpr double kPageHeight = 841.89;
 // Helvetica-like face, the Noto face of each script, the CJK face of the language's own forms.
 std::string font_families(std::string_view language);
 
+// Whether text in `language` (BCP 47) is written from right to left: rows of chips then start at
+// the right edge, as the paragraphs do.
+bool writes_right_to_left(std::string_view language);
+
 // The PDF's bytes. `picture` holds the bytes that picture blocks show; one that cannot be decoded
 // is left out, and `notes` gets a line saying why. Throws std::runtime_error when cairo fails.
 std::vector<std::uint8_t> render_document(const Document& doc,

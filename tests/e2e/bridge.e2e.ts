@@ -25,7 +25,6 @@ import {
 } from "./support/page-bridge";
 import { eventually, scenario } from "./support/scenario";
 
-
 describe("the bridge, from inside the page", () => {
   let app: RunningApp | undefined;
   let content: ContentService;

@@ -174,7 +174,7 @@ TEST_F(PdfRenderer, LongTextFlowsOntoFurtherPagesAndChipsWrap) {
   EXPECT_NE(text.find("[Tl.150v1]"), std::string::npos);
 }
 
-TEST(PdfFonts, NamesTheFamiliesOfEachScriptAndTheLanguagesCjkForms) {
+TEST(PdfLanguage, NamesTheFacesOfEachScriptAndTheDirectionOfWriting) {
   EXPECT_EQ(font_families("ru-RU").rfind("Liberation Sans,Noto Sans,Noto Sans Arabic", 0), 0u);
   EXPECT_NE(font_families("hi-IN").find("Noto Sans Devanagari"), std::string::npos);
   EXPECT_EQ(font_families("zh-CN").rfind("Noto Sans CJK SC,", 0), 0u);
@@ -182,6 +182,10 @@ TEST(PdfFonts, NamesTheFamiliesOfEachScriptAndTheLanguagesCjkForms) {
   EXPECT_EQ(font_families("ko-KR").rfind("Noto Sans CJK KR,", 0), 0u);
   EXPECT_EQ(font_families("zh-Hant").rfind("Noto Sans CJK TC,", 0), 0u);
   EXPECT_TRUE(font_families("ar-SA").ends_with(",Noto Sans CJK SC"));
+  EXPECT_TRUE(writes_right_to_left("ar-SA"));
+  EXPECT_TRUE(writes_right_to_left("fa-IR"));
+  EXPECT_FALSE(writes_right_to_left("fr-FR"));
+  EXPECT_FALSE(writes_right_to_left("arn"));
 }
 
 }  // namespace

@@ -77,11 +77,23 @@ export function letterWords(text: string): string[] {
   );
 }
 
-/** Whether the words of `part` occur one after another in `whole`. */
+/**
+ * Text as pdftotext can give it back, so that what a page holds and what pdftotext reads of it
+ * compare: pdftotext puts a space after some combining marks (Devanagari vowel signs and virama)
+ * and gives the two letters of an Arabic lam ligature (lam-alef, lam-alef maksura) the wrong way
+ * round, although the PDF names them in logical order (the host's own tests check that).
+ */
+function asPdftotextReads(text: string): string {
+  return text
+    .replace(/(\p{M})\s+/gu, "$1")
+    .replace(/\u0644([\u0627\u0623\u0625\u0622\u0649])/g, "$1\u0644");
+}
+
+/** Whether the words of `part` occur one after another in `whole` (pdftotext's output). */
 export function hasInOrder(whole: string, part: string): boolean {
-  const haystack = letterWords(whole).join(" ");
-  const needle = letterWords(part).join(" ");
-  return needle !== "" && ` ${haystack} `.includes(` ${needle} `);
+  const words = (text: string) => letterWords(asPdftotextReads(text)).join(" ");
+  const needle = words(part);
+  return needle !== "" && ` ${words(whole)} `.includes(` ${needle} `);
 }
 
 export interface PageItem {
@@ -115,13 +127,4 @@ export function pdfItems(file: string): PageItem[] {
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
-}
-
-/**
- * pdftotext gives the two letters of an Arabic lam-alef ligature in the wrong order although the
- * PDF names them in logical order (the host's tests check that); applying the same swap to the
- * expected text makes the two comparable.
- */
-export function asPopplerReadsArabic(text: string): string {
-  return text.replace(/\u0644([\u0627\u0623\u0625\u0622])/g, "$1\u0644");
 }

@@ -7,7 +7,6 @@ import { createAppRouter } from "./core/app/router";
 import { setTransport } from "./core/bridge/transport";
 import { WebKitTransport } from "./core/bridge/webkit-transport";
 import { initI18n } from "./core/i18n/i18n";
-import { settings } from "./core/settings";
 import { AlertHost } from "./screens/dialogs/alert-host";
 import { PlayerBar } from "./screens/player/player-bar";
 import { appScreens } from "./screens/layout/screen-table";
@@ -18,9 +17,6 @@ mountOnce(document.getElementById("root"), (root) => {
   // Installed with the one mount: a second transport would take over the host's event dispatcher
   // and leave the first one's listeners deaf.
   setTransport(new WebKitTransport());
-  if (settings().testHooks) {
-    void import("./sermons/pdf/pdf-test-hooks").then((hooks) => hooks.installPdfTestHooks());
-  }
   root.render(
     <AppProviders
       queryClient={createQueryClient()}

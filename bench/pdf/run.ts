@@ -23,11 +23,7 @@ import { sermonPdfName } from "../../frontend/sermons/pdf/export-sermon-pdf";
 import { launchApp, removeHome } from "../../tests/e2e/support/app";
 import { startContentService } from "../../tests/e2e/support/content-service";
 import { repoRoot } from "../../tests/e2e/support/paths";
-import {
-  exportThroughPage,
-  testHooksEnv,
-  waitForPdfHooks,
-} from "../../tests/e2e/support/pdf-export";
+import { exportThroughPage } from "../../tests/e2e/support/pdf-export";
 import { makeStandInOpener } from "../../tests/e2e/support/stand-in-opener";
 
 const RUNS = Number(process.argv[2] ?? 5);
@@ -158,10 +154,9 @@ copyFileSync(latin, path.join(content.dataDir, "de/vigil9q4x_de.db"));
 copyFileSync(cyrillic, path.join(content.dataDir, "ru/vigil9q4x_ru.db"));
 const opener = makeStandInOpener();
 const app = await launchApp({
-  env: { TOLMAR_CONTENT_API: content.url, PATH: opener.path, ...testHooksEnv },
+  env: { TOLMAR_CONTENT_API: content.url, PATH: opener.path },
 });
 try {
-  await waitForPdfHooks(app.browser);
   const { host } = ourProcesses();
   // The page's process may be replaced; the largest one is the page's.
   const webRss = () => Math.max(0, ...ourProcesses().web.map(rssMiB));

@@ -15,8 +15,6 @@ export interface AppSettings {
   mediaBase?: string;
   /** Where byte uploads go ("http://127.0.0.1:PORT/upload/"); empty when that server is down. */
   uploadBase?: string;
-  /** Developer builds started with TOLMAR_TEST_HOOKS=1: the page offers its test hooks. */
-  testHooks?: boolean;
 }
 
 declare global {

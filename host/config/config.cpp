@@ -78,9 +78,6 @@ Config build_config() {
     for (std::string e; words >> e;) config.settings.update_endpoints.push_back(e);
   }
   override_from_env("TOLMAR_BENCH_PROBE", config.bench_probe);
-  std::string hooks;
-  override_from_env("TOLMAR_TEST_HOOKS", hooks);
-  config.settings.test_hooks = hooks == "1";
 #endif
   return config;
 }

@@ -26,7 +26,6 @@ struct Settings {
   std::string developer_email;
   std::string developer_telegram;
   std::string developer_whatsapp;
-  bool test_hooks = false;  // the page offers tests a way to start what only a click starts
 };
 
 // A developer build takes the overrides below from the environment; a release build
@@ -48,9 +47,8 @@ struct Config {
 };
 
 // The built-in configuration. In a developer build, TOLMAR_CONTENT_API, TOLMAR_UPDATE_ENDPOINTS
-// (addresses separated by spaces) and TOLMAR_UPDATE_PUBKEY replace the matching settings,
-// TOLMAR_BENCH_PROBE names the benchmarks' probe script and TOLMAR_TEST_HOOKS=1 turns the page's
-// test hooks on.
+// (addresses separated by spaces) and TOLMAR_UPDATE_PUBKEY replace the matching settings, and
+// TOLMAR_BENCH_PROBE names the benchmarks' probe script.
 Config build_config();
 
 }  // namespace tolmar

@@ -20,16 +20,18 @@ const json& field(const json& object, const char* key, const std::string& where)
 }
 
 // Page geometry bounds every length: nothing sensible is larger than the page.
-double number(const json& object, const char* key, const std::string& where, double low = 0,
-              double high = 1000) {
-  const json& value = field(object, key, where);
-  if (!value.is_number()) fail(where + "." + key, "must be a number");
+double number_of(const json& value, const std::string& where, double low = 0, double high = 1000) {
+  if (!value.is_number()) fail(where, "must be a number");
   const double n = value.get<double>();
   if (!std::isfinite(n) || n < low || n > high) {
-    fail(where + "." + key,
-         "must be between " + std::to_string(low) + " and " + std::to_string(high));
+    fail(where, "must be between " + std::to_string(low) + " and " + std::to_string(high));
   }
   return n;
+}
+
+double number(const json& object, const char* key, const std::string& where, double low = 0,
+              double high = 1000) {
+  return number_of(field(object, key, where), where + "." + key, low, high);
 }
 
 // The text of the page goes to Pango, which takes no NUL inside a string.
@@ -53,21 +55,27 @@ Rgb colour(const json& object, const char* key, const std::string& where) {
   return {channel(0), channel(1), channel(2)};
 }
 
+// A list of `count` numbers, each between 0 and 1000.
+std::vector<double> numbers(const json& object, const char* key, const std::string& where,
+                            std::size_t count, const char* what) {
+  const json& value = field(object, key, where);
+  const std::string at = where + "." + key;
+  if (!value.is_array() || value.size() != count) fail(at, std::string("must be ") + what);
+  std::vector<double> out;
+  for (std::size_t i = 0; i < count; ++i) {
+    out.push_back(number_of(value[i], at + "[" + std::to_string(i) + "]"));
+  }
+  return out;
+}
+
 Margin margin(const json& object, const std::string& where) {
-  const json& value = field(object, "margin", where);
-  if (!value.is_array() || value.size() != 4) fail(where + ".margin", "must be four numbers");
-  const json sides = {{"l", value[0]}, {"t", value[1]}, {"r", value[2]}, {"b", value[3]}};
-  const std::string at = where + ".margin";
-  return {number(sides, "l", at), number(sides, "t", at), number(sides, "r", at),
-          number(sides, "b", at)};
+  const auto m = numbers(object, "margin", where, 4, "four numbers");
+  return {m[0], m[1], m[2], m[3]};
 }
 
 std::pair<double, double> pair(const json& object, const char* key, const std::string& where) {
-  const json& value = field(object, key, where);
-  if (!value.is_array() || value.size() != 2) fail(where + "." + key, "must be two numbers");
-  const json both = {{"a", value[0]}, {"b", value[1]}};
-  const std::string at = where + "." + key;
-  return {number(both, "a", at), number(both, "b", at)};
+  const auto p = numbers(object, key, where, 2, "two numbers");
+  return {p[0], p[1]};
 }
 
 bool flag(const json& object, const char* key, const std::string& where) {

@@ -1,8 +1,8 @@
 // PDF export in the real application: the sample sermon in French (the page's standard-font
 // renderer) and in Russian, Chinese, Arabic and Hindi (the host's renderer), and hymn lyrics,
 // read back with poppler's tools; the files land where the offline layout says and reach the
-// desktop opener at their exact path. Exports are started through the page's test hooks, the way
-// the printer icons start them.
+// desktop opener at their exact path. Exports are started through the page's developer-build
+// module assets/pdf-exports.js, which calls the exports the printer icons call.
 import assert from "node:assert/strict";
 import { readdirSync, rmSync, statSync } from "node:fs";
 import path from "node:path";
@@ -22,12 +22,7 @@ import {
   startContentService,
   type ContentService,
 } from "./support/content-service";
-import {
-  exportThroughPage,
-  sampleSermon,
-  testHooksEnv,
-  waitForPdfHooks,
-} from "./support/pdf-export";
+import { exportThroughPage, sampleSermon } from "./support/pdf-export";
 import { eventually, scenario } from "./support/scenario";
 import { makeStandInOpener } from "./support/stand-in-opener";
 
@@ -47,10 +42,8 @@ describe("PDF export in the real application", () => {
         TOLMAR_CONTENT_API: content.url,
         PATH: opener.path,
         XDG_DATA_DIRS: opener.dataDirs,
-        ...testHooksEnv,
       },
     });
-    await waitForPdfHooks(app.browser);
   });
   after(async () => {
     await app?.close();

@@ -3,30 +3,13 @@ import path from "node:path";
 import { readdirSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 import { installNodeTransport } from "../bridge/testing/test-bridge";
-import type { Album, Hymn } from "../queries/content-types";
 import { exportHymnPdf } from "./export-hymn-pdf";
+import { sampleAlbum as album, sampleHymn as hymn } from "./testing/documents";
 import { installPdfmakeWithHtmlParser } from "./testing/pdf-test-setup";
 import { pdfText } from "./testing/poppler";
 
 installPdfmakeWithHtmlParser();
 const transport = installNodeTransport();
-
-const album: Album = {
-  id: 2,
-  title: "Cantiques de louange",
-  description: null,
-  order: 1,
-  is_active: 1,
-};
-const hymn = (content: string): Hymn => ({
-  id: 7,
-  album_id: 2,
-  order: 1,
-  title: "Gloire à Toi",
-  content,
-  audio: null,
-  is_active: 1,
-});
 
 describe("exporting a hymn's lyrics", () => {
   it("writes Hymns/pdf/<title>-<album>.pdf for any locale, replaces it, and opens it", async () => {

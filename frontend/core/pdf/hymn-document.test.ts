@@ -1,21 +1,14 @@
 import { describe, expect, it } from "vitest";
-import type { Album, Hymn } from "../queries/content-types";
-import type { PdfDocument } from "./document-model";
+import { paragraph } from "./document-model";
 import { hymnPdfName } from "./export-hymn-pdf";
 import { hymnDocument } from "./hymn-document";
 import { rendererFor } from "./render-pdf";
-
-const album: Album = {
-  id: 2,
-  title: "Cantiques de louange",
-  description: null,
-  order: 1,
-  is_active: 1,
-};
-
-function hymn(content: string | null, title = "Gloire à Toi"): Hymn {
-  return { id: 7, album_id: 2, order: 1, title, content, audio: null, is_active: 1 };
-}
+import {
+  chipsBlock,
+  sampleAlbum as album,
+  sampleHymn as hymn,
+  testDocument,
+} from "./testing/documents";
 
 describe("the hymn document", () => {
   it("has the album heading, then one justified paragraph per line of lyrics", () => {
@@ -66,32 +59,8 @@ describe("the hymn's file name", () => {
 });
 
 describe("the renderer chosen by the text", () => {
-  const doc = (text: string, label = "[Tl.1v1]"): PdfDocument => ({
-    title: "",
-    language: "fr-FR",
-    pageMargin: 20,
-    linkColor: "#0000ff",
-    blocks: [
-      {
-        type: "paragraph",
-        runs: [{ text }],
-        size: 10,
-        align: "left",
-        lineHeight: 1,
-        margin: [0, 0, 0, 0],
-      },
-      {
-        type: "chips",
-        labels: [label],
-        size: 10,
-        background: "#bfdbfe",
-        radius: 2,
-        padding: [2, 1],
-        gap: [3, 1],
-        margin: [0, 0, 0, 0],
-      },
-    ],
-  });
+  const doc = (text: string, label = "[Tl.1v1]") =>
+    testDocument([paragraph([{ text }], 10, [0, 0, 0, 0]), chipsBlock([label])]);
 
   it.each([
     ["French with œ, “quotes”, € and —", "L’œuvre « ici » coûte 5 € — oui\n", "pdfmake"],

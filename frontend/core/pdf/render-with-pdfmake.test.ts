@@ -6,11 +6,12 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import sharp from "sharp";
 import { afterAll, afterEach, describe, expect, it, vi } from "vitest";
-import { type Block, PAGE_SIZE, paragraph, type PdfDocument } from "./document-model";
+import { PAGE_SIZE, paragraph, type PdfDocument } from "./document-model";
 import { helveticaWidth } from "./helvetica-widths";
 import { htmlRuns } from "./html-runs";
 import { chipLines } from "./pdfmake-definition";
 import { renderWithPdfmake } from "./render-with-pdfmake";
+import { chipsBlock, testDocument } from "./testing/documents";
 import { installPdfmakeWithHtmlParser } from "./testing/pdf-test-setup";
 import {
   pdfFonts,
@@ -31,27 +32,8 @@ afterEach(() => {
 
 const FULL_WIDTH = PAGE_SIZE.width - 40;
 
-const chips = (labels: string[]): Block => ({
-  type: "chips",
-  labels,
-  size: 10,
-  background: "#bfdbfe",
-  radius: 2,
-  padding: [2, 1],
-  gap: [3, 1],
-  margin: [0, 1, 0, 4],
-});
-
-function document(blocks: Block[], picture?: Uint8Array): PdfDocument {
-  return {
-    title: "Essai",
-    language: "fr-FR",
-    pageMargin: 20,
-    linkColor: "#0000ff",
-    blocks,
-    picture,
-  };
-}
+const chips = chipsBlock;
+const document = testDocument;
 
 async function written(doc: PdfDocument, name: string): Promise<string> {
   const file = path.join(dir, `${name}.pdf`);

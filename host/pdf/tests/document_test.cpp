@@ -68,6 +68,7 @@ TEST(PdfDocument, RefusesWhatIsNotTheModelNamingTheField) {
        "blocks[1].labels[0] must be a text"},
       {with(base, "/blocks/1/background"_json_pointer, "#12345"), "blocks[1].background must be"},
       {with(base, "/blocks/1/padding"_json_pointer, 2), "blocks[1].padding must be two numbers"},
+      {with(base, "/blocks/0/margin/1"_json_pointer, -4), "blocks[0].margin[1] must be between"},
   };
   for (const auto& [text, error] : cases) {
     try {

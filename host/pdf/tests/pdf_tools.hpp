@@ -53,18 +53,25 @@ struct FontRow {
   bool subset = false;
 };
 
+// The rows of a tool's table below its two heading lines, split at white space.
+inline std::vector<std::vector<std::string>> table_rows(const std::string& table) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(table);
+  std::string line;
+  for (int n = 0; std::getline(lines, line); ++n) {
+    if (n < 2 || line.empty()) continue;
+    std::istringstream fields(line);
+    std::vector<std::string>& row = rows.emplace_back();
+    for (std::string word; fields >> word;) row.push_back(word);
+  }
+  return rows;
+}
+
 inline std::vector<FontRow> pdf_fonts(const std::filesystem::path& file) {
   std::vector<FontRow> rows;
-  std::istringstream lines(run_tool("pdffonts", file));
-  std::string line;
-  int n = 0;
-  while (std::getline(lines, line)) {
-    if (n++ < 2 || line.empty()) continue;
-    std::istringstream fields(line);
-    std::vector<std::string> f;
-    for (std::string w; fields >> w;) f.push_back(w);
-    if (f.size() < 6) continue;
-    rows.push_back({f[0], f[f.size() - 5] == "yes", f[f.size() - 4] == "yes"});
+  for (const auto& f : table_rows(run_tool("pdffonts", file))) {
+    // name, type (one or more words), encoding, emb, sub, uni, object number, generation
+    if (f.size() >= 6) rows.push_back({f[0], f[f.size() - 5] == "yes", f[f.size() - 4] == "yes"});
   }
   return rows;
 }
@@ -108,14 +115,7 @@ struct PictureRow {
 
 inline std::vector<PictureRow> pdf_pictures(const std::filesystem::path& file) {
   std::vector<PictureRow> rows;
-  std::istringstream lines(run_tool("pdfimages -list", file));
-  std::string line;
-  int n = 0;
-  while (std::getline(lines, line)) {
-    if (n++ < 2 || line.empty()) continue;
-    std::istringstream fields(line);
-    std::vector<std::string> f;
-    for (std::string w; fields >> w;) f.push_back(w);
+  for (const auto& f : table_rows(run_tool("pdfimages -list", file))) {
     if (f.size() < 14 || f[2] == "smask") continue;
     rows.push_back({std::stoi(f[0]), std::stoi(f[3]), std::stoi(f[4]), f[8], std::stod(f[12]),
                     std::stod(f[13])});

@@ -85,9 +85,6 @@ TEST(PagePolicy, SettingsReachThePageAsOneFrozenObject) {
   EXPECT_NE(script.find("\"contentApiBase\":\"http://127.0.0.1:1/\\\"</script>\""),
             std::string::npos);
   EXPECT_NE(script.find("\"version\":\"1.1.3\""), std::string::npos);
-  EXPECT_EQ(script.find("testHooks"), std::string::npos);
-  config.settings.test_hooks = true;
-  EXPECT_NE(settings_script(config).find("\"testHooks\":true"), std::string::npos);
 }
 
 TEST(AssetServer, ServesDecompressedFilesAndIndexAtTheRoot) {

@@ -1,33 +1,16 @@
-// Exports started through the page's test hooks (TOLMAR_TEST_HOOKS=1), and what the sample
-// databases say the documents must hold.
+// Exports started through the page's developer-build module assets/pdf-exports.js, and what the
+// sample databases say the documents must hold.
 import path from "node:path";
 
 import Database from "better-sqlite3";
 
 import type { Browser } from "./app";
 import { resourcesDir } from "./paths";
-import { eventually } from "./scenario";
-
-/** The environment that turns the page's test hooks on. */
-export const testHooksEnv = { TOLMAR_TEST_HOOKS: "1" };
-
-export async function waitForPdfHooks(browser: Browser): Promise<void> {
-  await eventually(
-    () =>
-      browser.execute(
-        () =>
-          (window as unknown as { __tolmarPdf?: unknown }).__tolmarPdf !==
-          undefined,
-      ),
-    (ready) => ready,
-    "the page's PDF test hooks",
-    20000,
-  );
-}
 
 /**
- * Exports sermon `number` (or hymn `id`) of `locale` as the printer icon does; answers the
- * export's milliseconds from the click to the file opened.
+ * Exports sermon `number` (or hymn `id`) of `locale` as the printer icon does, through the page's
+ * developer-build module assets/pdf-exports.js; answers the export's milliseconds from the click
+ * to the file opened.
  */
 export async function exportThroughPage(
   browser: Browser,
@@ -37,18 +20,17 @@ export async function exportThroughPage(
 ): Promise<number> {
   const outcome = (await browser.executeAsync(
     (k: string, l: string, n: number, done: (r: unknown) => void) => {
-      const hooks = (
-        window as unknown as {
-          __tolmarPdf: Record<
-            string,
-            (l: string, n: number) => Promise<number>
-          >;
-        }
-      ).__tolmarPdf;
-      hooks[k]!(l, n).then(
-        (ms) => done({ ms }),
-        (error: Error) => done({ failure: String(error?.message ?? error) }),
-      );
+      type Exports = Record<string, (l: string, n: number) => Promise<number>>;
+      const w = window as unknown as { __TOLMAR_PDF_EXPORTS__?: Exports };
+      const loaded = w.__TOLMAR_PDF_EXPORTS__
+        ? Promise.resolve()
+        : import(/* @vite-ignore */ "/assets/pdf-exports.js");
+      loaded
+        .then(() => w.__TOLMAR_PDF_EXPORTS__![k]!(l, n))
+        .then(
+          (ms) => done({ ms }),
+          (error: Error) => done({ failure: String(error?.message ?? error) }),
+        );
     },
     kind,
     locale,

@@ -12,12 +12,7 @@ import { sermonPdfName } from "../../../frontend/sermons/pdf/export-sermon-pdf";
 import { launchApp, removeHome } from "./app";
 import { startContentService } from "./content-service";
 import { repoRoot } from "./paths";
-import {
-  exportThroughPage,
-  sampleSermon,
-  testHooksEnv,
-  waitForPdfHooks,
-} from "./pdf-export";
+import { exportThroughPage, sampleSermon } from "./pdf-export";
 
 const outDir = path.join(repoRoot, "docs/screenshots");
 
@@ -40,11 +35,10 @@ function draw(pdf: string, name: string): void {
 
 const content = await startContentService();
 const app = await launchApp({
-  env: { TOLMAR_CONTENT_API: content.url, ...testHooksEnv },
+  env: { TOLMAR_CONTENT_API: content.url },
 });
 try {
   mkdirSync(outDir, { recursive: true });
-  await waitForPdfHooks(app.browser);
   for (const locale of ["fr-fr", "ru-ru", "cn-zh", "sa-ar", "in-hi"]) {
     await exportThroughPage(app.browser, "sermon", locale, 1);
     const name = sermonPdfName(sampleSermon(locale, 1).chapter, locale);

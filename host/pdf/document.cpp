@@ -97,15 +97,24 @@ TextRun run_of(const json& value, const std::string& where) {
   return run;
 }
 
+// Each element of the list `key`, read by `read(element, where-of-element)`.
+template <typename Read>
+auto list_of(const json& object, const char* key, const std::string& where, Read read) {
+  const json& value = field(object, key, where);
+  const std::string at = where + "." + key;
+  if (!value.is_array()) fail(at, "must be a list");
+  std::vector<decltype(read(value, at))> out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    out.push_back(read(value[i], at + "[" + std::to_string(i) + "]"));
+  }
+  return out;
+}
+
 Block block_of(const json& value, const std::string& where) {
   const std::string type = text(value, "type", where);
   if (type == "paragraph") {
     Paragraph p;
-    const json& runs = field(value, "runs", where);
-    if (!runs.is_array()) fail(where + ".runs", "must be a list");
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-      p.runs.push_back(run_of(runs[i], where + ".runs[" + std::to_string(i) + "]"));
-    }
+    p.runs = list_of(value, "runs", where, run_of);
     p.size = number(value, "size", where, kSmallest, kLargest);
     const std::string align = text(value, "align", where);
     if (align == "left")
@@ -122,11 +131,7 @@ Block block_of(const json& value, const std::string& where) {
   }
   if (type == "chips") {
     Chips c;
-    const json& labels = field(value, "labels", where);
-    if (!labels.is_array()) fail(where + ".labels", "must be a list");
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      c.labels.push_back(text_of(labels[i], where + ".labels[" + std::to_string(i) + "]"));
-    }
+    c.labels = list_of(value, "labels", where, text_of);
     c.size = number(value, "size", where, kSmallest, kLargest);
     c.background = colour(value, "background", where);
     c.radius = number(value, "radius", where, 0, 100);
@@ -149,11 +154,7 @@ Document parse_document(std::string_view text_json) {
   doc.language = text(root, "language", "document");
   doc.page_margin = number(root, "pageMargin", "document", 0, 200);
   doc.link_color = colour(root, "linkColor", "document");
-  const json& blocks = field(root, "blocks", "document");
-  if (!blocks.is_array()) fail("document.blocks", "must be a list");
-  for (std::size_t i = 0; i < blocks.size(); ++i) {
-    doc.blocks.push_back(block_of(blocks[i], "blocks[" + std::to_string(i) + "]"));
-  }
+  doc.blocks = list_of(root, "blocks", "document", block_of);
   return doc;
 }
 

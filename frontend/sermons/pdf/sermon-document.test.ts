@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Block, ParagraphBlock } from "../../core/pdf/document-model";
+import { chipsBlock } from "../../core/pdf/testing/documents";
 import type { Verse } from "../../core/queries/sermon-schema";
 import type { SermonWithVerses } from "../../core/queries/sermons";
 import { sermonPdfName } from "./export-sermon-pdf";
@@ -90,16 +91,7 @@ describe("the sermon document", () => {
       align: "left",
     });
     expect(text(doc.blocks[5])).toBe("2. La nuit\npasse");
-    expect(doc.blocks[6]).toEqual({
-      type: "chips",
-      labels: ["[Tl.12v3-5, 7]", "[Tl.4v 10]"],
-      size: 10,
-      background: "#bfdbfe",
-      radius: 2,
-      padding: [2, 1],
-      gap: [3, 1],
-      margin: [0, 1, 0, 4],
-    });
+    expect(doc.blocks[6]).toEqual(chipsBlock(["[Tl.12v3-5, 7]", "[Tl.4v 10]"]));
     expect(doc.blocks[7]).toMatchObject({
       runs: [{ text: "Voir la prédication Tl.9.", italic: true }],
       margin: [0, 6, 0, 0],

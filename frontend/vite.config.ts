@@ -10,11 +10,15 @@ export default defineConfig({
     emptyOutDir: true,
     chunkSizeWarningLimit: 2000,
     rolldownOptions: {
-      // The second entry shares the page's modules; a release build leaves its file out.
-      input: { index: "index.html", "bridge-clients": "core/bridge/clients-hook.ts" },
+      // The other entries share the page's modules; a release build leaves their files out.
+      input: {
+        index: "index.html",
+        "bridge-clients": "core/bridge/clients-hook.ts",
+        "pdf-exports": "sermons/pdf/pdf-exports-hook.ts",
+      },
       output: {
         entryFileNames: (chunk) =>
-          chunk.name === "bridge-clients" ? "assets/bridge-clients.js" : "assets/[name]-[hash].js",
+          chunk.name === "index" ? "assets/[name]-[hash].js" : `assets/${chunk.name}.js`,
       },
     },
   },

@@ -4,7 +4,8 @@
 #   resources/build.sh [out-root]      (out-root defaults to resources/)
 #
 # Installed with the program:  <out>/{fr,en,es,pt}/vigil9q4x_<L>.db, <out>/common/common.db
-# Served only (download tests): <out>/served/de/vigil9q4x_de.db, <out>/served/cn/vigil9q4x_zh.db
+# Served only (download tests): <out>/served/de/vigil9q4x_de.db, <out>/served/cn/vigil9q4x_zh.db,
+#                               <out>/served/{ru,sa,in}/vigil9q4x_{ru,ar,hi}.db
 #
 # A database is rebuilt only when one of its sources is newer than it. Each is
 # written to a temporary file beside its target and renamed into place, so a
@@ -73,3 +74,7 @@ build_db "$out/common/common.db" "$src/schema/common.sql" "$src/content/images-c
   "$src/content/common.sql"
 build_db "$out/served/de/vigil9q4x_de.db" "$language" "$language_images" "$src/content/de.sql"
 build_db "$out/served/cn/vigil9q4x_zh.db" "$language" "$language_images" "$src/content/zh.sql"
+# Small ones (sermons 1 and 9) for documents in Cyrillic, Arabic and Devanagari.
+build_db "$out/served/ru/vigil9q4x_ru.db" "$language" "$language_images" "$src/content/ru.sql"
+build_db "$out/served/sa/vigil9q4x_ar.db" "$language" "$language_images" "$src/content/ar.sql"
+build_db "$out/served/in/vigil9q4x_hi.db" "$language" "$language_images" "$src/content/hi.sql"

@@ -58,7 +58,8 @@ image_ok="(typeof(file) = 'blob' AND (hex(substr(file, 1, 8)) = '89504E470D0A1A0
 # --- Building -----------------------------------------------------------------
 
 dbs=(fr/vigil9q4x_fr.db en/vigil9q4x_en.db es/vigil9q4x_es.db pt/vigil9q4x_pt.db
-  common/common.db served/de/vigil9q4x_de.db served/cn/vigil9q4x_zh.db)
+  common/common.db served/de/vigil9q4x_de.db served/cn/vigil9q4x_zh.db
+  served/ru/vigil9q4x_ru.db served/sa/vigil9q4x_ar.db served/in/vigil9q4x_hi.db)
 
 if "$here/build.sh" "$out" >"$work/build1.log" 2>&1; then pass; else
   fail "first build: $(cat "$work/build1.log")"
@@ -227,6 +228,32 @@ expect "cn-zh: titles and verses in Chinese" "
        + (SELECT count(*) FROM verses v JOIN sermons s ON s.id = v.sermon_id
           WHERE s.number = 12 AND unicode(v.content) < 11904)" 0
 run_checks "$out/served/cn/vigil9q4x_zh.db"
+
+# The documents of other scripts: sermon 1 with its picture and one verse holding bold, italic,
+# a link, a line break and a span; sermon 9 with its picture; titles in the script.
+# file : content locale code : first and last code point of the script
+scripts=(
+  "served/cn/vigil9q4x_zh.db:cn-zh:11904:40959" "served/ru/vigil9q4x_ru.db:ru-ru:1024:1279"
+  "served/sa/vigil9q4x_ar.db:sa-ar:1536:1791" "served/in/vigil9q4x_hi.db:in-hi:2304:2431"
+)
+for entry in "${scripts[@]}"; do
+  IFS=: read -r file locale low high <<<"$entry"
+  n=$locale
+  expect "$n: sermons 1 and 9 with their pictures" "
+    SELECT group_concat(s.number || '=' || i.name) FROM (SELECT * FROM sermons ORDER BY number) s
+    JOIN image_sermons i ON i.name = s.cover AND $image_ok WHERE s.number IN (1, 9)" "1=colombe,9=tl-9"
+  expect "$n: a verse of sermon 1 with bold, italic, link, break and span" "
+    SELECT count(*) > 0 FROM verses v JOIN sermons s ON s.id = v.sermon_id WHERE s.number = 1
+      AND v.content LIKE '%<b>%' AND v.content LIKE '%<i>%' AND v.content LIKE '%<a href=\"https://%'
+      AND v.content LIKE '%<br>%' AND v.content LIKE '%<span%'" 1
+  expect "$n: titles and chapters in the script" "
+    SELECT count(*) FROM sermons WHERE unicode(title) NOT BETWEEN $low AND $high
+      OR unicode(chapter) NOT BETWEEN $low AND $high" 0
+  expect "$n: release date matches the common database" "
+    SELECT count(*) FROM langue_last_updateds l JOIN c.langue_last_updateds r
+      ON r.langue = l.langue AND r.updated_at = l.updated_at WHERE l.langue = '$locale'" 1
+  run_checks "$out/$file" "ATTACH '$common' AS c;"
+done
 
 # --- Common database ----------------------------------------------------------
 

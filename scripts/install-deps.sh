@@ -11,6 +11,7 @@ packages=(
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libbrotli-dev libsodium-dev nlohmann-json3-dev
   xvfb xauth minisign curl iproute2 util-linux
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good sox libsox-fmt-mp3
+  fonts-noto-core fonts-noto-cjk fonts-liberation2 poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -40,3 +41,4 @@ fi
 ln -sfn ../../frontend/node_modules tests/e2e/node_modules
 ln -sfn ../../frontend/node_modules bench/bridge/node_modules
 ln -sfn ../../frontend/node_modules bench/player/node_modules
+ln -sfn ../../frontend/node_modules bench/pdf/node_modules

@@ -4,6 +4,7 @@
 #include "bridge/platform_ops.hpp"
 #include "commands/command_table.hpp"
 #include "commands/download_manager.hpp"
+#include "pdf/render_pdf_command.hpp"
 
 namespace tolmar {
 namespace {
@@ -28,6 +29,7 @@ class HostDispatcher : public Dispatcher {
       commands_.dispatch(cmd, args, std::move(reply));
       return;
     }
+    if (cmd == pdf::RenderPdfCommand::kName) return pdf_.run(std::move(body), std::move(reply));
     if (cmd.starts_with("plugin:")) {
       platform_.ops().handle(cmd, args, std::move(body), std::move(reply));
       return;
@@ -47,6 +49,7 @@ class HostDispatcher : public Dispatcher {
   FsScope kept_files_;
   FsScope databases_;
   CommandTable commands_;
+  pdf::RenderPdfCommand pdf_;
 };
 
 }  // namespace

@@ -9,7 +9,8 @@ INSERT INTO albums (id, title, description, "order", is_active) VALUES
   (2, 'Cantiques de louange', 'Cantiques du culte du dimanche.', 1, 1),
   (3, 'Hymns of the morning', 'Morning hymns of the English-speaking assemblies.', 3, 1),
   (4, 'Chœurs courts', 'Plus de cent refrains courts pour les réunions de jeunes.', 4, 1),
-  (5, 'Album retiré', 'Ancien enregistrement qui n''est plus publié.', 0, 0);
+  (5, 'Album retiré', 'Ancien enregistrement qui n''est plus publié.', 0, 0),
+  (6, '赞美诗', '中文聚会的赞美诗。', 5, 1);
 
 -- Album 2, "Cantiques de louange": ids and orders do not follow each other.
 INSERT INTO sings (id, album_id, "order", title, content, audio, is_active) VALUES
@@ -194,6 +195,18 @@ INSERT INTO sings (id, album_id, "order", title, content, audio, is_active) VALU
   (501, 5, 1, 'Ancien chant', 'Ancien chant
 de l''enregistrement retiré.', 'https://media.prophettolmar.org/audio/hymns/ancien-01.mp3', 1),
   (502, 5, 2, 'Ancien refrain', 'Ancien refrain.', NULL, 1);
+
+-- Album 6, Chinese hymns: lyrics beyond the standard PDF fonts.
+INSERT INTO sings (id, album_id, "order", title, content, audio, is_active) VALUES
+  (601, 6, 1, '早晨的光',
+   '早晨的光已经照亮，
+驱散我们路上的黑暗。
+<b>副歌：</b>我们要前行，<i>我们要前行</i>，
+直到祢的名照耀四方。', 'https://media.prophettolmar.org/audio/hymns/zanmei-01.mp3', 1),
+  (602, 6, 2, '山中的泉源',
+   '山中有一道泉源，
+安静而隐藏。
+口渴的人都来喝。', NULL, 1);
 
 -- Countries. Canada has no city; Belgique is inactive.
 INSERT INTO countries (id, name, sigle, "order", is_active) VALUES

@@ -5,7 +5,7 @@ INSERT INTO sermons (id, number, chapter, title, sub_title, publication_date, au
   (205, 1, '光', '不会熄灭的光', '主日早晨讲道', '1984-02-12', 'https://media.prophettolmar.org/audio/zh/tl-01.mp3', 'tl-01.mp3', NULL, '00:48:12', 'colombe', '本篇讲道在《第九日的应许》(Tl.9)中继续。', 'https://media.prophettolmar.org/docs/zh/tl-01.pdf', NULL, 1);
 INSERT INTO verses (id, sermon_id, number, title, content, verse_links) VALUES
   (205001, 205, 1, '引言', '<b>弟兄姊妹们</b>，今天早晨我们要讲一种谁也不能熄灭的光。', NULL),
-  (205002, 205, 2, NULL, '当黑夜显得漫长时，<i>要记得</i>黎明从未失约。<br>即使无人守望，它也会来到。', NULL),
+  (205002, 205, 2, NULL, '<b>弟兄们</b>，当黑夜显得漫长时，<i>要记得</i>黎明从未失约。<br>即使无人守望，<span class="note">它也会来到</span>；详见<a href="https://www.prophettolmar.org/cn-zh/dawn">教会网站</a>。', NULL),
   (205003, 205, 3, NULL, '请仔细听这一段：光不发出声音，但人人都看得见它。', '[{"url": "https://media.prophettolmar.org/audio/zh/tl01-v3.mp3", "type": "audio", "fileName": "Tl01 第3节", "content": "收听这段经文"}, {"url": "https://media.prophettolmar.org/video/zh/tl01-v3.mp4", "type": "video", "fileName": "Tl01 第3节", "content": "观看视频"}, {"url": "https://media.prophettolmar.org/docs/zh/tl01-notes.pdf", "type": "pdf", "fileName": "Tl01 笔记", "content": "学习笔记"}]'),
   (205004, 205, 4, NULL, '我们已把这次聚会的笔记放在<a href="https://www.prophettolmar.org/cn-zh/notes">教会网站</a>上，供想要重读的人查阅。', NULL),
   (205005, 205, 5, '灯与风', '放在窗边的灯在风中摇曳，但人里面的火焰<strong>却不摇动</strong>。', NULL),

@@ -60,3 +60,8 @@ export function downloadDatabaseFile(args: {
 export function cancelDownload(id: string): Promise<boolean> {
   return transport().call("cancel_download", { id }) as Promise<boolean>;
 }
+
+/** PDF bytes of a document drawn by the host; `request` is the framed document (core/pdf). */
+export function renderPdf(request: Uint8Array): Promise<Uint8Array> {
+  return transport().callBytes("render_pdf", {}, request);
+}

@@ -33,12 +33,13 @@ function transliterateText(text: string): string {
   return out;
 }
 
-function clean(text: string): string {
+function clean(text: string, separator: string): string {
   return transliterateText(text)
-    .replace(/_/g, " ")
+    .split(separator)
+    .join(" ")
     .replace(/[^A-Za-z0-9\s]/g, "")
     .trim()
-    .replace(/\s+/g, "_");
+    .replace(/\s+/g, separator);
 }
 
 function utf8Base64(text: string): string {
@@ -47,9 +48,12 @@ function utf8Base64(text: string): string {
   return btoa(binary);
 }
 
-/** A file name (without extension) made of ASCII letters, digits and underscores. */
-export function sanitiseFileName(text: string): string {
-  return clean(text) || clean(utf8Base64(text));
+/**
+ * A file name (without extension) made of ASCII letters, digits and single separators: "_", or
+ * "-" for exported hymns (then a "-" in the text counts as a space and an "_" is dropped).
+ */
+export function sanitiseFileName(text: string, separator: "_" | "-" = "_"): string {
+  return clean(text, separator) || clean(utf8Base64(text), separator);
 }
 
 /** A sermon's "chapter : title" keeps a separator between its two parts. */

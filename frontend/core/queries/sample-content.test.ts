@@ -83,7 +83,7 @@ describe.skipIf(!sampleDatabasesBuilt())("sample content", () => {
       { is_active: true, per_page: 1000 },
       byOrder,
     );
-    expect(albums.data.map((a) => a.id)).toEqual([2, 1, 3, 4]);
+    expect(albums.data.map((a) => a.id)).toEqual([2, 1, 3, 4, 6]);
     const hymns = await listHymns(
       T.sings,
       "fr-fr",

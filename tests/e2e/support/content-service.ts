@@ -1,6 +1,6 @@
 // A real content service on 127.0.0.1 (tools/content-server) with the sample databases, plain
 // files and update packages of a test.
-import { cpSync, mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
@@ -30,7 +30,8 @@ export async function startContentService(): Promise<ContentService> {
     cpSync(path.join(resourcesDir, lang), path.join(dataDir, lang), {
       recursive: true,
     });
-  for (const folder of ["de", "cn"])
+  // Every language the service has beyond the installed ones (de, cn, ru, sa, in).
+  for (const folder of readdirSync(path.join(resourcesDir, "served")))
     cpSync(
       path.join(resourcesDir, "served", folder),
       path.join(dataDir, folder),

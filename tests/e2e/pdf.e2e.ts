@@ -1,8 +1,9 @@
 // PDF export in the real application: the sample sermon in French (the page's standard-font
 // renderer) and in Russian, Chinese, Arabic and Hindi (the host's renderer), and hymn lyrics,
 // read back with poppler's tools; the files land where the offline layout says and reach the
-// desktop opener at their exact path. Exports are started through the page's developer-build
-// module assets/pdf-exports.js, which calls the exports the printer icons call.
+// desktop opener at their exact path. Most exports are started through the page's developer-build
+// module assets/pdf-exports.js, which calls the exports the printer icons call; the last scenario
+// presses the reader's printer icon itself.
 import assert from "node:assert/strict";
 import { readdirSync, rmSync, statSync } from "node:fs";
 import path from "node:path";
@@ -22,7 +23,9 @@ import {
   startContentService,
   type ContentService,
 } from "./support/content-service";
+import { clickWhenShown, expectHash, text } from "./support/page-texts";
 import { exportThroughPage, sampleSermon } from "./support/pdf-export";
+import { readerTitle } from "./support/reader";
 import { eventually, scenario } from "./support/scenario";
 import { makeStandInOpener } from "./support/stand-in-opener";
 
@@ -229,6 +232,72 @@ describe("PDF export in the real application", () => {
         pdfFonts(chinese).some((f) => f.name.includes("CJKsc")),
         "the simplified Chinese forms",
       );
+    },
+  );
+
+  scenario(
+    "the reader's printer icon: French under Sermons/fr/fr/pdf, replaced when pressed again; Chinese under Sermons/cn/zh/pdf",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      /** Presses the band's printer icon and answers the path the opener was handed. */
+      const print = async (code: string) => {
+        const before = opener.calls().split("\n").filter(Boolean).length;
+        await clickWhenShown(
+          browser,
+          `[data-testid="reader-band"] button[aria-label="${text(code, "button.pdf")}"]`,
+          "the reader's printer icon",
+        );
+        const calls = await eventually(
+          async () => opener.calls().split("\n").filter(Boolean),
+          (lines) => lines.length > before,
+          "the opener handed the exported file",
+        );
+        return calls.slice(before);
+      };
+
+      /** Waits until the reader shows sermon 1 of `locale`. */
+      const showing = (locale: string) =>
+        eventually(
+          () => readerTitle(browser),
+          (t) => t.startsWith(`${sampleSermon(locale, 1).chapter} (Tl.1) : `),
+          `the reader on sermon 1 of ${locale}`,
+          20000,
+        );
+
+      await clickWhenShown(
+        browser,
+        'button[aria-label="Français"]',
+        "the French flag",
+      );
+      await expectHash(browser, "#/sermons", "the French flag opens #/sermons");
+      await showing("fr-fr");
+      const french = absolute(`${sermonFolder("fr-fr")}/Lumière-fr-fr.pdf`);
+      assert.deepEqual(await print("fr"), [french]);
+      expectSermonText(french, "fr-fr", 1);
+      const first = statSync(french).ino;
+      assert.deepEqual(await print("fr"), [french]);
+      assert.notEqual(statSync(french).ino, first, "pressed again, a new file");
+      assert.deepEqual(
+        readdirSync(path.dirname(french)).filter((n) => !n.endsWith(".pdf")),
+        [],
+        "no temporary file beside the documents",
+      );
+
+      await clickWhenShown(
+        browser,
+        `button[aria-label="${text("fr", "home.lng")}"]`,
+        "the language menu's button",
+      );
+      await clickWhenShown(
+        browser,
+        '//div[@role="dialog"]//li/button[span[text()="中文"]]',
+        "the row of 中文 in the language menu",
+      );
+      await showing("cn-zh");
+      const chinese = absolute(`${sermonFolder("cn-zh")}/光-cn-zh.pdf`);
+      assert.deepEqual(await print("zh"), [chinese]);
+      expectSermonText(chinese, "cn-zh", 1);
     },
   );
 });

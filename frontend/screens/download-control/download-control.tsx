@@ -42,6 +42,8 @@ export function DownloadControl({
   const { lng } = useLanguage();
   const [busy, setBusy] = useState(false);
   const [dialogOpen, setDialogOpen] = useState(false);
+  // Lists show hundreds of these: the dialog is only built once a download has asked for it.
+  const [dialogUsed, setDialogUsed] = useState(false);
   const [progress, setProgress] = useState<DownloadProgress>(NO_PROGRESS);
 
   const start = async () => {
@@ -51,10 +53,11 @@ export function DownloadControl({
     }
     setProgress(NO_PROGRESS);
     setDialogOpen(true);
+    setDialogUsed(true);
     setBusy(true);
     onFinished?.(false);
     try {
-      const answer = await startDownload({
+      const result = await startDownload({
         locale: lng,
         url,
         folder,
@@ -65,7 +68,7 @@ export function DownloadControl({
         ext: "mp3",
         onProgress: setProgress,
       });
-      if (answer.status === "Completed") onFinished?.(true);
+      if (result.status === "Completed") onFinished?.(true);
     } catch (error) {
       console.error("❌ Download failed:", error);
     } finally {
@@ -89,17 +92,19 @@ export function DownloadControl({
         disabled={busy}
         onClick={() => void start()}
         aria-label={t("button.audio")}
-        className="inline-flex cursor-pointer items-center gap-2 rounded-md border border-ocean px-2 py-1 text-sm text-ocean disabled:cursor-default dark:border-white dark:text-white"
+        className="inline-flex cursor-pointer items-center gap-2 rounded-md border border-ocean px-2 py-1 text-sm text-ocean focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none disabled:cursor-default dark:border-white dark:text-white"
       >
         {busy ? <ProgressFigures progress={progress} /> : (icon ?? t("button.audio"))}
       </button>
-      <DownloadProgressDialog
-        open={dialogOpen}
-        onClose={() => setDialogOpen(false)}
-        title={t("download.waiting_for_downloaded_audio")}
-        progress={progress}
-        onCancel={() => void cancel()}
-      />
+      {dialogUsed ? (
+        <DownloadProgressDialog
+          open={dialogOpen}
+          onClose={() => setDialogOpen(false)}
+          title={t("download.waiting_for_downloaded_audio")}
+          progress={progress}
+          onCancel={() => void cancel()}
+        />
+      ) : null}
     </>
   );
 }

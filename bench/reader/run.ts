@@ -4,7 +4,13 @@
 // LIKE query in the sqlite3 program; and the navigator's 500 items. Run after `make build`:
 //   cd frontend && npx tsx ../bench/reader/run.ts
 import { execFileSync } from "node:child_process";
-import { copyFileSync, existsSync, mkdtempSync, rmSync } from "node:fs";
+import {
+  copyFileSync,
+  existsSync,
+  mkdtempSync,
+  rmSync,
+  statSync,
+} from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
@@ -21,8 +27,18 @@ const SERMONS = 1000;
 const VERSES = 300;
 // Sermons never opened before in the run (the query cache would answer a second visit).
 const CHOSEN = [2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14];
-// Three-letter words of the generated text, each searched once for the same reason.
+// Three-letter words of the generated text (43,000 to 84,000 hits each), and longer texts of
+// about 42,500 hits; each searched once for the same reason.
 const WORDS = ["coq", "foi", "lum", "ber", "sem", "ven", "nui"];
+const LONG_WORDS = [
+  "fondations",
+  "ondation",
+  "fondatio",
+  "ndations",
+  "dations",
+];
+// Keystroke (after the pause) → first hits painted.
+const SEARCH_GOAL_MS = 30;
 const SEARCH_DELAY_MS = 300;
 // Parts to measure, from the command line ("reader", "search", "navigator"); all by default.
 const parts = new Set(
@@ -345,9 +361,9 @@ async function clearSearch(app: RunningApp): Promise<void> {
   await eventually(
     () =>
       app.browser.execute(
-        () =>
-          document.querySelectorAll('[data-testid="verse-hits"] mark').length,
+        () => document.querySelectorAll('[data-testid="verse-hits"]').length,
       ),
+    // No list at all: the last text's hits, which stay while the next is asked, are gone.
     (n) => n === 0,
     "the verse search emptied",
   );
@@ -357,6 +373,7 @@ const app = await launchApp();
 try {
   const installed = path.join(app.dataDir, "fr/vigil9q4x_fr.db");
   copyFileSync(large, installed);
+  const indexStart = performance.now();
   const handle = `sqlite:${installed}`;
   await clickWhenShown(
     app.browser,
@@ -378,6 +395,20 @@ try {
     (n) => n >= 500,
     "the navigator's 500 items",
     60000,
+  );
+
+  // The host builds the verse index once the database is first used; the search is measured
+  // with it, as a reader finds it after the first minute.
+  const index = `${installed}.trigrams`;
+  await eventually(
+    () => Promise.resolve(existsSync(index)),
+    (v) => v,
+    "the verse index",
+    600000,
+  );
+  console.log(
+    `verse index: built ${((performance.now() - indexStart) / 1000).toFixed(1)} s after the database's first use, ` +
+      `${(statSync(index).size / 2 ** 20).toFixed(1)} MiB beside a ${(statSync(installed).size / 2 ** 20).toFixed(1)} MiB database`,
   );
 
   if (parts.has("reader")) await measureReader(app, handle);
@@ -451,7 +482,7 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
     cli: number;
     bridge: number;
   }[] = [];
-  for (const word of WORDS) {
+  for (const word of [...WORDS, ...LONG_WORDS]) {
     await clearSearch(app);
     const timing = await searchVerses(app, word);
     if (timing.failure) throw new Error(timing.failure);
@@ -471,6 +502,18 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
       `  ${s.word}: ${s.hits} hits, ${ms(s.total)} (less the 300 ms pause: ${ms(s.total - SEARCH_DELAY_MS)}),` +
         ` sqlite3 ${ms(s.cli)}, through the bridge ${ms(s.bridge)}`,
     );
+  for (const [what, words] of [
+    ["three letters", WORDS],
+    ["longer texts", LONG_WORDS],
+  ] as const) {
+    const group = search.filter((s) =>
+      (words as readonly string[]).includes(s.word),
+    );
+    const after = median(group.map((s) => s.total - SEARCH_DELAY_MS));
+    console.log(
+      `  ${what}: after the pause ${ms(after)} (median of ${group.length}), goal ≤ ${SEARCH_GOAL_MS} ms: ${after <= SEARCH_GOAL_MS ? "met" : "missed"}`,
+    );
+  }
   const total = median(search.map((s) => s.total));
   const cli = median(search.map((s) => s.cli));
   console.log(`  median: ${ms(total)}; sqlite3 program: ${ms(cli)}`);
@@ -479,7 +522,7 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
     `  ratio without the pause: ×${median(search.map((s) => (s.total - SEARCH_DELAY_MS) / s.cli)).toFixed(2)}`,
   );
   console.log(
-    `  the query alone through the bridge: ${ms(median(search.map((s) => s.bridge)))}`,
+    `  the whole LIKE query alone through the bridge (every hit, as before paging): ${ms(median(search.map((s) => s.bridge)))}`,
   );
   await app.browser.keys("Escape");
 }

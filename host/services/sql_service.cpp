@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <functional>
+#include <iostream>
 #include <stdexcept>
 
 #include "core/main_thread.hpp"
 #include "core/sqlite_handles.hpp"
+#include "services/verse_index.hpp"
 
 namespace tolmar {
 namespace {
@@ -24,27 +27,14 @@ std::string file_of(const std::string& db) {
 }
 
 // What tells a file replaced whole from the one we opened.
-struct FileIdentity {
-  dev_t dev = 0;
-  ino_t ino = 0;
-  off_t size = 0;
-  long long mtime_ns = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-
-std::optional<FileIdentity> identity(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileIdentity{st.st_dev, st.st_ino, st.st_size,
-                      st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
-}
+std::optional<FileIdentity> identity(const std::string& path) { return file_identity(path); }
 
 SqliteDb open_existing(const std::string& path) {
   if (!identity(path)) throw std::runtime_error("unable to open database file: " + path);
   sqlite3* raw = nullptr;
   // No SQLITE_OPEN_CREATE: a vanished file must fail, not turn into an empty database.
-  const int rc =
-      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(
+      path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
   SqliteDb db(raw);
   if (rc != SQLITE_OK)
     throw std::runtime_error(std::string(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ": " +
@@ -118,14 +108,28 @@ struct SqlService::Connection {
   std::string path;
   SqliteDb db;
   std::optional<FileIdentity> opened_as;
+  // The verse index beside the file, as last looked at; `index_checked` false looks again.
+  std::optional<FileIdentity> index_as;
+  bool index_checked = false;
+  std::function<void(const std::string&)> want_index;
 
-  // Reopens when the file on disk is no longer the one we opened. Caller holds `mutex`.
+  // Reopens when the file on disk is no longer the one we opened, and attaches its verse index
+  // when one built from the file as it is now has appeared. Caller holds `mutex`.
   sqlite3* current() {
     const auto now = identity(path);
     if (!db || !now || now != opened_as) {
       db.reset();
       db = open_existing(path);
       opened_as = identity(path);
+      index_checked = false;
+    }
+    const auto index_now = identity(verse_index_path(path));
+    if (!index_checked || index_now != index_as) {
+      detach_verse_index(db.get());
+      const bool attached = attach_verse_index(db.get(), path);
+      index_as = index_now;
+      index_checked = true;
+      if (!attached && want_index && has_verses(db.get())) want_index(path);
     }
     return db.get();
   }
@@ -145,7 +149,25 @@ struct SqlService::Connection {
 };
 
 SqlService::SqlService() = default;
-SqlService::~SqlService() = default;
+SqlService::~SqlService() { stopping_ = true; }
+
+void SqlService::want_index(const std::string& path) {
+  const auto source = identity(path);
+  {
+    std::lock_guard lock(mutex_);
+    // One build at a time per file, and one try per version of it (a failure is not retried).
+    auto& tried = index_tried_[path];
+    if (tried == source) return;
+    tried = source;
+  }
+  indexer_.post([this, path] {
+    try {
+      build_verse_index(path, stopping_);
+    } catch (const std::exception& e) {
+      if (!stopping_) std::cerr << "verse index of " << path << ": " << e.what() << '\n';
+    }
+  });
+}
 
 std::shared_ptr<SqlService::Connection> SqlService::connection(const std::string& db) {
   const std::string path = file_of(db);
@@ -154,6 +176,7 @@ std::shared_ptr<SqlService::Connection> SqlService::connection(const std::string
   if (!slot) {
     slot = std::make_shared<Connection>();
     slot->path = path;
+    slot->want_index = [this](const std::string& file) { want_index(file); };
   }
   return slot;
 }
@@ -200,8 +223,10 @@ ExecuteResult SqlService::execute(const std::string& db, const std::string& quer
   }
   sqlite3* handle = conn->db.get();
   if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(handle));
-  // Our own write changed size and time: that is not a replaced file.
+  // Our own write changed size and time: that is not a replaced file, but its verse index is
+  // now stale and is built again.
   conn->opened_as = identity(conn->path);
+  conn->index_checked = false;
   return {sqlite3_changes64(handle), sqlite3_last_insert_rowid(handle)};
 }
 

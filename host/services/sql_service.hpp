@@ -1,15 +1,19 @@
 // The SQL service behind the bridge: databases named "sqlite:" + absolute path, one cached
-// connection per file, reopened when the file has been replaced whole since the last query.
+// connection per file, reopened when the file has been replaced whole since the last query. A
+// language database gets its verse index built in the background and attached once fresh.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "core/command_outcome.hpp"
 #include "core/worker_pool.hpp"
+#include "services/verse_index.hpp"
 
 namespace tolmar {
 
@@ -42,10 +46,15 @@ class SqlService {
  private:
   struct Connection;
   std::shared_ptr<Connection> connection(const std::string& db);
+  // Builds the verse index of a language database in the background (see verse_index.hpp).
+  void want_index(const std::string& path);
 
-  std::mutex mutex_;  // guards connections_; each connection has its own lock for queries
+  std::mutex mutex_;  // guards connections_ and index_tried_; each connection has its own lock
   std::map<std::string, std::shared_ptr<Connection>> connections_;
-  WorkerPool worker_;  // last: joined before the connections go
+  std::map<std::string, std::optional<FileIdentity>> index_tried_;
+  std::atomic<bool> stopping_ = false;
+  WorkerPool indexer_;  // joined before what it uses goes
+  WorkerPool worker_;   // last: joined before the connections go
 };
 
 }  // namespace tolmar

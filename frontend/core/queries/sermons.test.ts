@@ -6,7 +6,7 @@ import { installNodeTransport } from "../bridge/testing/test-bridge";
 import { ValidationError } from "./sermon-schema";
 import { listSermons, loadSermon } from "./sermons";
 import { TABLE_NAMES as T } from "./table-names";
-import { findVerses } from "./verses";
+import { countVerses, findVerses } from "./verses";
 
 const transport = installNodeTransport();
 
@@ -174,16 +174,63 @@ describe("loadSermon", () => {
   });
 });
 
+const VERSE_COLUMNS =
+  "SELECT v.id, v.sermon_id, v.number, v.title, v.content, v.verse_links, s.is_active, s.number as sermon_number";
+const LIKE = "s.is_active = 1 AND (v.title LIKE ? OR v.content LIKE ?)";
+
 describe("findVerses", () => {
-  it("finds verses of active sermons by title or content", async () => {
+  it("tries the host's trigram index first and falls back to the plain scan without it", async () => {
     languageDatabase(transport(), "fr", SERMONS);
     const hits = await findVerses(T.verses, "fr-fr", "foi", { column: "id", direction: "DESC" });
     expect(hits.map((h) => [h.id, h.sermon_number])).toEqual([[11, 1]]);
-    const [call] = transport().callsOf("plugin:sql|select");
-    expect(call?.args.query).toBe(
-      "SELECT v.id, v.sermon_id, v.number, v.title, v.content, v.verse_links, s.is_active, s.number as sermon_number FROM verses v INNER JOIN sermons s ON v.sermon_id = s.id WHERE s.is_active = 1 AND (v.title LIKE ? OR v.content LIKE ?) ORDER BY v.id DESC",
-    );
-    expect(call?.args.values).toEqual(["%foi%", "%foi%"]);
+    // The test double has no index: the first query fails and the second answers.
+    expect(
+      transport()
+        .callsOf("plugin:sql|select")
+        .map((c) => [c.args.query, c.args.values]),
+    ).toEqual([
+      [
+        `${VERSE_COLUMNS} FROM trigrams.verse_trigrams t INNER JOIN verses v ON v.id = t.rowid INNER JOIN sermons s ON v.sermon_id = s.id WHERE verse_trigrams MATCH trigram_match(?) AND ${LIKE} ORDER BY t.rowid DESC`,
+        ["foi", "%foi%", "%foi%"],
+      ],
+      [
+        `${VERSE_COLUMNS} FROM verses v INNER JOIN sermons s ON v.sermon_id = s.id WHERE ${LIKE} ORDER BY v.id DESC`,
+        ["%foi%", "%foi%"],
+      ],
+    ]);
+  });
+
+  it.each([
+    ["fo", false],
+    ["f%oi", false],
+    ["a_b_c", false],
+    ["été", true],
+    ["%foi%", true],
+    ["世界和", true],
+  ])("uses the index for %j in id order: %s", async (text, indexed) => {
+    languageDatabase(transport(), "fr", SERMONS);
+    await findVerses(T.verses, "fr-fr", text, { column: "id", direction: "ASC" });
+    const [first] = transport().callsOf("plugin:sql|select");
+    expect(String(first?.args.query).includes("trigram_match")).toBe(indexed);
+  });
+
+  it("counts the hits and gives them page by page in the same order", async () => {
+    languageDatabase(transport(), "fr", "", (db) => {
+      db.exec("INSERT INTO sermons (id, number, chapter, title) VALUES (1, 1, 'Tl.1', 'Un')");
+      const insert = db.prepare(
+        "INSERT INTO verses (id, sermon_id, number, content) VALUES (?, 1, ?, ?)",
+      );
+      for (let i = 1; i <= 7; i += 1) insert.run(i, i, i % 3 === 0 ? "autre" : `la foi ${i}`);
+    });
+    const order = { column: "id", direction: "DESC" } as const;
+    expect(await countVerses(T.verses, "fr-fr", "foi")).toBe(5);
+    const all = (await findVerses(T.verses, "fr-fr", "foi", order)).map((h) => h.id);
+    expect(all).toEqual([7, 5, 4, 2, 1]);
+    const paged = [];
+    for (let offset = 0; offset < 5; offset += 2)
+      paged.push(...(await findVerses(T.verses, "fr-fr", "foi", order, { offset, limit: 2 })));
+    expect(paged.map((h) => h.id)).toEqual(all);
+    expect(await countVerses(T.verses, "fr-fr", "")).toBe(0);
   });
 
   it("answers an empty search without touching the database", async () => {

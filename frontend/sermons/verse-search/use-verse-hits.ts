@@ -1,28 +1,109 @@
-// The verses that contain the typed text, asked once typing has paused.
-import { useQuery } from "@tanstack/react-query";
+// The verses that contain the typed text, asked once typing has paused: the first page and how
+// many there are at once, the other pages when the list scrolls to them.
+import { useQueries, useQuery } from "@tanstack/react-query";
+import { useCallback, useState } from "react";
 import { useDebouncedValue } from "../../core/app/use-debounced-value";
 import type { VerseHit } from "../../core/queries/content-types";
+import type { Order } from "../../core/data/pagination";
 import { TABLE_NAMES } from "../../core/queries/table-names";
-import { findVerses } from "../../core/queries/verses";
+import { countVerses, findVerses } from "../../core/queries/verses";
 
 export const SEARCH_DELAY_MS = 300;
+/** Hits per request: a few screens of rows. */
+export const HIT_PAGE_SIZE = 50;
 
-const NO_HITS: VerseHit[] = [];
+const ORDER: Order = { column: "id", direction: "DESC" };
+
+interface FirstPage {
+  text: string;
+  hits: VerseHit[];
+}
+
+const NONE: FirstPage = { text: "", hits: [] };
+
+function pageOf(lng: string, text: string, page: number) {
+  return findVerses(TABLE_NAMES.verses, lng, text, ORDER, {
+    offset: page * HIT_PAGE_SIZE,
+    limit: HIT_PAGE_SIZE,
+  });
+}
 
 export function useVerseHits(lng: string, text: string) {
   const settled = useDebouncedValue(text, SEARCH_DELAY_MS);
-  const query = useQuery({
-    queryKey: ["verse-search", lng, settled],
-    queryFn: () =>
-      findVerses(TABLE_NAMES.verses, lng, settled, { column: "id", direction: "DESC" }),
+  // Painted without waiting for the count: counting reads every hit, the first page a screenful.
+  const first = useQuery({
+    queryKey: ["verse-search", lng, settled, 0],
+    queryFn: async (): Promise<FirstPage> => ({
+      text: settled,
+      hits: await pageOf(lng, settled, 0),
+    }),
     // While a new text is asked, the hits of the last one stay on screen.
     placeholderData: (previous) => previous,
   });
+  const counted = useQuery({
+    queryKey: ["verse-search", lng, settled, "count"],
+    // After the first page, so that it never waits behind the count on the host's SQL thread.
+    enabled: first.data?.text === settled && !first.isPlaceholderData,
+    queryFn: async () => ({
+      text: settled,
+      total: await countVerses(TABLE_NAMES.verses, lng, settled),
+    }),
+    placeholderData: (previous) => previous,
+  });
+  const failed = first.isError || counted.isError;
+  const shown = failed ? NONE : (first.data ?? NONE);
+  // Until the count comes, the list is as long as the first page (exact when it is not full).
+  const countKnown = counted.data !== undefined && counted.data.text === shown.text;
+  const total = countKnown ? (counted.data?.total ?? 0) : shown.hits.length;
+
+  // Pages past the first that the list has scrolled to, for the text shown.
+  const [wanted, setWanted] = useState<{ text: string; pages: number[] }>({ text: "", pages: [] });
+  const pages = wanted.text === shown.text ? wanted.pages : [];
+  const loaded = useQueries({
+    queries: pages.map((page) => ({
+      queryKey: ["verse-search", lng, shown.text, page],
+      queryFn: () => pageOf(lng, shown.text, page),
+      staleTime: Infinity,
+    })),
+  });
+
+  const hitAt = (index: number): VerseHit | undefined => {
+    const page = Math.floor(index / HIT_PAGE_SIZE);
+    const rows = page === 0 ? shown.hits : loaded[pages.indexOf(page)]?.data;
+    return rows?.[index % HIT_PAGE_SIZE];
+  };
+
+  const shownText = shown.text;
+  /** Asks for the pages holding rows `first` to `last`. */
+  const showRange = useCallback(
+    (first: number, last: number) => {
+      const needed: number[] = [];
+      for (let p = Math.floor(first / HIT_PAGE_SIZE); p <= Math.floor(last / HIT_PAGE_SIZE); p++) {
+        if (p > 0) needed.push(p);
+      }
+      if (needed.length === 0) return;
+      setWanted((w) => {
+        const known = w.text === shownText ? w.pages : [];
+        const added = needed.filter((p) => !known.includes(p));
+        return added.length === 0 && w.text === shownText
+          ? w
+          : { text: shownText, pages: [...known, ...added] };
+      });
+    },
+    [shownText],
+  );
+
   return {
-    hits: query.data ?? NO_HITS,
-    loading: query.isFetching,
-    failed: query.isError,
+    count: total,
+    /** `count` is the whole number of hits, not yet the first page's. */
+    countKnown,
+    /** The text the hits shown are for. */
+    shownText,
+    hitAt,
+    showRange,
+    loading: first.isFetching,
+    failed,
     /** The answer is for the text now in the field. */
-    answered: query.isSuccess && !query.isPlaceholderData && settled === text,
+    answered: first.isSuccess && !first.isPlaceholderData && settled === text,
   };
 }

@@ -1,7 +1,8 @@
 // The hits of the verse search. Only the rows in view are in the page, so thousands of hits
-// scroll as smoothly as ten; the plain text of a verse is worked out when its row is drawn.
+// scroll as smoothly as ten; the plain text of a verse is worked out when its row is drawn. Rows
+// not fetched yet are asked for as they come into view and drawn empty until they arrive.
 import { useVirtualizer } from "@tanstack/react-virtual";
-import { memo, useMemo, useRef, type KeyboardEvent } from "react";
+import { memo, useEffect, useMemo, useRef, type KeyboardEvent } from "react";
 import { plainText } from "../../core/html/plain-text";
 import type { VerseHit } from "../../core/queries/content-types";
 import { splitMarks } from "../marks/marks";
@@ -11,7 +12,10 @@ export const HIT_MARK_CLASS =
   "rounded-sm bg-blue-600 text-white dark:bg-yellow-300 dark:text-black";
 
 export interface VerseHitListProps {
-  hits: VerseHit[];
+  count: number;
+  hitAt: (index: number) => VerseHit | undefined;
+  /** Rows `first` to `last` are in view (or about to be). */
+  showRange: (first: number, last: number) => void;
   marks: string;
   fontSize: number;
   onChoose: (hit: VerseHit) => void;
@@ -23,33 +27,49 @@ export function hitTag(hit: Pick<VerseHit, "sermon_number" | "number">): string 
   return `[t${hit.sermon_number}.v${hit.number}]`;
 }
 
-export function VerseHitList({ hits, marks, fontSize, onChoose, onLeaveTop }: VerseHitListProps) {
+export function VerseHitList({
+  count,
+  hitAt,
+  showRange,
+  marks,
+  fontSize,
+  onChoose,
+  onLeaveTop,
+}: VerseHitListProps) {
   const scroller = useRef<HTMLDivElement>(null);
+  // Two lines of text and the padding; each row is measured once drawn.
+  const estimate = Math.round(fontSize * 3 + 16);
   // The application does not use the React compiler, which is what this warning is about.
   // eslint-disable-next-line react-hooks/incompatible-library
   const virtualizer = useVirtualizer({
-    count: hits.length,
+    count,
     getScrollElement: () => scroller.current,
-    // Two lines of text and the padding; each row is measured once drawn.
-    estimateSize: () => Math.round(fontSize * 3 + 16),
-    getItemKey: (index) => hits[index]?.id ?? index,
+    estimateSize: () => estimate,
+    // A row not fetched yet has a key of its own, so it is measured again once filled.
+    getItemKey: (index) => hitAt(index)?.id ?? -1 - index,
     overscan: 6,
   });
+  const items = virtualizer.getVirtualItems();
+  const first = items[0]?.index;
+  const last = items.at(-1)?.index;
+  useEffect(() => {
+    if (first !== undefined && last !== undefined) showRange(first, last);
+  }, [first, last, showRange]);
 
   const focusRow = (index: number) => {
     if (index < 0) {
       onLeaveTop();
       return;
     }
-    if (index >= hits.length) return;
+    if (index >= count) return;
     virtualizer.scrollToIndex(index, { align: "auto" });
-    // The row may only be drawn after the scroll; look for it on the next frames.
+    // The row may only be drawn after the scroll, or once fetched; look for it on the next frames.
     const tryFocus = (attempts: number) => {
       const row = scroller.current?.querySelector<HTMLElement>(`[data-index="${index}"] button`);
       if (row) row.focus();
       else if (attempts > 0) requestAnimationFrame(() => tryFocus(attempts - 1));
     };
-    tryFocus(5);
+    tryFocus(60);
   };
 
   const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
@@ -60,7 +80,7 @@ export function VerseHitList({ hits, marks, fontSize, onChoose, onLeaveTop }: Ve
       ArrowDown: index + 1,
       ArrowUp: index - 1,
       Home: 0,
-      End: hits.length - 1,
+      End: count - 1,
     };
     const target = moves[event.key];
     if (target === undefined) return;
@@ -76,9 +96,8 @@ export function VerseHitList({ hits, marks, fontSize, onChoose, onLeaveTop }: Ve
       onKeyDown={onKeyDown}
     >
       <ul className="relative w-full" style={{ height: virtualizer.getTotalSize() }}>
-        {virtualizer.getVirtualItems().map((item) => {
-          const hit = hits[item.index];
-          if (!hit) return null;
+        {items.map((item) => {
+          const hit = hitAt(item.index);
           return (
             <li
               key={item.key}
@@ -87,7 +106,11 @@ export function VerseHitList({ hits, marks, fontSize, onChoose, onLeaveTop }: Ve
               className="absolute top-0 left-0 w-full"
               style={{ transform: `translateY(${item.start}px)` }}
             >
-              <HitRow hit={hit} marks={marks} fontSize={fontSize} onChoose={onChoose} />
+              {hit ? (
+                <HitRow hit={hit} marks={marks} fontSize={fontSize} onChoose={onChoose} />
+              ) : (
+                <div aria-hidden="true" style={{ height: estimate }} />
+              )}
             </li>
           );
         })}

@@ -132,7 +132,8 @@ describe("verse search dialog", () => {
       const dialog = screen.getByRole("dialog");
       const tag = within(dialog).getAllByText(/^\[t\d+\.v\d+\]$/)[0];
       expect(tag?.className).toBe(dialog.querySelector("mark")?.className);
-      expect(status()).toBe(`${hits.length} row(s)`);
+      // The count follows the first page.
+      await waitFor(() => expect(status()).toBe(`${hits.length} row(s)`));
     },
   );
 
@@ -141,28 +142,39 @@ describe("verse search dialog", () => {
     show();
     await openAndType("foi");
     await waitFor(() => expect(hitRows()).toHaveLength(3));
+    // The count and the first page, each tried through the index first: all for "foi" only.
     const searches = transport()
       .callsOf("plugin:sql|select")
       .filter((c) => String(c.args.query).includes("LIKE"));
-    expect(searches.map((c) => c.args.values)).toEqual([["%foi%", "%foi%"]]);
+    expect(searches.length).toBeGreaterThanOrEqual(2);
+    for (const c of searches)
+      expect((c.args.values as unknown[]).filter((v) => typeof v === "string")).toEqual(
+        expect.arrayContaining(["%foi%", "%foi%"]),
+      );
+    const typed = searches.flatMap((c) => c.args.values as unknown[]);
+    expect(typed.filter((v) => v === "%f%" || v === "%fo%" || v === "fo")).toEqual([]);
   });
 
   it("shows its state instead of hits: waiting, nothing found, a failure, nothing typed", async () => {
     languageDatabase(transport(), "en", VERSES);
     // Holds the search query until released, to see the waiting text.
-    let release: () => void = () => {};
+    const held: (() => void)[] = [];
+    const release = () => held.splice(0).forEach((r) => r());
     const original = transport().call.bind(transport());
     vi.spyOn(transport(), "call").mockImplementation(async (cmd, args) => {
       if (cmd === "plugin:sql|select" && String(args.query).includes("LIKE")) {
-        await new Promise<void>((r) => (release = r));
+        await new Promise<void>((r) => held.push(r));
       }
       return original(cmd, args);
     });
     show();
     await openAndType("zzz");
     await waitFor(() => expect(status()).toBe("Loading, please wait..."));
-    act(() => release());
-    await waitFor(() => expect(status()).toBe("No results...."));
+    // Released until the count, the first page and their fallbacks have all gone through.
+    await waitFor(() => {
+      act(() => release());
+      expect(status()).toBe("No results....");
+    });
 
     // Emptied: no hits and no message.
     await user().click(screen.getByRole("button", { name: "Reset" }));
@@ -209,7 +221,7 @@ describe("verse search dialog", () => {
     expect(transport().callsOf("plugin:sql|select").length).toBeLessThanOrEqual(asked + 1);
   });
 
-  it("draws only the rows in view of thousands of hits, and moves through them with the arrows", async () => {
+  it("draws only the rows in view of thousands of hits, fetches them as it scrolls, and moves with the arrows", async () => {
     languageDatabase(transport(), "en", "", (db) => {
       db.exec("INSERT INTO sermons (id, number, chapter, title) VALUES (1, 1, 'Tl.1', 'Un')");
       const insert = db.prepare(
@@ -231,5 +243,19 @@ describe("verse search dialog", () => {
     expect(document.activeElement?.textContent).toBe("[t1.v2999] verset 2999 de la foi");
     await user().keyboard("{ArrowUp}{ArrowUp}");
     expect(document.activeElement).toBe(screen.getByRole("searchbox"));
+
+    // The first page came with the count; the last hit is fetched when the list gets there.
+    const pages = () =>
+      transport()
+        .callsOf("plugin:sql|select")
+        .filter((c) => String(c.args.query).includes("LIMIT"))
+        .map((c) => (c.args.values as unknown[]).slice(-2));
+    expect(pages()).not.toContainEqual([50, 2950]);
+    const list = screen.getByTestId("verse-hits");
+    list.scrollTop = 1e7; // past the end: the last rows
+    list.dispatchEvent(new Event("scroll"));
+    await waitFor(() => expect(hitRows().at(-1)?.text).toBe("[t1.v1] verset 1 de la foi"));
+    expect(pages()).toContainEqual([50, 2950]);
+    expect(pages()).not.toContainEqual([50, 1500]);
   });
 });

@@ -28,7 +28,10 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
   const [text, setText] = useState("");
   // Marks follow the field, but never hold up the keystroke that changed it.
   const marks = useDeferredValue(text);
-  const { hits, loading, failed, answered } = useVerseHits(lng, text);
+  const { count, countKnown, hitAt, showRange, loading, failed, answered } = useVerseHits(
+    lng,
+    text,
+  );
 
   const choose = useCallback(
     (hit: VerseHit) => {
@@ -40,11 +43,10 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
     [setNumber, setVerseNumber, onOpenChange, navigate],
   );
 
-  const shownHits = failed ? [] : hits;
   let state: string | undefined;
   if (loading) state = t("home.waiting");
   else if (failed) state = t("home.search_not_found_title");
-  else if (text !== "" && answered && hits.length === 0) state = `${t("table.no_result")}...`;
+  else if (text !== "" && answered && count === 0) state = `${t("table.no_result")}...`;
 
   return (
     <Dialog.Root open={open} onOpenChange={onOpenChange}>
@@ -70,7 +72,7 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
               value={text}
               onChange={(e) => setText(e.target.value)}
               onKeyDown={(e) => {
-                if (e.key !== "ArrowDown" || shownHits.length === 0) return;
+                if (e.key !== "ArrowDown" || count === 0) return;
                 e.preventDefault();
                 e.currentTarget
                   .closest("[role=dialog]")
@@ -103,15 +105,17 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
           <div role="status" aria-live="polite" aria-atomic="true">
             {state !== undefined ? (
               <p className="px-3 py-2 text-center">{state}</p>
-            ) : shownHits.length > 0 ? (
+            ) : count > 0 && countKnown ? (
               <span className="sr-only">
-                {shownHits.length} {t("table.row")}
+                {count} {t("table.row")}
               </span>
             ) : null}
           </div>
-          {shownHits.length > 0 ? (
+          {count > 0 ? (
             <VerseHitList
-              hits={shownHits}
+              count={count}
+              hitAt={hitAt}
+              showRange={showRange}
               marks={marks}
               fontSize={fontSize}
               onChoose={choose}

@@ -4,25 +4,15 @@
 #include <sqlite3.h>
 
 #include "core/main_thread.hpp"
+#include "services/tests/make_db.hpp"
 #include "services/tests/temp_dir.hpp"
 
 namespace tolmar {
 namespace {
 
 using nlohmann::json;
+using testing::make_db;
 using testing::TempDir;
-
-// Builds a database file with the sqlite3 C API (not through the service under test).
-void make_db(const std::filesystem::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* err = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-  const std::string message = err ? err : "";
-  sqlite3_free(err);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 class SqlServiceTest : public ::testing::Test {
  protected:

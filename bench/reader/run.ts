@@ -51,6 +51,12 @@ const FIND_VERSES =
   "SELECT v.id, v.sermon_id, v.number, v.title, v.content, v.verse_links, s.is_active, " +
   "s.number as sermon_number FROM verses v INNER JOIN sermons s ON v.sermon_id = s.id " +
   "WHERE s.is_active = 1 AND (v.title LIKE ? OR v.content LIKE ?) ORDER BY v.id DESC";
+// The dialog's first page through the verse index, as the page asks it.
+const FIRST_PAGE =
+  "SELECT v.id, v.sermon_id, v.number, v.title, v.content, v.verse_links, s.is_active, " +
+  "s.number as sermon_number FROM trigrams.verse_trigrams t INNER JOIN verses v ON v.id = t.rowid " +
+  "INNER JOIN sermons s ON v.sermon_id = s.id WHERE verse_trigrams MATCH trigram_match(?) AND " +
+  "s.is_active = 1 AND (v.title LIKE ? OR v.content LIKE ?) ORDER BY t.rowid DESC LIMIT 50 OFFSET 0";
 const SERMON_VERSES =
   "SELECT verses.*, concordances.num_verset, concordances.num_pred, concordances.concordance " +
   "FROM verses LEFT JOIN concordances ON verses.number = concordances.num_verset " +
@@ -307,14 +313,21 @@ async function searchVerses(
   )) as Timing & { hits: number };
 }
 
-/** The verse search query through the bridge, as the page makes it. */
+/** A verse search query through the bridge: the whole LIKE scan, or `sql` with `values`. */
 async function bridgeSearchMs(
   app: RunningApp,
   db: string,
   word: string,
+  sql = FIND_VERSES,
+  values = [`%${word}%`, `%${word}%`],
 ): Promise<number> {
   return (await app.browser.executeAsync(
-    (handle: string, sql: string, typed: string, done: (r: number) => void) => {
+    (
+      handle: string,
+      sql: string,
+      values: unknown[],
+      done: (r: number) => void,
+    ) => {
       const w = window as unknown as {
         webkit: {
           messageHandlers: {
@@ -335,15 +348,15 @@ async function bridgeSearchMs(
         const answer = await call("plugin:sql|select", {
           db: handle,
           query: sql,
-          values: [`%${typed}%`, `%${typed}%`],
+          values,
         });
         if (typeof answer === "string") JSON.parse(answer);
         done(performance.now() - start);
-      })();
+      })().catch(() => done(NaN));
     },
     db,
-    FIND_VERSES,
-    word,
+    sql,
+    values,
   )) as number;
 }
 
@@ -481,6 +494,7 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
     total: number;
     cli: number;
     bridge: number;
+    firstPage: number;
   }[] = [];
   for (const word of [...WORDS, ...LONG_WORDS]) {
     await clearSearch(app);
@@ -492,6 +506,11 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
       total: timing.totalMs,
       cli: cliSearchMs(word),
       bridge: await bridgeSearchMs(app, handle, word),
+      firstPage: await bridgeSearchMs(app, handle, word, FIRST_PAGE, [
+        word,
+        `%${word}%`,
+        `%${word}%`,
+      ]),
     });
   }
   console.log(
@@ -500,7 +519,7 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
   for (const s of search)
     console.log(
       `  ${s.word}: ${s.hits} hits, ${ms(s.total)} (less the 300 ms pause: ${ms(s.total - SEARCH_DELAY_MS)}),` +
-        ` sqlite3 ${ms(s.cli)}, through the bridge ${ms(s.bridge)}`,
+        ` sqlite3 ${ms(s.cli)}, through the bridge ${ms(s.bridge)}, first page through the index ${ms(s.firstPage)}`,
     );
   for (const [what, words] of [
     ["three letters", WORDS],

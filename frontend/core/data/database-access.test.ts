@@ -1,5 +1,6 @@
 // @vitest-environment node
 // The data layer against real SQLite files through the bridge test double.
+import { existsSync, writeFileSync } from "node:fs";
 import { describe, expect, it, vi } from "vitest";
 import { commonDatabase, languageDatabase } from "../bridge/testing/fixture-databases";
 import { installNodeTransport } from "../bridge/testing/test-bridge";
@@ -168,12 +169,14 @@ describe("loadModel", () => {
 });
 
 describe("database files", () => {
-  it("tells whether a database is installed and deletes it", async () => {
-    languageDatabase(transport(), "fr");
+  it("tells whether a database is installed and deletes it with its verse index", async () => {
+    const file = languageDatabase(transport(), "fr");
+    writeFileSync(`${file}.trigrams`, "index");
     expect(await databaseExists("fr-fr")).toBe(true);
     expect(await databaseExists("fr-fr", true)).toBe(false);
     await deleteDatabase("fr-fr");
     expect(await databaseExists("fr-fr")).toBe(false);
+    expect(existsSync(`${file}.trigrams`)).toBe(false);
     await expect(deleteDatabase("fr-fr")).rejects.toThrow();
   });
 

@@ -40,4 +40,7 @@ export async function databaseExists(locale: string, isCommon = false): Promise<
 export async function deleteDatabase(locale: string, isCommon = false): Promise<void> {
   const info = await locateDatabase(locale, isCommon);
   await remove(info.dbpath, { baseDir: "AppData" });
+  // The host's verse index beside it would otherwise stay behind, unused.
+  const index = `${info.dbpath}.trigrams`;
+  if (await exists(index, { baseDir: "AppData" })) await remove(index, { baseDir: "AppData" });
 }

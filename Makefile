@@ -51,7 +51,7 @@ format:
 	@cd frontend && npx prettier --write . >/dev/null
 
 bench: build
-	@cat bench/README.md
+	@node bench/run-all.mjs
 
 clean:
 	rm -rf $(BUILD) $(RELEASE_BUILD) frontend/dist

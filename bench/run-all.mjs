@@ -1,0 +1,247 @@
+// Runs every benchmark under bench/ one after the other and prints one table: what, our median,
+// the floor or peer, the ratio, the goal and whether it is met. `make bench` runs it after the
+// build. Each benchmark's own output is kept in the folder printed at the end.
+import { spawn } from "node:child_process";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+const build = process.env.TOLMAR_BUILD_DIR ?? path.join(root, "build");
+const frontend = path.join(root, "frontend");
+const logs = mkdtempSync(path.join(os.tmpdir(), "tolmar-bench-"));
+const tsx = path.join(frontend, "node_modules/.bin/tsx");
+const env = { ...process.env, TOLMAR_BUILD_DIR: build };
+
+// Each benchmark with a run count that keeps the whole under about ten minutes on two cores, and
+// the rows read from its output: [what, pattern, row from the match].
+const benches = [
+  {
+    name: "startup",
+    cmd: [
+      "xvfb-run",
+      "-a",
+      "-s",
+      "-screen 0 1920x1080x24",
+      "node",
+      "bench/startup/run.mjs",
+      "5",
+    ],
+    rows: [
+      [
+        "start → first script",
+        /first script\s+([\d.]+)\s+([\d.]+) ms/,
+        ms(1.3),
+      ],
+      ["start → first paint", /first paint\s+([\d.]+)\s+([\d.]+) ms/, ms(1.3)],
+      [
+        "web process memory (RSS)",
+        /web process resident memory\s+([\d.]+)\s+([\d.]+) MiB/,
+        mib(1.2),
+      ],
+    ],
+  },
+  {
+    name: "download",
+    cmd: [path.join(build, "bench/download/download_bench"), "--runs", "3"],
+    rows: [
+      [
+        "200 MiB download vs curl -o + fsync",
+        /download_audio:\s+([\d.]+) s[\s\S]*curl -o, then fsync:\s+([\d.]+) s/,
+        secs(1.25),
+      ],
+      [
+        "download memory growth",
+        /memory growth: ([\d.]+) MiB/,
+        (m) => limit(m[1], "MiB", 32),
+      ],
+    ],
+  },
+  {
+    name: "bridge",
+    cwd: frontend,
+    cmd: [tsx, "../bench/bridge/run.ts"],
+    rows: [
+      [
+        "small JSON command",
+        /per call: (\d+) µs/,
+        (m) => ({
+          ours: `${m[1]} µs`,
+          goal: "≤ 1.5× postMessage (floor not measured)",
+        }),
+      ],
+      [
+        "select of 500 sermon rows",
+        /through the bridge: ([\d.]+) ms[\s\S]*SQL service as JSON: ([\d.]+) ms/,
+        ms(2),
+      ],
+      [
+        "50 MiB write through the byte transport",
+        /([\d.]+) MiB\/s \(median/,
+        (m) => ({
+          ours: `${m[1]} MiB/s`,
+          goal: "≥ 0.5× disk read (floor not measured)",
+        }),
+      ],
+    ],
+  },
+  {
+    name: "reader",
+    cwd: frontend,
+    cmd: [tsx, "../bench/reader/run.ts"],
+    rows: [
+      [
+        "sermon query → verse 300 painted",
+        /from the reader's query[^:]*: ([\d.]+) ms[\s\S]*JSON literal: ([\d.]+) ms/,
+        ms(1.5),
+      ],
+      [
+        "verse search, 3 letters (after the pause)",
+        /three letters: after the pause (-?[\d.]+) ms/,
+        (m) => limit(m[1], "ms", 30),
+      ],
+      [
+        "verse search, ~42,500 hits (after the pause)",
+        /longer texts: after the pause (-?[\d.]+) ms/,
+        (m) => limit(m[1], "ms", 30),
+      ],
+      [
+        "verse index build",
+        /verse index: built ([\d.]+) s[^,]*, ([\d.]+) MiB/,
+        (m) => ({ ours: `${m[1]} s, ${m[2]} MiB`, goal: "reported" }),
+      ],
+      [
+        "navigator, 500 items with disk checks",
+        /navigator, route change[^:]*: ([\d.]+) ms[\s\S]*alone, before the on-disk answer: ([\d.]+) ms/,
+        ms(1.5),
+      ],
+    ],
+  },
+  {
+    name: "pdf",
+    cwd: frontend,
+    cmd: [tsx, "../bench/pdf/run.ts", "3"],
+    rows: [
+      [
+        "PDF, 300 verses, Latin (click → file)",
+        /"script":"Latin"[^}]*"verses":300[^}]*"clickToFileMsMedian":([\d.]+)/,
+        (m) => ({ ours: `${m[1]} ms`, goal: "reported" }),
+      ],
+      [
+        "PDF, 300 verses, Cyrillic (click → file)",
+        /"script":"Cyrillic"[^}]*"verses":300[^}]*"clickToFileMsMedian":([\d.]+)/,
+        (m) => ({ ours: `${m[1]} ms`, goal: "reported" }),
+      ],
+    ],
+  },
+  {
+    name: "player",
+    cwd: frontend,
+    cmd: [tsx, "../bench/player/run.ts"],
+    rows: [
+      [
+        "kept sermon click → sound",
+        /"startMsMedian":([\d.]+)/,
+        (m) => limit(m[1], "ms", 300),
+      ],
+      ["seek error", /"seekErrorMaxS":([\d.]+)/, (m) => limit(m[1], "s", 0.05)],
+    ],
+  },
+];
+
+function ratioRow(unit, goal, scale = 1) {
+  return (m) => {
+    const ours = Number(m[1]) / scale;
+    const floor = Number(m[2]) / scale;
+    const ratio = ours / floor;
+    const digits = unit === "s" ? 3 : 1;
+    return {
+      ours: `${ours.toFixed(digits)} ${unit}`,
+      floor: `${floor.toFixed(digits)} ${unit}`,
+      ratio: `×${ratio.toFixed(2)}`,
+      goal: `≤ ×${goal}`,
+      pass: ratio <= goal,
+    };
+  };
+}
+function ms(goal) {
+  return ratioRow("ms", goal);
+}
+function mib(goal) {
+  return ratioRow("MiB", goal);
+}
+function secs(goal) {
+  return ratioRow("s", goal);
+}
+function limit(value, unit, max) {
+  return {
+    ours: `${value} ${unit}`,
+    goal: `≤ ${max} ${unit}`,
+    pass: Number(value) <= max,
+  };
+}
+
+function run(bench) {
+  return new Promise((resolve) => {
+    const started = Date.now();
+    const child = spawn(bench.cmd[0], bench.cmd.slice(1), {
+      cwd: bench.cwd ?? root,
+      env,
+      stdio: ["ignore", "pipe", "pipe"],
+    });
+    let out = "";
+    child.stdout.on("data", (d) => (out += d));
+    child.stderr.on("data", (d) => (out += d));
+    child.on("error", (e) => (out += String(e)));
+    child.on("close", (code) => {
+      writeFileSync(path.join(logs, `${bench.name}.log`), out);
+      resolve({ out, code, seconds: (Date.now() - started) / 1000 });
+    });
+  });
+}
+
+const only = new Set(process.argv.slice(2));
+const table = [];
+for (const bench of benches) {
+  if (only.size && !only.has(bench.name)) continue;
+  process.stderr.write(`${bench.name}… `);
+  const { out, code, seconds } = await run(bench);
+  process.stderr.write(
+    `${seconds.toFixed(0)} s${code === 0 ? "" : ` (exit ${code})`}\n`,
+  );
+  for (const [what, pattern, row] of bench.rows) {
+    const m = pattern.exec(out);
+    table.push({
+      what,
+      ...(m ? row(m) : { ours: "not measured", pass: false }),
+    });
+  }
+}
+
+const columns = ["what", "ours", "floor", "ratio", "goal", "pass"];
+const header = [
+  "what",
+  "our median",
+  "floor or peer",
+  "ratio",
+  "goal",
+  "pass/fail",
+];
+const cell = (r, c) =>
+  c === "pass"
+    ? r.pass === undefined
+      ? "—"
+      : r.pass
+        ? "pass"
+        : "FAIL"
+    : (r[c] ?? "—");
+const widths = columns.map((c, i) =>
+  Math.max(header[i].length, ...table.map((r) => String(cell(r, c)).length)),
+);
+const line = (cells) =>
+  cells.map((s, i) => String(s).padEnd(widths[i])).join("  ");
+console.log(line(header));
+console.log(line(widths.map((w) => "-".repeat(w))));
+for (const r of table) console.log(line(columns.map((c) => cell(r, c))));
+console.log(`\nEach benchmark's output: ${logs}`);

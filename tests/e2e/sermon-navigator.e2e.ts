@@ -234,12 +234,17 @@ describe("the sermon navigator and the verse search, in French", () => {
       assert.equal(hits.length, 1);
       assert.match(hits[0]!.text, /^\[t2\.v2\] Une parole semée .*\(/);
       assert.deepEqual(hits[0]!.marks, ["("]);
-      const status = await browser.execute(
+      // The count follows the first page of hits.
+      await eventually(
         () =>
-          document.querySelector('[role="dialog"] [role="status"]')
-            ?.textContent ?? "",
+          browser.execute(
+            () =>
+              document.querySelector('[role="dialog"] [role="status"]')
+                ?.textContent ?? "",
+          ),
+        (status) => status === `1 ${fr("table.row")}`,
+        "the number of hits",
       );
-      assert.equal(status, `1 ${fr("table.row")}`);
 
       await browser.$('[role="dialog"] li button').click();
       await expectHash(

@@ -235,6 +235,27 @@ describe("openDatabase of a missing database", () => {
     expect(databaseCalls()).toHaveLength(1);
   });
 
+  it("downloads once when a second open looks at the disk while the first download ends", async () => {
+    behaviour.chunk = 2048;
+    const t = transport();
+    const call = t.call.bind(t);
+    const opens: Promise<unknown>[] = [];
+    let looks = 0;
+    vi.spyOn(t, "call").mockImplementation(async (cmd, args) => {
+      const answer = await call(cmd, args);
+      // The second open's look at the disk ("absent") reaches it only once the first is done.
+      if (cmd === "plugin:fs|exists" && ++looks === 2) await opens[0];
+      return answer;
+    });
+    opens.push(openDatabase("fr-fr"));
+    await vi.waitFor(() => expect(databaseCalls()).toHaveLength(1));
+    const second = await openDatabase("fr-fr");
+    await opens[0];
+    expect(await second.select("SELECT count(*) AS n FROM sermons")).toEqual([{ n: 1 }]);
+    expect(fileRequests()).toHaveLength(1);
+    expect(databaseCalls()).toHaveLength(1);
+  });
+
   it("opens an installed database without asking the network", async () => {
     installFile(CONTENT);
     await openDatabase("fr-fr");

@@ -133,6 +133,21 @@ describe("downloadDatabase", () => {
     expect(loggedTexts().join("\n")).toContain(text);
   });
 
+  it("reports 100 % from the host's answer when its final event comes after it", async () => {
+    const t = transport();
+    const emit = t.emit.bind(t);
+    const late: [string, unknown][] = [];
+    vi.spyOn(t, "emit").mockImplementation((event, payload) => {
+      if ((payload as { status?: string }).status === "Completed") late.push([event, payload]);
+      else emit(event, payload);
+    });
+    const progress: DownloadProgress[] = [];
+    expect(await downloadDatabase(address(), "fr-fr", false, (p) => progress.push(p))).toBe(true);
+    for (const [event, payload] of late) emit(event, payload);
+    expect(progress.filter((p) => p.percent === 100)).toHaveLength(1);
+    expect(progress.at(-1)?.percent).toBe(100);
+  });
+
   it("stops before the first chunk when cancelled: nothing written, no progress", async () => {
     const progress = vi.fn();
     expect(await downloadDatabase(address(), "fr-fr", false, progress, () => true)).toBe(false);

@@ -142,6 +142,7 @@ async function fetchIntoPlace(
   if (cancelled(waiters)) throw new Error(CANCELLED);
   const id = `database:${dbpath}:${++downloads}`;
   let stopping = false;
+  let completed = false;
   const stopIfCancelled = () => {
     if (!stopping && cancelled(waiters)) {
       stopping = true;
@@ -158,12 +159,16 @@ async function fetchIntoPlace(
   const unlisten = await listen("download_progress", ({ payload }) => {
     const record = payload as ProgressRecord;
     if (record?.id !== id) return;
-    if (record.status === "Completed") report(record);
-    else if (record.status === "Downloading" && !stopIfCancelled()) report(record);
+    if (record.status === "Completed") {
+      completed = true;
+      report(record);
+    } else if (record.status === "Downloading" && !stopIfCancelled()) report(record);
   });
   const poll = setInterval(stopIfCancelled, CANCEL_POLL_MS);
   try {
-    await downloadDatabaseFile({ id, url, initial: locale, isCommon });
+    const answer = await downloadDatabaseFile({ id, url, initial: locale, isCommon });
+    // The host's final event may reach the page after its answer, once nobody listens.
+    if (answer.status === "Completed" && !completed) report(answer);
   } catch (error) {
     if (stopping) throw new Error(CANCELLED);
     // The host's text for a refused request; this layer's own names the step.

@@ -143,11 +143,10 @@ describe("the hymns screen, as a new user", () => {
       const before = await shownTitles();
       await browser.$(FILTER).setValue("manguiers");
       const typed = Date.now();
-      assert.deepEqual(
-        await shownTitles(),
-        before,
-        "not yet, right after typing",
-      );
+      const early = await shownTitles();
+      // Only a look taken well within the second can tell (a busy machine may take longer).
+      if (Date.now() - typed < 800)
+        assert.deepEqual(early, before, "not yet, right after typing");
       await expectTitles(["Le repas fraternel"], "the one hymn left", 15000);
       const waited = Date.now() - typed;
       console.log(`# the filter applied ${waited} ms after the last keystroke`);

@@ -14,6 +14,7 @@ import {
   type AudioPlayerState,
 } from "../../core/app/providers/audio-player-provider";
 import { SermonProvider } from "../../core/app/providers/sermon-provider";
+import { commonDatabase } from "../../core/bridge/testing/fixture-databases";
 import {
   installSampleDatabases,
   sampleDatabasesBuilt,
@@ -181,6 +182,8 @@ describe("the hymns screen", () => {
     expect(searches()).toBe(0);
     expect(titles()).toEqual(albumTitles(2));
     await waitFor(() => expect(titles()).toEqual(["Au bord de la source"]), { timeout: 3000 });
+    // The table stayed while the new list was fetched: typing can go on.
+    expect(document.activeElement).toBe(screen.getByPlaceholderText("Filter by title..."));
 
     await user.clear(screen.getByPlaceholderText("Filter by title..."));
     await user.type(screen.getByPlaceholderText("Filter by title..."), "zzz");
@@ -251,5 +254,24 @@ describe("the hymns screen", () => {
     await waitFor(() => expect(hymnQueries()).toBeGreaterThan(asked));
     await waitFor(() => expect(screen.getByRole("button", { name: "Titre" })).toBeTruthy());
     expect(titles()).toEqual(before);
+  });
+
+  it('without any album offers no chooser, lists every album\'s hymns by order, and heads the lyrics "Hymns"', async () => {
+    commonDatabase(
+      transport(),
+      `INSERT INTO sings (id, album_id, "order", title, content, audio, is_active) VALUES
+        (1, 7, 2, 'Second', 'deux', NULL, 1),
+        (2, 8, 1, 'Premier', 'un', NULL, 1),
+        (3, 7, 3, 'Caché', 'trois', NULL, 0);`,
+    );
+    show();
+    await waitFor(() => expect(titles()).toEqual(["Premier", "Second"]));
+    expect(screen.queryByRole("button", { name: "Singers" })).toBeNull();
+    expect(document.querySelector('[aria-haspopup="listbox"]')).toBeNull();
+    const user = userEvent.setup();
+    await user.click(screen.getByRole("button", { name: "See more Premier" }));
+    const dialog = await screen.findByRole("dialog");
+    expect(within(dialog).getByRole("heading").textContent).toBe("Hymns");
+    expect(within(dialog).getByTestId("lyrics").textContent).toBe("un");
   });
 });

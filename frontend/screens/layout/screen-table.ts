@@ -8,10 +8,10 @@ export const appScreens: ScreenTable = {
   landing: LandingPage,
   screens: {
     "/sermons": () => import("../../sermons/reader/sermon-reader"),
-    "/hymns": () => import("../placeholders/hymns-placeholder"),
+    "/hymns": () => import("../hymns/hymns-screen"),
     "/photos": () => import("../placeholders/photos-placeholder"),
     "/videos": () => import("../placeholders/videos-placeholder"),
-    "/biographies": () => import("../placeholders/biographies-placeholder"),
+    "/biographies": () => import("../biography/biography-screen"),
     "/assemblees": () => import("../placeholders/assemblees-placeholder"),
   },
 };

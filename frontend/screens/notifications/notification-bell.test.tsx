@@ -114,6 +114,9 @@ describe("the panel", () => {
     ).toEqual(["All", "Unread2", "Deleted"]);
     expect(within(shown).getByRole("tab", { selected: true }).textContent).toBe("All");
     expect(rows()).toEqual(["First bold news", "Message 2"]);
+    expect(within(shown).getAllByRole("listitem")[0]!.closest('[role="tabpanel"]')).toBe(
+      within(shown).getByRole("tabpanel", { name: "All" }),
+    );
     const [unread, read] = screen.getAllByTestId("notification-row");
     expect(unread!.firstElementChild!.className).toContain("font-bold");
     expect(read!.firstElementChild!.className).not.toContain("font-bold");

@@ -43,31 +43,31 @@ export function NotificationPanel(props: NotificationPanelProps) {
   const rows = tabRows(props.base, props.tab, props.settledSearch);
 
   return (
-    <div className="flex flex-col gap-2" aria-busy={props.busy}>
-      <Tabs.Root
-        value={props.tab}
-        onValueChange={(value) => props.onTabChange(value as NotificationTab)}
-      >
-        <Tabs.List className="flex gap-1 border-b border-ocean dark:border-white">
-          {notificationTabs.map((tab) => (
-            <Tabs.Trigger
-              key={tab}
-              value={tab}
-              className="relative flex cursor-pointer items-center gap-1 rounded-t px-3 py-1 text-sm data-[state=active]:bg-ocean data-[state=active]:text-white"
-            >
-              {capitalised(t(tabKeys[tab]))}
-              {tab === "unread" && props.unread > 0 ? (
-                <span
-                  data-testid="unread-tab-badge"
-                  className="rounded-full bg-red-600 px-1.5 text-[10px] leading-4 text-white"
-                >
-                  {props.unread}
-                </span>
-              ) : null}
-            </Tabs.Trigger>
-          ))}
-        </Tabs.List>
-      </Tabs.Root>
+    <Tabs.Root
+      value={props.tab}
+      onValueChange={(value) => props.onTabChange(value as NotificationTab)}
+      className="flex flex-col gap-2"
+      aria-busy={props.busy}
+    >
+      <Tabs.List className="flex gap-1 border-b border-ocean dark:border-white">
+        {notificationTabs.map((tab) => (
+          <Tabs.Trigger
+            key={tab}
+            value={tab}
+            className="relative flex cursor-pointer items-center gap-1 rounded-t px-3 py-1 text-sm data-[state=active]:bg-ocean data-[state=active]:text-white"
+          >
+            {capitalised(t(tabKeys[tab]))}
+            {tab === "unread" && props.unread > 0 ? (
+              <span
+                data-testid="unread-tab-badge"
+                className="rounded-full bg-red-600 px-1.5 text-[10px] leading-4 text-white"
+              >
+                {props.unread}
+              </span>
+            ) : null}
+          </Tabs.Trigger>
+        ))}
+      </Tabs.List>
       <input
         type="search"
         value={props.search}
@@ -78,25 +78,24 @@ export function NotificationPanel(props: NotificationPanelProps) {
         onKeyDown={(event) => event.stopPropagation()}
         className="w-full rounded border border-ocean bg-white px-2 py-1 disabled:opacity-50 dark:bg-neutral-700"
       />
-      {rows.length > 0 ? (
-        <ul
-          className="max-h-[400px] overflow-y-auto pr-1"
-          aria-label={capitalised(t(tabKeys[props.tab]))}
-        >
-          {rows.map((record) => (
-            <NotificationItem
-              key={String(record.id)}
-              record={record}
-              busy={props.busy}
-              onSee={props.onSee}
-              onMarkRead={props.onMarkRead}
-              onDelete={props.onDelete}
-            />
-          ))}
-        </ul>
-      ) : (
-        <p className="py-4 text-center text-sm">{t("notification.no_notification")}</p>
-      )}
+      <Tabs.Content value={props.tab} className="focus-visible:outline-none">
+        {rows.length > 0 ? (
+          <ul className="max-h-[400px] overflow-y-auto pr-1">
+            {rows.map((record) => (
+              <NotificationItem
+                key={String(record.id)}
+                record={record}
+                busy={props.busy}
+                onSee={props.onSee}
+                onMarkRead={props.onMarkRead}
+                onDelete={props.onDelete}
+              />
+            ))}
+          </ul>
+        ) : (
+          <p className="py-4 text-center text-sm">{t("notification.no_notification")}</p>
+        )}
+      </Tabs.Content>
       <div className="flex gap-2">
         <button
           type="button"
@@ -115,6 +114,6 @@ export function NotificationPanel(props: NotificationPanelProps) {
           {t("notification.delete_all")}
         </button>
       </div>
-    </div>
+    </Tabs.Root>
   );
 }

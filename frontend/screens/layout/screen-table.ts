@@ -9,9 +9,9 @@ export const appScreens: ScreenTable = {
   screens: {
     "/sermons": () => import("../../sermons/reader/sermon-reader"),
     "/hymns": () => import("../placeholders/hymns-placeholder"),
-    "/photos": () => import("../placeholders/photos-placeholder"),
-    "/videos": () => import("../placeholders/videos-placeholder"),
+    "/photos": () => import("../photos/photos-screen"),
+    "/videos": () => import("../videos/videos-screen"),
     "/biographies": () => import("../placeholders/biographies-placeholder"),
-    "/assemblees": () => import("../placeholders/assemblees-placeholder"),
+    "/assemblees": () => import("../assemblies/assemblies-screen"),
   },
 };

@@ -33,7 +33,7 @@ export default function AssembliesScreen() {
   );
   const rows = d.assemblies ?? [];
   return (
-    <div className="flex flex-col gap-4">
+    <section aria-label={t("home.church")} className="flex flex-col gap-4">
       <div className="sticky top-[4.5rem] z-30 -mx-4 -mt-4 flex h-20 items-center justify-end gap-3 bg-page px-4">
         {d.countries && d.countries.length > 0 ? (
           <SearchableSelect
@@ -68,6 +68,6 @@ export default function AssembliesScreen() {
           filterPlaceholder={t("table.filter_by_name")}
         />
       </PageLoader>
-    </div>
+    </section>
   );
 }

@@ -11,9 +11,12 @@ import type { MediaPage } from "./use-media-page";
 const TOP_BAR_FROM = 10;
 
 export function MediaGallery({
+  titleKey,
   page,
   card,
 }: {
+  /** The screen's name, which names its region for screen readers. */
+  titleKey: string;
   page: MediaPage;
   card: (item: MediaItem) => ReactNode;
 }) {
@@ -21,7 +24,10 @@ export function MediaGallery({
   const { result } = page;
   const searchLabel = t("button.search");
   return (
-    <div className="-mx-4 -mt-4 flex flex-col gap-4 bg-sand px-4 pt-10 pb-4 text-black dark:bg-neutral-900 dark:text-white">
+    <section
+      aria-label={t(titleKey)}
+      className="-mx-4 -mt-4 flex flex-col gap-4 bg-sand px-4 pt-10 pb-4 text-black dark:bg-neutral-900 dark:text-white"
+    >
       <div className="sticky top-[4.5rem] z-30 -mx-4 bg-sand px-4 py-2 dark:bg-neutral-900">
         <input
           type="search"
@@ -50,6 +56,6 @@ export function MediaGallery({
           </div>
         ) : null}
       </PageLoader>
-    </div>
+    </section>
   );
 }

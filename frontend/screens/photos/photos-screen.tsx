@@ -8,5 +8,11 @@ export const PHOTO_SEARCH_DELAY_MS = 300;
 /** The photo gallery of the current language, newest first, inactive photos included. */
 export default function PhotosScreen() {
   const page = useMediaPage("photos", listPhotos, PHOTO_SEARCH_DELAY_MS);
-  return <MediaGallery page={page} card={(photo) => <PhotoCard photo={photo} />} />;
+  return (
+    <MediaGallery
+      titleKey="home.photos"
+      page={page}
+      card={(photo) => <PhotoCard photo={photo} />}
+    />
+  );
 }

@@ -8,5 +8,11 @@ export const VIDEO_SEARCH_DELAY_MS = 1000;
 /** The videos of the current language, newest first, inactive videos included. */
 export default function VideosScreen() {
   const page = useMediaPage("videos", listVideos, VIDEO_SEARCH_DELAY_MS);
-  return <MediaGallery page={page} card={(video) => <VideoCard video={video} />} />;
+  return (
+    <MediaGallery
+      titleKey="home.videos"
+      page={page}
+      card={(video) => <VideoCard video={video} />}
+    />
+  );
 }

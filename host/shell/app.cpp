@@ -39,6 +39,7 @@ struct Shell {
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
   std::function<void(const std::string&)> open_external;
+  std::string video_embed_base;
 };
 
 NavigationRequest navigation_request(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -73,7 +74,8 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   gboolean handled = TRUE;
   run_guarded("a navigation decision", [&] {
     std::string uri;
-    const NavigationVerdict verdict = decide_navigation(navigation_request(decision, type, uri));
+    const NavigationVerdict verdict = decide_navigation(
+        navigation_request(decision, type, uri), static_cast<Shell*>(data)->video_embed_base);
     decided = true;
     if (verdict == NavigationVerdict::load) {
       handled = FALSE;  // WebKit's default: use
@@ -205,6 +207,7 @@ int run_app(const Config& config, const AppOptions& options,
   }
 
   Shell shell;
+  shell.video_embed_base = config.settings.video_embed_base;
   // Links the user clicks to web, mail and telephone addresses open on the desktop.
   const UrlOpener opener;
   shell.open_external = [&opener](const std::string& uri) {

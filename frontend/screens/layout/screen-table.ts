@@ -9,9 +9,9 @@ export const appScreens: ScreenTable = {
   screens: {
     "/sermons": () => import("../../sermons/reader/sermon-reader"),
     "/hymns": () => import("../hymns/hymns-screen"),
-    "/photos": () => import("../placeholders/photos-placeholder"),
-    "/videos": () => import("../placeholders/videos-placeholder"),
+    "/photos": () => import("../photos/photos-screen"),
+    "/videos": () => import("../videos/videos-screen"),
     "/biographies": () => import("../biography/biography-screen"),
-    "/assemblees": () => import("../placeholders/assemblees-placeholder"),
+    "/assemblees": () => import("../assemblies/assemblies-screen"),
   },
 };

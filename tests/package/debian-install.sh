@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The Debian package on a clean Debian 12: lintian finds no error, no build path is inside, and in
+# a fresh tree made by mmdebstrap `apt install ./zevozad-tolmar_*.deb` pulls in what it needs;
+# the program then starts from /usr/bin under Xvfb, provisions its databases from
+# /usr/share/zevozad-tolmar and shows the landing page. Ends with "N passed, N failed".
+# Slow (a few minutes, a download of the dependencies): not part of `make test`.
+#
+#   tests/package/debian-install.sh [package.deb]   (default: build-release/package/*.deb; make deb)
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+repo=$(pwd)
+deb=${1:-$(ls build-release/package/zevozad-tolmar_*.deb 2>/dev/null | tail -1)}
+if [[ -z $deb || ! -f $deb ]]; then
+  echo "no package: run make deb first"
+  exit 1
+fi
+deb=$(realpath "$deb")
+source tests/package/checks.sh
+
+work=$(mktemp -d)
+driver=""
+cleanup() {
+  [[ -n $driver ]] && kill "$driver" 2>/dev/null
+  for m in dev/pts dev proc sys; do umount -l "$work/tree/$m" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+check "lintian reports no error" lintian --fail-on error --no-tag-display-limit "$deb"
+
+no_build_paths() {
+  dpkg-deb -x "$deb" "$work/unpacked" || return 1
+  ! grep -rlaF -e "$repo" -e "/work/" "$work/unpacked"
+}
+check "no build path inside" no_build_paths
+
+check "shows its dependencies" dpkg-deb -f "$deb" Depends Recommends
+
+if [[ $(id -u) -ne 0 ]] || ! command -v mmdebstrap >/dev/null; then
+  echo "skipped: the clean Debian 12 tree needs root and mmdebstrap (scripts/install-deps.sh)"
+  summary
+  exit
+fi
+
+tree="$work/tree"
+check "a clean Debian 12 tree" mmdebstrap --variant=apt --mode=root bookworm "$tree" \
+  "deb http://deb.debian.org/debian bookworm main" \
+  "deb http://deb.debian.org/debian-security bookworm-security main"
+
+in_tree() { chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
+mount --bind /dev "$tree/dev" && mount --bind /dev/pts "$tree/dev/pts" &&
+  mount -t proc proc "$tree/proc" && mount -t sysfs sys "$tree/sys"
+cp "$deb" "$tree/tmp/"
+apt_install() {
+  in_tree sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+    ./$(basename "$deb") xvfb webkit2gtk-driver" &&
+    in_tree dpkg-query -W zevozad-tolmar fonts-noto-core gstreamer1.0-plugins-good
+}
+check "apt install ./$(basename "$deb") pulls in its dependencies" apt_install
+
+starts_and_shows_landing() {
+  local port=47$((RANDOM % 900 + 100)) display
+  in_tree mkdir -p /root/xdg
+  exec 4< <(in_tree Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
+  read -r display <&4
+  chroot "$tree" env -i PATH=/usr/bin:/bin HOME=/root DISPLAY=":$display" \
+    XDG_RUNTIME_DIR=/root/xdg LANG=C.UTF-8 NO_AT_BRIDGE=1 \
+    WebKitWebDriver --port="$port" >"$work/driver.log" 2>&1 &
+  driver=$!
+  for _ in $(seq 1 50); do (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.2; done
+  python3 tests/package/landing-over-webdriver.py "$port" /usr/bin/zevozad-tolmar || {
+    cat "$work/driver.log"
+    return 1
+  }
+  grep -E "Databases migrated|App run for the first time" "$work/driver.log"
+  cmp -s "$tree/root/.local/share/com.prophettolmar.org/fr/vigil9q4x_fr.db" \
+    "$tree/usr/share/zevozad-tolmar/resources/fr/vigil9q4x_fr.db"
+}
+check "starts from /usr/bin, provisions from /usr/share and shows the landing page" \
+  starts_and_shows_landing
+
+summary

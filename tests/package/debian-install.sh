@@ -19,14 +19,16 @@ source tests/package/checks.sh
 
 work=$(mktemp -d)
 driver=""
+xvfb=""
 cleanup() {
-  [[ -n $driver ]] && kill "$driver" 2>/dev/null
+  for pid in $driver $xvfb; do kill "$pid" 2>/dev/null; done
+  sleep 1
   for m in dev/pts dev proc sys; do umount -l "$work/tree/$m" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-check "lintian reports no error" lintian --fail-on error --no-tag-display-limit "$deb"
+check "lintian reports no error" lintian --fail-on error --tag-display-limit 0 "$deb"
 
 no_build_paths() {
   dpkg-deb -x "$deb" "$work/unpacked" || return 1
@@ -51,8 +53,11 @@ in_tree() { chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-
 mount --bind /dev "$tree/dev" && mount --bind /dev/pts "$tree/dev/pts" &&
   mount -t proc proc "$tree/proc" && mount -t sysfs sys "$tree/sys"
 cp "$deb" "$tree/tmp/"
+# mmdebstrap leaves no package lists behind; the tree resolves names as this machine does.
+cp /etc/resolv.conf "$tree/etc/resolv.conf"
 apt_install() {
-  in_tree sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+  in_tree apt-get update -q &&
+    in_tree sh -c "cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
     ./$(basename "$deb") xvfb webkit2gtk-driver" &&
     in_tree dpkg-query -W zevozad-tolmar fonts-noto-core gstreamer1.0-plugins-good
 }
@@ -62,6 +67,7 @@ starts_and_shows_landing() {
   local port=47$((RANDOM % 900 + 100)) display
   in_tree mkdir -p /root/xdg
   exec 4< <(in_tree Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
+  xvfb=$! # chroot and env exec, so this is the server's own id
   read -r display <&4
   chroot "$tree" env -i PATH=/usr/bin:/bin HOME=/root DISPLAY=":$display" \
     XDG_RUNTIME_DIR=/root/xdg LANG=C.UTF-8 NO_AT_BRIDGE=1 \

@@ -18,12 +18,8 @@ deb=$(realpath "$deb")
 source tests/package/checks.sh
 
 work=$(mktemp -d)
-driver=""
-xvfb=""
 cleanup() {
-  for pid in $driver $xvfb; do kill "$pid" 2>/dev/null; done
-  sleep 1
-  for m in dev/pts dev proc sys; do umount -l "$work/tree/$m" 2>/dev/null; done
+  for m in dev/pts dev proc sys ""; do umount -l "$work/tree/$m" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,7 +46,8 @@ check "a clean Debian 12 tree" mmdebstrap --variant=apt --mode=root bookworm "$t
   "deb http://deb.debian.org/debian-security bookworm-security main"
 
 in_tree() { chroot "$tree" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
-mount --bind /dev "$tree/dev" && mount --bind /dev/pts "$tree/dev/pts" &&
+# The web view's sandbox (bubblewrap) needs the tree's root to be a mount point.
+mount --bind "$tree" "$tree" && mount --bind /dev "$tree/dev" && mount --bind /dev/pts "$tree/dev/pts" &&
   mount -t proc proc "$tree/proc" && mount -t sysfs sys "$tree/sys"
 cp "$deb" "$tree/tmp/"
 # mmdebstrap leaves no package lists behind; the tree resolves names as this machine does.
@@ -63,22 +60,29 @@ apt_install() {
 }
 check "apt install ./$(basename "$deb") pulls in its dependencies" apt_install
 
+# Runs in a subshell (check), so it stops its own display and driver; started without the
+# subshell's output, so check does not wait for them.
 starts_and_shows_landing() {
-  local port=47$((RANDOM % 900 + 100)) display
+  local port=47$((RANDOM % 900 + 100)) display="" xvfb driver status=0
   in_tree mkdir -p /root/xdg
-  exec 4< <(in_tree Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
-  xvfb=$! # chroot and env exec, so this is the server's own id
-  read -r display <&4
+  chroot "$tree" env -i PATH=/usr/bin:/bin Xvfb -displayfd 1 -screen 0 1280x800x24 \
+    -nolisten tcp >"$work/display" 2>/dev/null </dev/null &
+  xvfb=$! # chroot and env exec: the server's own id
+  for _ in $(seq 1 100); do
+    display=$(cat "$work/display")
+    [[ -n $display ]] && break
+    sleep 0.1
+  done
   chroot "$tree" env -i PATH=/usr/bin:/bin HOME=/root DISPLAY=":$display" \
     XDG_RUNTIME_DIR=/root/xdg LANG=C.UTF-8 NO_AT_BRIDGE=1 \
-    WebKitWebDriver --port="$port" >"$work/driver.log" 2>&1 &
+    WebKitWebDriver --port="$port" >"$work/driver.log" 2>&1 </dev/null &
   driver=$!
   for _ in $(seq 1 50); do (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.2; done
-  python3 tests/package/landing-over-webdriver.py "$port" /usr/bin/zevozad-tolmar || {
-    cat "$work/driver.log"
-    return 1
-  }
-  grep -E "Databases migrated|App run for the first time" "$work/driver.log"
+  python3 tests/package/landing-over-webdriver.py "$port" /usr/bin/zevozad-tolmar || status=1
+  kill "$driver" "$xvfb" 2>/dev/null
+  wait "$driver" "$xvfb" 2>/dev/null
+  grep -E "App run for the first time|Databases migrated|Failed|not found" "$work/driver.log"
+  [[ $status -eq 0 ]] || { tail -n 20 "$work/driver.log"; return 1; }
   cmp -s "$tree/root/.local/share/com.prophettolmar.org/fr/vigil9q4x_fr.db" \
     "$tree/usr/share/zevozad-tolmar/resources/fr/vigil9q4x_fr.db"
 }

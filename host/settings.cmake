@@ -17,6 +17,7 @@ set(TOLMAR_CONTACT_EMAIL "contact@prophettolmar.org" CACHE STRING "contact addre
 set(TOLMAR_DEVELOPER_EMAIL "developer@prophettolmar.org" CACHE STRING "developer's mail address")
 set(TOLMAR_DEVELOPER_TELEGRAM "https://t.me/prophettolmar_dev" CACHE STRING "developer's Telegram link")
 set(TOLMAR_DEVELOPER_WHATSAPP "https://wa.me/0000000000" CACHE STRING "developer's WhatsApp link")
+set(TOLMAR_VIDEO_EMBED_BASE "https://www.youtube.com/embed/" CACHE STRING "video player embed address; the video id follows")
 
 # Developer and test builds may point the service addresses and the update key elsewhere through
 # TOLMAR_* environment variables (docs/settings.md); a release build (-DTOLMAR_RELEASE=ON) never does.

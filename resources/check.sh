@@ -223,6 +223,11 @@ for entry in "${languages[@]}"; do
   run_checks "$db" "ATTACH '$common' AS c;"
 done
 
+# Markup that must never run wherever the biography is shown.
+expect "en-en: biography with a script and an event handler" "
+  SELECT description LIKE '%<script>%' AND description LIKE '%onerror=%' FROM biographies LIMIT 1" 1
+run_checks "$out/en/vigil9q4x_en.db"
+
 expect "cn-zh: titles and verses in Chinese" "
   SELECT (SELECT count(*) FROM sermons WHERE unicode(title) < 11904)
        + (SELECT count(*) FROM verses v JOIN sermons s ON s.id = v.sermon_id

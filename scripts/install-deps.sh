@@ -12,6 +12,7 @@ packages=(
   xvfb xauth minisign curl iproute2 util-linux
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good sox libsox-fmt-mp3
   fonts-noto-core fonts-noto-cjk fonts-liberation2 poppler-utils
+  librsvg2-bin desktop-file-utils appstream lintian mmdebstrap
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -52,6 +52,16 @@ rf=$(tail -n 1 "$logs/resources.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9
 [ $rstatus -ne 0 ] && [ "${rf:-0}" -eq 0 ] && rf=1
 count resources "${rp:-0}" "${rf:-0}"
 
+echo "== installed tree (desktop entry, AppStream metadata, icons, start from the install)"
+tests/package/check-install.sh "$build" >"$logs/package.log" 2>&1
+pstatus=$?
+grep -E '^not ok' "$logs/package.log"
+tail -n 1 "$logs/package.log"
+pp=$(tail -n 1 "$logs/package.log" | grep -oE '^[0-9]+ passed' | grep -oE '[0-9]+')
+pf=$(tail -n 1 "$logs/package.log" | grep -oE '[0-9]+ failed' | grep -oE '[0-9]+')
+[ $pstatus -ne 0 ] && [ "${pf:-0}" -eq 0 ] && pf=1
+count package "${pp:-0}" "${pf:-0}"
+
 echo "== formatters and linters"
 if scripts/lint.sh >"$logs/lint.log" 2>&1; then count lint 1 0; else tail -n 20 "$logs/lint.log"; count lint 0 1; fi
 

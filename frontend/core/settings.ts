@@ -12,6 +12,8 @@ export interface AppSettings {
   developerEmail: string;
   developerTelegram: string;
   developerWhatsapp: string;
+  /** The video player's embed address; a card's player frame is this followed by the video id. */
+  videoEmbedBase: string;
   mediaBase?: string;
   /** Where byte uploads go ("http://127.0.0.1:PORT/upload/"); empty when that server is down. */
   uploadBase?: string;
@@ -34,6 +36,7 @@ const defaults: AppSettings = {
   developerEmail: "developer@prophettolmar.org",
   developerTelegram: "https://t.me/prophettolmar_dev",
   developerWhatsapp: "https://wa.me/0000000000",
+  videoEmbedBase: "https://www.youtube.com/embed/",
 };
 
 export function settings(): AppSettings {

@@ -62,6 +62,7 @@ Config build_config() {
               .developer_email = settings::kDeveloperEmail,
               .developer_telegram = settings::kDeveloperTelegram,
               .developer_whatsapp = settings::kDeveloperWhatsapp,
+              .video_embed_base = settings::kVideoEmbedBase,
           },
   };
   config.window.title = config.product_name;
@@ -78,6 +79,7 @@ Config build_config() {
     for (std::string e; words >> e;) config.settings.update_endpoints.push_back(e);
   }
   override_from_env("TOLMAR_BENCH_PROBE", config.bench_probe);
+  override_from_env("TOLMAR_VIDEO_EMBED", config.settings.video_embed_base);
 #endif
   return config;
 }

@@ -26,6 +26,7 @@ struct Settings {
   std::string developer_email;
   std::string developer_telegram;
   std::string developer_whatsapp;
+  std::string video_embed_base;  // the video player's embed address, ending in "/"; the id follows
 };
 
 // A developer build takes the overrides below from the environment; a release build
@@ -48,7 +49,8 @@ struct Config {
 
 // The built-in configuration. In a developer build, TOLMAR_CONTENT_API, TOLMAR_UPDATE_ENDPOINTS
 // (addresses separated by spaces) and TOLMAR_UPDATE_PUBKEY replace the matching settings, and
-// TOLMAR_BENCH_PROBE names the benchmarks' probe script.
+// TOLMAR_BENCH_PROBE names the benchmarks' probe script; TOLMAR_VIDEO_EMBED points the video
+// player at a stand-in.
 Config build_config();
 
 }  // namespace tolmar

@@ -15,6 +15,7 @@
 #include "shell/gobject_ptr.hpp"
 #include "shell/main_window.hpp"
 #include "shell/page_policy.hpp"
+#include "shell/single_instance.hpp"
 #include "shell/upload_route.hpp"
 #include "startup/provisioning.hpp"
 
@@ -39,6 +40,7 @@ struct Shell {
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
   std::function<void(const std::string&)> open_external;
+  std::string video_embed_base;
 };
 
 NavigationRequest navigation_request(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -73,7 +75,8 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   gboolean handled = TRUE;
   run_guarded("a navigation decision", [&] {
     std::string uri;
-    const NavigationVerdict verdict = decide_navigation(navigation_request(decision, type, uri));
+    const NavigationVerdict verdict = decide_navigation(
+        navigation_request(decision, type, uri), static_cast<Shell*>(data)->video_embed_base);
     decided = true;
     if (verdict == NavigationVerdict::load) {
       handled = FALSE;  // WebKit's default: use
@@ -130,6 +133,9 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 
 int run_app(const Config& config, const AppOptions& options,
             const DispatcherFactory& make_dispatcher) {
+  // The window's class and application id: what the desktop entry's StartupWMClass names, so
+  // the desktop groups the window under the entry's icon.
+  g_set_prgname(config.identifier.c_str());
   int argc = 0;
   if (!gtk_init_check(&argc, nullptr)) {
     const char* display = g_getenv("DISPLAY");
@@ -137,6 +143,12 @@ int run_app(const Config& config, const AppOptions& options,
               << (display != nullptr ? display : "unset") << ")" << std::endl;
     return 1;
   }
+  // GDK's initialisation sets a capitalised class of its own.
+  gdk_set_program_class(config.identifier.c_str());
+  // Before anything is written: a second start only brings the running window to the front. A
+  // test driver's instance stands alone, so several can run side by side.
+  SingleInstance instance = SingleInstance::claim(config.identifier, !options.automation);
+  if (instance.role() == SingleInstance::Role::second) return 0;
   const auto dirs = user_dirs(config.identifier.c_str());
 
   // Kept audio plays from disk through a loopback server that answers range requests.
@@ -205,6 +217,7 @@ int run_app(const Config& config, const AppOptions& options,
   }
 
   Shell shell;
+  shell.video_embed_base = config.settings.video_embed_base;
   // Links the user clicks to web, mail and telephone addresses open on the desktop.
   const UrlOpener opener;
   shell.open_external = [&opener](const std::string& uri) {
@@ -241,10 +254,16 @@ int run_app(const Config& config, const AppOptions& options,
 
   if (dirs) dispatcher.set(make_dispatcher(transport, config, *dirs));
 
-  shell.window = create_main_window(config.window);
+  shell.window = create_main_window(config.window, config.identifier);
   gtk_container_add(GTK_CONTAINER(shell.window), GTK_WIDGET(shell.view));
   g_signal_connect(shell.window, "destroy",
                    G_CALLBACK(+[](GtkWidget*, gpointer) { quit_main_loop(0); }), nullptr);
+  instance.on_activate([&shell](const std::string& startup_id) {
+    std::cout << "👋 Another start asked for the window: brought to the front" << std::endl;
+    if (!startup_id.empty())
+      gtk_window_set_startup_id(GTK_WINDOW(shell.window), startup_id.c_str());
+    gtk_window_present(GTK_WINDOW(shell.window));
+  });
 
   // Setup hook: size and place the window, then install the shipped databases.
   size_main_window(GTK_WINDOW(shell.window));

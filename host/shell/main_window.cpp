@@ -6,13 +6,13 @@
 
 namespace tolmar {
 
-GtkWidget* create_main_window(const WindowConfig& config) {
+GtkWidget* create_main_window(const WindowConfig& config, const std::string& icon_name) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_set_name(window, config.label.c_str());
   gtk_window_set_role(GTK_WINDOW(window), config.label.c_str());
   gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
   gtk_window_set_default_size(GTK_WINDOW(window), config.width, config.height);
-  gtk_window_set_icon_name(GTK_WINDOW(window), "zevozad-tolmar");
+  gtk_window_set_icon_name(GTK_WINDOW(window), icon_name.c_str());
   return window;
 }
 

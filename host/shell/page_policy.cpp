@@ -27,6 +27,7 @@ std::string settings_script(const Config& config, const std::string& media_base,
       {"developerEmail", s.developer_email},
       {"developerTelegram", s.developer_telegram},
       {"developerWhatsapp", s.developer_whatsapp},
+      {"videoEmbedBase", s.video_embed_base},
       {"mediaBase", media_base},
       {"uploadBase", upload_base},
   };
@@ -36,17 +37,23 @@ std::string settings_script(const Config& config, const std::string& media_base,
 
 std::string content_security_policy(const Config& config, const std::string& loopback_origin) {
   const std::string api = origin_of(config.settings.content_api_base);
-  const std::string youtube = "https://www.youtube.com https://www.youtube-nocookie.com";
+  // Developer and test builds also show pictures from local services over plain HTTP.
+  const std::string local_images =
+      config.build_kind == BuildKind::developer ? " http://127.0.0.1:*" : "";
+  // The video player runs in its own frames only: a script of its service in this page could
+  // read the bridge token.
   return "default-src 'self'; "
-         "script-src 'self' https://www.youtube.com https://s.ytimg.com; "
+         "script-src 'self'; "
          "style-src 'self' 'unsafe-inline'; "
-         "img-src 'self' blob: data: https:; "
+         "img-src 'self' blob: data: https:" +
+         local_images +
+         "; "
          "font-src 'self' data:; "
          // Remote audio and video play from wherever their addresses point, whichever the scheme;
          // kept files come from the loopback media server.
          "media-src 'self' blob: https: http:; "
          "frame-src " +
-         youtube +
+         origin_of(config.settings.video_embed_base) +
          "; "
          "connect-src 'self' ipc: " +
          (loopback_origin.empty() ? "" : loopback_origin + " ") + api +
@@ -59,12 +66,11 @@ bool is_internal_navigation(std::string_view uri) {
   return uri == kAppOrigin || uri.starts_with(prefix);
 }
 
-bool is_embedded_player(std::string_view uri) {
-  return uri.starts_with("https://www.youtube.com/embed/") ||
-         uri.starts_with("https://www.youtube-nocookie.com/embed/");
+bool is_embedded_player(std::string_view uri, std::string_view embed_base) {
+  return !embed_base.empty() && uri.starts_with(embed_base);
 }
 
-NavigationVerdict decide_navigation(const NavigationRequest& r) {
+NavigationVerdict decide_navigation(const NavigationRequest& r, std::string_view embed_base) {
   const bool inside = is_internal_navigation(r.uri);
   const bool to_desktop = r.user_gesture && url_allowed(std::string(r.uri));
   switch (r.stage) {
@@ -79,7 +85,7 @@ NavigationVerdict decide_navigation(const NavigationRequest& r) {
   // A clicked link leaves for the desktop even when it names a player (the player itself opens
   // its links in new windows).
   if (r.link_click && to_desktop) return NavigationVerdict::open_outside;
-  if (is_embedded_player(r.uri)) return NavigationVerdict::load;
+  if (is_embedded_player(r.uri, embed_base)) return NavigationVerdict::load;
   return to_desktop ? NavigationVerdict::open_outside : NavigationVerdict::refuse;
 }
 

@@ -17,17 +17,19 @@ inline constexpr std::string_view kAppOrigin = "app://localhost";
 std::string settings_script(const Config& config, const std::string& media_base = "",
                             const std::string& upload_base = "");
 
-// Scripts only from the application itself (and the embedded video player), no inline scripts,
-// connections only to the bridge (`loopback_origin`: its upload address, when it runs) and the
-// configured services (database files come through the host, from wherever their signed
-// addresses point), media from any web address.
+// Scripts only from the application itself, no inline scripts, the video player's embed
+// addresses in frames only, connections only to the bridge (`loopback_origin`: its upload
+// address, when it runs) and the configured services (database files come through the host, from
+// wherever their signed addresses point), media from any web address, pictures from any HTTPS
+// address (and from 127.0.0.1 in developer builds, for local services).
 std::string content_security_policy(const Config& config, const std::string& loopback_origin = "");
 
 // Only app://localhost/... stays in the main view.
 bool is_internal_navigation(std::string_view uri);
 
-// The video player's frames (YouTube embeds), the one outside page the view may load.
-bool is_embedded_player(std::string_view uri);
+// The video player's frames (addresses under the configured embed address), the one outside page
+// the view may load.
+bool is_embedded_player(std::string_view uri, std::string_view embed_base);
 
 // Where WebKit asks: a navigation in some frame (which one it does not say), a new window, or the
 // response that would replace a document.
@@ -47,7 +49,7 @@ enum class NavigationVerdict { load, refuse, open_outside };
 // only: at the navigation stage the frame is unknown, so the response stage refuses them (and
 // everything else outside) in the main frame. A user's click on a web, mail or telephone
 // address goes to the desktop instead; a script's navigation elsewhere goes nowhere.
-NavigationVerdict decide_navigation(const NavigationRequest& request);
+NavigationVerdict decide_navigation(const NavigationRequest& request, std::string_view embed_base);
 
 // scheme://host[:port] of an address, or empty.
 std::string origin_of(std::string_view url);

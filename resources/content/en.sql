@@ -200,6 +200,7 @@ INSERT INTO biographies (id, title, description, is_active) VALUES
 <li><strong>1990</strong>: last convention he led.</li>
 </ul>
 <h2>Legacy</h2>
-<p>The assemblies founded during his ministry still meet today in several countries.</p>', 1);
+<p>The assemblies founded during his ministry still meet today in several countries.</p>
+<p>His letters are kept by the assemblies.<script>window.__biographyRan = "script"</script><img src="missing-letter.png" onerror="window.__biographyRan = &quot;onerror&quot;"></p>', 1);
 
 INSERT INTO langue_last_updateds (langue, updated_at) VALUES ('en-en', '2026-11-02T08:45:00Z');

@@ -133,6 +133,21 @@ describe("downloadDatabase", () => {
     expect(loggedTexts().join("\n")).toContain(text);
   });
 
+  it("reports 100 % from the host's answer when its final event comes after it", async () => {
+    const t = transport();
+    const emit = t.emit.bind(t);
+    const late: [string, unknown][] = [];
+    vi.spyOn(t, "emit").mockImplementation((event, payload) => {
+      if ((payload as { status?: string }).status === "Completed") late.push([event, payload]);
+      else emit(event, payload);
+    });
+    const progress: DownloadProgress[] = [];
+    expect(await downloadDatabase(address(), "fr-fr", false, (p) => progress.push(p))).toBe(true);
+    for (const [event, payload] of late) emit(event, payload);
+    expect(progress.filter((p) => p.percent === 100)).toHaveLength(1);
+    expect(progress.at(-1)?.percent).toBe(100);
+  });
+
   it("stops before the first chunk when cancelled: nothing written, no progress", async () => {
     const progress = vi.fn();
     expect(await downloadDatabase(address(), "fr-fr", false, progress, () => true)).toBe(false);
@@ -231,6 +246,27 @@ describe("openDatabase of a missing database", () => {
     expect(await a.select("SELECT count(*) AS n FROM sermons")).toEqual([{ n: 1 }]);
     expect(await b.select("SELECT count(*) AS n FROM sermons")).toEqual([{ n: 1 }]);
     expect(server.requests.filter((r) => r.includes("download-url?"))).toHaveLength(1);
+    expect(fileRequests()).toHaveLength(1);
+    expect(databaseCalls()).toHaveLength(1);
+  });
+
+  it("downloads once when a second open looks at the disk while the first download ends", async () => {
+    behaviour.chunk = 2048;
+    const t = transport();
+    const call = t.call.bind(t);
+    const opens: Promise<unknown>[] = [];
+    let looks = 0;
+    vi.spyOn(t, "call").mockImplementation(async (cmd, args) => {
+      const answer = await call(cmd, args);
+      // The second open's look at the disk ("absent") reaches it only once the first is done.
+      if (cmd === "plugin:fs|exists" && ++looks === 2) await opens[0];
+      return answer;
+    });
+    opens.push(openDatabase("fr-fr"));
+    await vi.waitFor(() => expect(databaseCalls()).toHaveLength(1));
+    const second = await openDatabase("fr-fr");
+    await opens[0];
+    expect(await second.select("SELECT count(*) AS n FROM sermons")).toEqual([{ n: 1 }]);
     expect(fileRequests()).toHaveLength(1);
     expect(databaseCalls()).toHaveLength(1);
   });

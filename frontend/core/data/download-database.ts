@@ -2,9 +2,14 @@
 // another host (a storage or CDN host); the host program streams the file to disk beside the copy
 // in use and puts it in place only once SQLite finds it whole and sound. So a failed, cancelled or
 // damaged download never touches the file already there, and no database passes through the page.
-import { cancelDownload, downloadDatabaseFile, type ProgressRecord } from "../bridge/commands";
+import {
+  cancelDownload,
+  type DbInfo,
+  downloadDatabaseFile,
+  type ProgressRecord,
+} from "../bridge/commands";
 import { listen } from "../bridge/events";
-import { mkdir } from "../bridge/fs";
+import { exists, mkdir } from "../bridge/fs";
 import { locateDatabase } from "./database-location";
 import { type CancelTest, type ProgressCallback, roundHostProgress } from "./download-progress";
 
@@ -20,6 +25,8 @@ interface InFlight {
 
 // One download per file: a second request for a file being fetched waits for that download.
 const inFlight = new Map<string, InFlight>();
+// How many downloads of each file have ended: a look at the disk that overlapped one is stale.
+const endings = new Map<string, number>();
 let downloads = 0;
 
 // How often a cancel is looked for while no chunk arrives (a stalled connection).
@@ -40,34 +47,75 @@ export async function downloadDatabase(
 ): Promise<boolean> {
   try {
     const info = await locateDatabase(locale, isCommon);
-    const waiter: Waiter = { onProgress, isCancelled };
-    const running = inFlight.get(info.dbpath);
-    if (running) {
-      running.waiters.push(waiter);
-      return await running.done;
-    }
-    const waiters = [waiter];
-    // Registered before any work starts, so even an immediate failure clears its own entry.
-    const entry: InFlight = { waiters, done: Promise.resolve(false) };
-    inFlight.set(info.dbpath, entry);
-    entry.done = (async () => {
-      try {
-        await mkdir(info.subdir, { baseDir: "AppData", recursive: true });
-        const url = await signedAddress(address);
-        await fetchIntoPlace(url, locale, isCommon, info.dbpath, waiters);
-        return true;
-      } catch (error) {
-        console.error(error);
-        return false;
-      } finally {
-        inFlight.delete(info.dbpath);
-      }
-    })();
-    return await entry.done;
+    return await joinOrStart(info, address, locale, isCommon, { onProgress, isCancelled });
   } catch (error) {
     console.error(error);
     return false;
   }
+}
+
+/**
+ * Fetches the database `info` locates (of `locale`) unless it is on disk, joining a download of
+ * it already running. Resolves true once the file is there. Never fails, as `downloadDatabase`.
+ */
+export async function fetchDatabaseIfAbsent(
+  info: DbInfo,
+  address: string,
+  locale: string,
+  isCommon = false,
+  onProgress?: ProgressCallback,
+  isCancelled?: CancelTest,
+): Promise<boolean> {
+  try {
+    const waiter: Waiter = { onProgress, isCancelled };
+    for (;;) {
+      if (inFlight.has(info.dbpath))
+        return await joinOrStart(info, address, locale, isCommon, waiter);
+      const seen = endings.get(info.dbpath) ?? 0;
+      if (await exists(info.dbpath, { baseDir: "AppData" })) return true;
+      // A download that began or ended while the disk was looked at decides: look again.
+      if (inFlight.has(info.dbpath) || (endings.get(info.dbpath) ?? 0) !== seen) continue;
+      return await joinOrStart(info, address, locale, isCommon, waiter);
+    }
+  } catch (error) {
+    console.error(error);
+    return false;
+  }
+}
+
+// Joins the download of the file under way, or starts one; nothing is awaited between the look
+// at the running downloads and the registration of a new one.
+function joinOrStart(
+  info: DbInfo,
+  address: string,
+  locale: string,
+  isCommon: boolean,
+  waiter: Waiter,
+): Promise<boolean> {
+  const running = inFlight.get(info.dbpath);
+  if (running) {
+    running.waiters.push(waiter);
+    return running.done;
+  }
+  const waiters = [waiter];
+  // Registered before any work starts, so even an immediate failure clears its own entry.
+  const entry: InFlight = { waiters, done: Promise.resolve(false) };
+  inFlight.set(info.dbpath, entry);
+  entry.done = (async () => {
+    try {
+      await mkdir(info.subdir, { baseDir: "AppData", recursive: true });
+      const url = await signedAddress(address);
+      await fetchIntoPlace(url, locale, isCommon, info.dbpath, waiters);
+      return true;
+    } catch (error) {
+      console.error(error);
+      return false;
+    } finally {
+      inFlight.delete(info.dbpath);
+      endings.set(info.dbpath, (endings.get(info.dbpath) ?? 0) + 1);
+    }
+  })();
+  return entry.done;
 }
 
 // Any one waiter's cancel stops the download: that user asked for it to stop. The others see the
@@ -94,6 +142,7 @@ async function fetchIntoPlace(
   if (cancelled(waiters)) throw new Error(CANCELLED);
   const id = `database:${dbpath}:${++downloads}`;
   let stopping = false;
+  let completed = false;
   const stopIfCancelled = () => {
     if (!stopping && cancelled(waiters)) {
       stopping = true;
@@ -110,12 +159,16 @@ async function fetchIntoPlace(
   const unlisten = await listen("download_progress", ({ payload }) => {
     const record = payload as ProgressRecord;
     if (record?.id !== id) return;
-    if (record.status === "Completed") report(record);
-    else if (record.status === "Downloading" && !stopIfCancelled()) report(record);
+    if (record.status === "Completed") {
+      completed = true;
+      report(record);
+    } else if (record.status === "Downloading" && !stopIfCancelled()) report(record);
   });
   const poll = setInterval(stopIfCancelled, CANCEL_POLL_MS);
   try {
-    await downloadDatabaseFile({ id, url, initial: locale, isCommon });
+    const answer = await downloadDatabaseFile({ id, url, initial: locale, isCommon });
+    // The host's final event may reach the page after its answer, once nobody listens.
+    if (answer.status === "Completed" && !completed) report(answer);
   } catch (error) {
     if (stopping) throw new Error(CANCELLED);
     // The host's text for a refused request; this layer's own names the step.

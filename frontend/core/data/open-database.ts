@@ -4,7 +4,7 @@ import { databaseDownloadAddress } from "../api/content-api";
 import { exists, mkdir, remove } from "../bridge/fs";
 import { load, type SqlHandle } from "../bridge/sql";
 import { absoluteDatabasePath, locateDatabase } from "./database-location";
-import { downloadDatabase } from "./download-database";
+import { fetchDatabaseIfAbsent } from "./download-database";
 import type { CancelTest, ProgressCallback } from "./download-progress";
 
 export async function openDatabase(
@@ -16,19 +16,15 @@ export async function openDatabase(
   const info = await locateDatabase(locale, isCommon);
   const path = await absoluteDatabasePath(info);
   await mkdir(info.subdir, { baseDir: "AppData", recursive: true });
-  if (!(await exists(info.dbpath, { baseDir: "AppData" }))) {
-    try {
-      await downloadDatabase(
-        databaseDownloadAddress(locale, isCommon),
-        locale,
-        isCommon,
-        onProgress,
-        isCancelled,
-      );
-    } catch (error) {
-      console.error("Error downloading database:", error);
-    }
-  }
+  // A failed download goes on to the load, so the caller sees the load's error.
+  await fetchDatabaseIfAbsent(
+    info,
+    databaseDownloadAddress(locale, isCommon),
+    locale,
+    isCommon,
+    onProgress,
+    isCancelled,
+  );
   return load(`sqlite:${path}`);
 }
 

@@ -64,6 +64,11 @@ describe("sanitizeHtml", () => {
     ["web links", '<a href="https://prophettolmar.org/x">site</a>'],
     ["mail and phone links", '<a href="mailto:a@b.org">m</a><a href="tel:+33123">t</a>'],
     ["a colour", '<span style="color: red;">red</span>'],
+    ["direction and language", '<p dir="rtl" lang="he">שלום</p>'],
+    [
+      "table cells",
+      '<table><tbody><tr><td colspan="2" rowspan="1" align="left">c</td></tr></tbody></table>',
+    ],
   ])("keeps %s", (_, html) => {
     expect(sanitizeHtml(html)).toBe(html);
   });

@@ -8,6 +8,10 @@ const allowedTags = (
 
 const allowedAttributes = "href title class style dir lang colspan rowspan align".split(" ");
 
+// Plain-value attributes. DOMPurify holds every attribute it does not know to carry no address
+// to the address rule below, which would drop a right-to-left paragraph's `dir`.
+const plainValueAttributes = "dir lang colspan rowspan align".split(" ");
+
 // Links may lead to web pages, mail and phone numbers, or within the fragment.
 const safeUri = /^(?:(?:https?|mailto|tel):|#)/i;
 
@@ -35,6 +39,7 @@ export function sanitizeHtml(html: string): string {
     ALLOWED_TAGS: allowedTags,
     ALLOWED_ATTR: allowedAttributes,
     ALLOWED_URI_REGEXP: safeUri,
+    ADD_URI_SAFE_ATTR: plainValueAttributes,
     ALLOW_DATA_ATTR: false,
     ALLOW_UNKNOWN_PROTOCOLS: false,
   });

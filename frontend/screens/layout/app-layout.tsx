@@ -2,6 +2,7 @@ import { Tooltip } from "radix-ui";
 import { useState } from "react";
 import { Outlet, useLocation } from "react-router";
 import { landingPath, routePathOf } from "../../core/app/route-paths";
+import { refreshNotifications } from "../../core/notifications/refresh-notifications";
 import { useContentRefresh } from "../../core/sync/use-content-refresh";
 import { AppHeader } from "./app-header";
 import { AppSidebar } from "./app-sidebar";
@@ -13,7 +14,7 @@ import { VerseSearchSlot } from "./verse-search-slot";
  */
 export function AppLayout() {
   // Runs for the landing page too: the refresh belongs to the frame's first showing, not the header's.
-  useContentRefresh();
+  useContentRefresh(refreshNotifications);
   const current = routePathOf(useLocation().pathname);
   const [verseSearchOpen, setVerseSearchOpen] = useState(false);
 

@@ -1,4 +1,7 @@
-/** Holds the place of the notifications bell, the header's first tool, until it is built. */
+import { NotificationBell } from "../notifications/notification-bell";
+import { headerToolClass } from "./header-tool-style";
+
+/** The notifications bell, the header's first tool, in the look of the header's tools. */
 export function NotificationSlot() {
-  return null;
+  return <NotificationBell className={headerToolClass} />;
 }

@@ -8,10 +8,10 @@ export const appScreens: ScreenTable = {
   landing: LandingPage,
   screens: {
     "/sermons": () => import("../../sermons/reader/sermon-reader"),
-    "/hymns": () => import("../placeholders/hymns-placeholder"),
-    "/photos": () => import("../placeholders/photos-placeholder"),
-    "/videos": () => import("../placeholders/videos-placeholder"),
-    "/biographies": () => import("../placeholders/biographies-placeholder"),
-    "/assemblees": () => import("../placeholders/assemblees-placeholder"),
+    "/hymns": () => import("../hymns/hymns-screen"),
+    "/photos": () => import("../photos/photos-screen"),
+    "/videos": () => import("../videos/videos-screen"),
+    "/biographies": () => import("../biography/biography-screen"),
+    "/assemblees": () => import("../assemblies/assemblies-screen"),
   },
 };

@@ -161,6 +161,42 @@ describe("data table", () => {
   });
 });
 
+describe("data table with a reset key", () => {
+  it("starts afresh on the first page at ten a page when the key changes, the filter box keeping its focus", async () => {
+    // The screen narrows the rows itself and keys the table on their number.
+    function Screen() {
+      const [filter, setFilter] = useState("");
+      const rows = numbered(45).filter((h) => h.title?.includes(filter));
+      return (
+        <DataTable
+          columns={COLUMNS}
+          rows={rows}
+          filter={filter}
+          onFilterChange={setFilter}
+          filterPlaceholder="Filter by title..."
+          resetKey={rows.length}
+        />
+      );
+    }
+    render(
+      <LanguageProvider>
+        <Screen />
+      </LanguageProvider>,
+    );
+    const user = userEvent.setup();
+    await user.selectOptions(screen.getByRole("combobox", { name: "Lines per page" }), "20");
+    await user.click(button("next"));
+    expect(text(/^Page/)).toBe("Page 2 / 3");
+
+    const box = screen.getByRole("textbox", { name: "Filter by title..." });
+    // "Hymn 1" leaves 1 and 10 to 19: eleven rows, back to page 1 of 2 at ten a page.
+    await user.type(box, "Hymn 1");
+    expect(text(/^Page/)).toBe("Page 1 / 2");
+    expect(shownTitles()).toHaveLength(10);
+    expect(document.activeElement).toBe(box);
+  });
+});
+
 describe("query pagination bar", () => {
   const page = (currentPage: number, totalPages: number, perPage = 10) => ({
     meta: { total: totalPages * perPage, perPage, currentPage, totalPages },

@@ -10,7 +10,7 @@ import {
   type HeaderContext,
   type SortingState,
 } from "@tanstack/react-table";
-import { useMemo, useState, type ReactNode } from "react";
+import { useEffect, useMemo, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import { compareForSort } from "./natural-order";
 import { DEFAULT_PAGE_SIZE } from "./page-sizes";
@@ -40,6 +40,8 @@ export interface DataTableProps<Row> {
   /** Every keystroke, with the whole new text: the screen queries again with it. */
   onFilterChange: (text: string) => void;
   filterPlaceholder: string;
+  /** A change of this value starts the paging afresh: first page, default page size. */
+  resetKey?: unknown;
 }
 
 const NO_ROWS: never[] = [];
@@ -50,6 +52,7 @@ export function DataTable<Row>({
   filter,
   onFilterChange,
   filterPlaceholder,
+  resetKey,
 }: DataTableProps<Row>) {
   const { t } = useTranslation();
   const [sorting, setSorting] = useState<SortingState>([]);
@@ -86,6 +89,11 @@ export function DataTable<Row>({
     getSortedRowModel: getSortedRowModel(),
     getPaginationRowModel: getPaginationRowModel(),
   });
+
+  // Not a new table: the filter box keeps its focus while the user types.
+  useEffect(() => {
+    if (resetKey !== undefined) table.resetPagination(true);
+  }, [resetKey, table]);
 
   const pageRows = table.getRowModel().rows;
   return (

@@ -122,8 +122,14 @@ TEST_F(HostDispatcherTest, HostCommandsReachOnlyKeptFilesAndDatabasesInTheirFold
   EXPECT_EQ(
       std::get<Json>(call(*dispatcher, "open_file", {{"path", (downloads / "kept.pdf").string()}})),
       nullptr);
-  EXPECT_TRUE(pump_main_until([&] { return fs::exists(tmp / "opened"); }, 5000));
-  EXPECT_EQ(testing::read_text(tmp / "opened"), (downloads / "kept.pdf").string() + "\n");
+  // The stand-in's shell creates the file before it writes the line: wait for the whole line.
+  const std::string opened_line = (downloads / "kept.pdf").string() + "\n";
+  pump_main_until(
+      [&] {
+        return fs::exists(tmp / "opened") && testing::read_text(tmp / "opened") == opened_line;
+      },
+      5000);
+  EXPECT_EQ(testing::read_text(tmp / "opened"), opened_line);
   const auto kept = call(*dispatcher, "download_audio",
                          {{"id", "2"},
                           {"url", server.url("/a.mp3")},

@@ -26,7 +26,8 @@ TEST(PagePolicy, OnlyTheApplicationsOwnPagesStayInside) {
 TEST(PagePolicy, TheMainViewStaysHomeAndUserClicksGoToTheDesktop) {
   using enum NavigationStage;
   using enum NavigationVerdict;
-  const std::string embed = "https://www.youtube.com/embed/abc?enablejsapi=1";
+  const std::string base = "https://www.youtube.com/embed/";
+  const std::string embed = base + "abc?enablejsapi=1";
   struct Case {
     const char* what;
     NavigationRequest request;
@@ -37,7 +38,9 @@ TEST(PagePolicy, TheMainViewStaysHomeAndUserClicksGoToTheDesktop) {
       {"own page, clicked", {"app://localhost/#/landing", navigation, true, true}, load},
       {"player in a frame (script)", {embed, navigation}, load},
       {"player in a frame (made on a click)", {embed, navigation, true, false}, load},
-      {"nocookie player", {"https://www.youtube-nocookie.com/embed/x", navigation}, load},
+      {"the service's own page", {"https://www.youtube.com/watch?v=abc", navigation}, refuse},
+      {"the service's script", {"https://www.youtube.com/iframe_api", navigation}, refuse},
+      {"look-alike host", {"https://www.youtube.com.evil.example/embed/x", navigation}, refuse},
       {"link to a player, clicked", {embed, navigation, true, true}, open_outside},
       {"web link, clicked", {"https://example.org/a?b", navigation, true, true}, open_outside},
       {"mail link, clicked", {"mailto:someone@example.org", navigation, true, true}, open_outside},
@@ -59,7 +62,9 @@ TEST(PagePolicy, TheMainViewStaysHomeAndUserClicksGoToTheDesktop) {
        refuse},
       {"own page answering", {"app://localhost/index.html", response, false, false, true}, load},
   };
-  for (const auto& c : cases) EXPECT_EQ(decide_navigation(c.request), c.verdict) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(decide_navigation(c.request, base), c.verdict) << c.what;
+  // Without an embed address no outside frame loads.
+  EXPECT_EQ(decide_navigation({embed, navigation}, ""), refuse);
 }
 
 TEST(PagePolicy, ConnectionsOnlyToTheBridgeAndTheContentService) {
@@ -74,9 +79,29 @@ TEST(PagePolicy, ConnectionsOnlyToTheBridgeAndTheContentService) {
   // Remote audio and video addresses play whatever their scheme and host.
   EXPECT_NE(csp.find("media-src 'self' blob: https: http:;"), std::string::npos) << csp;
   EXPECT_EQ(csp.find("'unsafe-eval'"), std::string::npos);
-  EXPECT_NE(csp.find("script-src 'self' https://www.youtube.com"), std::string::npos);
   EXPECT_EQ(origin_of("https://api.example.org:8443/x?y"), "https://api.example.org:8443");
   EXPECT_EQ(origin_of("no scheme"), "");
+}
+
+TEST(PagePolicy, TheVideoServiceOnlyInFramesAndLocalPicturesOnlyInDeveloperBuilds) {
+  Config config = build_config();
+  config.settings.video_embed_base = "https://www.youtube.com/embed/";
+  for (const BuildKind kind : {BuildKind::developer, BuildKind::release}) {
+    config.build_kind = kind;
+    const std::string csp = content_security_policy(config);
+    // No script from anywhere but the application: the player's scripts run in its frame.
+    EXPECT_NE(csp.find("script-src 'self';"), std::string::npos) << csp;
+    EXPECT_EQ(csp.find("ytimg"), std::string::npos) << csp;
+    EXPECT_NE(csp.find("frame-src https://www.youtube.com;"), std::string::npos) << csp;
+    const bool local =
+        csp.find("img-src 'self' blob: data: https: http://127.0.0.1:*;") != std::string::npos;
+    EXPECT_EQ(local, kind == BuildKind::developer) << csp;
+    if (!local) {
+      EXPECT_NE(csp.find("img-src 'self' blob: data: https:;"), std::string::npos) << csp;
+    }
+  }
+  EXPECT_NE(settings_script(config).find("\"videoEmbedBase\":\"https://www.youtube.com/embed/\""),
+            std::string::npos);
 }
 
 TEST(PagePolicy, SettingsReachThePageAsOneFrozenObject) {

@@ -1,6 +1,13 @@
 // A real content service on 127.0.0.1 (tools/content-server) with the sample databases, plain
 // files and update packages of a test.
-import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
+import {
+  cpSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  rmSync,
+  writeFileSync,
+} from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
@@ -15,15 +22,33 @@ export interface ContentService {
   dataDir: string;
   filesDir: string;
   updatesDir: string;
+  /** The notifications file, read by the service on every request. */
+  messagesFile: string;
+  /** Replaces the notifications; a text is written as it is (one that is not JSON makes the service answer 500). */
+  writeMessages(messages: unknown[] | string): void;
   server: Started;
   stop(): Promise<void>;
 }
 
-export async function startContentService(): Promise<ContentService> {
+export interface ContentServiceOptions {
+  /** The notifications to serve; none unless given. */
+  messages?: unknown[];
+}
+
+export async function startContentService(
+  options: ContentServiceOptions = {},
+): Promise<ContentService> {
   const root = mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-content-"));
   const dataDir = path.join(root, "data");
   const filesDir = path.join(root, "files");
   const updatesDir = path.join(root, "updates");
+  const messagesFile = path.join(root, "messages.json");
+  const writeMessages = (messages: unknown[] | string) =>
+    writeFileSync(
+      messagesFile,
+      typeof messages === "string" ? messages : JSON.stringify(messages),
+    );
+  writeMessages(options.messages ?? []);
   for (const dir of [dataDir, filesDir, updatesDir])
     mkdirSync(dir, { recursive: true });
   for (const lang of ["fr", "en", "es", "pt", "common"])
@@ -53,6 +78,8 @@ export async function startContentService(): Promise<ContentService> {
       filesDir,
       "--updates",
       updatesDir,
+      "--messages",
+      messagesFile,
       "--exit-on-stdin-close",
     ],
     { env: { ...process.env, CONTENT_SERVER_SECRET: "e2e-secret" } },
@@ -72,6 +99,8 @@ export async function startContentService(): Promise<ContentService> {
     dataDir,
     filesDir,
     updatesDir,
+    messagesFile,
+    writeMessages,
     server,
     async stop() {
       await server.stop();

@@ -11,6 +11,7 @@ import { clickWhenShown, text } from "./page-texts";
 import { repoRoot } from "./paths";
 import { expectReaderTitle, expectVerseCentredAndMarked } from "./reader";
 import { eventually } from "./scenario";
+import { toggleTheme } from "./theme";
 import { shootWindow } from "./window-shot";
 
 const outDir = path.join(repoRoot, "docs/screenshots");
@@ -18,18 +19,6 @@ const sizes = [
   { width: 1920, height: 1080 },
   { width: 1024, height: 700 },
 ];
-
-async function toggleTheme(app: RunningApp, dark: boolean): Promise<void> {
-  await app.browser.$('button[aria-label="Toggle theme"]').click();
-  await eventually(
-    () =>
-      app.browser.execute(() =>
-        document.documentElement.classList.contains("dark"),
-      ),
-    (v) => v === dark,
-    dark ? "the dark theme" : "the light theme",
-  );
-}
 
 /** The verse search dialog of the header, with `search` typed and its hits listed. */
 async function openVerseSearch(app: RunningApp, search: string): Promise<void> {

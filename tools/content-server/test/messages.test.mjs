@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
+import { sampleMessages } from "../samples/messages.mjs";
 import { makeFixture, startServer } from "../test-support/server-fixture.mjs";
 
 const MESSAGES = [
@@ -232,5 +233,26 @@ test("without a messages file the list is empty", async () => {
     assert.deepEqual(body.data, []);
   } finally {
     await server.stop();
+  }
+});
+
+test("the sample messages are a messages file the reader's query filters", async () => {
+  const fixture = makeFixture();
+  const file = path.join(fixture.root, "samples.json");
+  writeFileSync(file, JSON.stringify(sampleMessages()));
+  const server = await startServer(["--messages", file]);
+  try {
+    const { body } = await messages(server.base, readerQuery(["en-en", "es-es", "fr-fr"], [11]));
+    const ids = (/** @type {string} */ language) =>
+      body.data
+        .filter((/** @type {any} */ m) => m.web_translation === language)
+        .map((/** @type {any} */ m) => m.id);
+    assert.equal(ids("en").length, 119, "120 English ones but the one left out");
+    assert.deepEqual(ids("fr"), [1, 2]);
+    assert.deepEqual(ids("de"), [], "German goes only to readers that have it");
+    assert.ok(!body.data.some((/** @type {any} */ m) => m.id === 40 || m.id === 41));
+  } finally {
+    await server.stop();
+    fixture.cleanup();
   }
 });

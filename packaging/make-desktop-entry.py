@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Writes the desktop entry, its translated fields taken from the interface catalogues.
+
+    make-desktop-entry.py LOCALES_DIR OUT_FILE
+
+The generic name is the catalogues' word for sermons; the comment and keywords list the
+sections the program holds, in each catalogue's own words.
+"""
+import json
+import pathlib
+import sys
+
+# Catalogue codes whose desktop locale name differs.
+DESKTOP_LOCALE = {"no": "nb", "zh": "zh_CN"}
+SECTIONS = ["sermon", "hymns", "church", "biography", "photos", "videos"]
+
+
+def escape(text: str) -> str:
+    return text.replace("\\", "\\\\").replace("\n", "\\n").replace(";", "\\;")
+
+
+def main() -> None:
+    locales, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    catalogues = {p.stem: json.loads(p.read_text("utf-8"))["home"] for p in sorted(locales.glob("*.json"))}
+    english = catalogues["en"]
+    lines = [
+        "[Desktop Entry]",
+        "Type=Application",
+        "Name=Zevozad Tolmar",
+        f"GenericName={escape(english['sermon'])}",
+    ]
+    translated = {code: home for code, home in catalogues.items() if code != "en"}
+    for code, home in translated.items():
+        lines.append(f"GenericName[{DESKTOP_LOCALE.get(code, code)}]={escape(home['sermon'])}")
+    lines.append("Comment=" + escape(" · ".join(english[key] for key in SECTIONS)))
+    for code, home in translated.items():
+        sections = " · ".join(home[key] for key in SECTIONS)
+        lines.append(f"Comment[{DESKTOP_LOCALE.get(code, code)}]={escape(sections)}")
+    lines.append("Keywords=" + "".join(escape(english[key]) + ";" for key in SECTIONS))
+    for code, home in translated.items():
+        words = "".join(escape(home[key]) + ";" for key in SECTIONS)
+        lines.append(f"Keywords[{DESKTOP_LOCALE.get(code, code)}]={words}")
+    lines += [
+        "Exec=zevozad-tolmar",
+        "Icon=com.prophettolmar.org",
+        "Terminal=false",
+        "Categories=Education;Literature;",
+        "StartupNotify=true",
+        "StartupWMClass=com.prophettolmar.org",
+    ]
+    tmp = out.with_suffix(".tmp")
+    tmp.write_text("\n".join(lines) + "\n", "utf-8")
+    tmp.replace(out)
+
+
+main()

@@ -1,0 +1,108 @@
+// What the photo, video and assembly scenarios share: reaching a screen through the sidebar,
+// pictures served by the content service, and reading the cards.
+import { execFileSync } from "node:child_process";
+import { mkdirSync } from "node:fs";
+import path from "node:path";
+
+import type { Browser } from "./app";
+import { clickWhenShown, expectHash } from "./page-texts";
+import { eventually } from "./scenario";
+
+/** Chooses French on the landing page, then follows the sidebar's link to `route` ("/photos"). */
+export async function openInFrench(
+  browser: Browser,
+  route: string,
+): Promise<void> {
+  await clickWhenShown(
+    browser,
+    'button[aria-label="Français"]',
+    "the French flag",
+  );
+  await expectHash(browser, "#/sermons", "the French flag opens #/sermons");
+  await clickWhenShown(browser, `a[href="#${route}"]`, `the link to ${route}`);
+  await expectHash(browser, `#${route}`, `the sidebar opens ${route}`);
+}
+
+/** Draws a picture for each sample photo (photos/<lang>/photo-NN.jpg) under `filesDir`. */
+export function drawPhotos(filesDir: string, lang: string, count: number) {
+  const dir = path.join(filesDir, "photos", lang);
+  mkdirSync(dir, { recursive: true });
+  for (let n = 1; n <= count; n++) {
+    const name = `photo-${String(n).padStart(2, "0")}.jpg`;
+    execFileSync("convert", [
+      "-size",
+      "800x500",
+      `gradient:hsl(${(n * 24) % 360},60%,70%)-hsl(${(n * 24 + 120) % 360},50%,35%)`,
+      path.join(dir, name),
+    ]);
+  }
+}
+
+/** Points the photo addresses of a language database at `base` ("http://127.0.0.1:N/files/"). */
+export function rewritePhotoAddresses(db: string, base: string): void {
+  execFileSync("sqlite3", [
+    db,
+    `UPDATE photos SET url = replace(url, 'https://media.prophettolmar.org/', '${base}');`,
+  ]);
+}
+
+export interface Card {
+  caption: string;
+  seeMore: boolean;
+}
+
+/** The cards of the gallery on screen: their caption (or title) and whether "See more" is there. */
+export function cards(browser: Browser, seeMore: string): Promise<Card[]> {
+  return browser.execute(
+    (label: string) =>
+      Array.from(document.querySelectorAll("main article")).map((a) => ({
+        caption: (a.querySelector("p, h2")?.textContent ?? "").trim(),
+        seeMore: Array.from(a.querySelectorAll("button")).some(
+          (b) => b.textContent === label,
+        ),
+      })),
+    seeMore,
+  );
+}
+
+/** The page lines of the pagination bars ("Page 2 / 3"), top to bottom. */
+export function pageLines(browser: Browser, page: string): Promise<string[]> {
+  return browser.execute(
+    (word: string) =>
+      Array.from(document.querySelectorAll("main div"))
+        .filter(
+          (d) =>
+            d.children.length === 0 &&
+            (d.textContent ?? "").startsWith(`${word} `),
+        )
+        .map((d) => d.textContent ?? ""),
+    page,
+  );
+}
+
+/** Waits for the cards to settle on `expected` captions (first ones, in order). */
+export async function expectCaptions(
+  browser: Browser,
+  seeMore: string,
+  expected: string[],
+  what: string,
+): Promise<Card[]> {
+  return eventually(
+    () => cards(browser, seeMore),
+    (c) => JSON.stringify(c.map((x) => x.caption)) === JSON.stringify(expected),
+    what,
+    15000,
+  );
+}
+
+/** Clicks the pagination bar's button named `label` (the first bar's, unless `bar` says). */
+export async function clickPageButton(
+  browser: Browser,
+  label: string,
+  bar = 0,
+): Promise<void> {
+  const buttons = await browser.$$(
+    `//main//button[span[@class="sr-only" and .="${label}"]]`,
+  );
+  await buttons[bar]!.click();
+}

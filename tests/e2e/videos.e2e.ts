@@ -1,0 +1,277 @@
+// The video gallery as a French user meets it, in the real application: each card's player is a
+// frame of the video service (here a stand-in on 127.0.0.1) driven by messages, paused when
+// ready, unable to call the bridge; and with the network cut the screen still lists and pages.
+import assert from "node:assert/strict";
+import { after, before, describe } from "node:test";
+
+import {
+  launchApp,
+  removeHome,
+  type Browser,
+  type RunningApp,
+} from "./support/app";
+import {
+  startContentService,
+  type ContentService,
+} from "./support/content-service";
+import {
+  clickPageButton,
+  expectCaptions,
+  openInFrench,
+  pageLines,
+} from "./support/gallery";
+import { offlineDriverEnv, offlineUnavailable } from "./support/offline-driver";
+import { clickWhenShown, text } from "./support/page-texts";
+import { eventually, scenario } from "./support/scenario";
+import {
+  startStandInPlayer,
+  type StandInPlayer,
+} from "./support/stand-in-player";
+
+const fr = (key: string) => text("fr", key);
+
+// The French sample videos 14 to 3, newest first; 11 and 4 are inactive, 5 has no title.
+const PAGE_1 = [
+  "Inauguration",
+  "École du dimanche",
+  "Baptêmes de Pâques",
+  "Ancienne liste",
+  "La maison aux douze portes",
+  "Annonce de la convention",
+  "Chorale",
+  "Les veilles de la nuit",
+  "Prédications de 1985",
+  "",
+  "Vidéo retirée",
+  "Témoignage d'une guérison",
+];
+const PAGE_2 = ["Cantiques de la convention", "La lumière qui ne s'éteint pas"];
+// No "See more": "Chorale." has 8 characters, 6 has no description.
+const WITHOUT_SEE_MORE = ["Chorale", "Prédications de 1985"];
+
+/** The frame address of each card, by title ("" for a card without a player). */
+function frames(browser: Browser): Promise<Record<string, string>> {
+  return browser.execute(() =>
+    Object.fromEntries(
+      Array.from(document.querySelectorAll("main article")).map((a) => [
+        a.querySelector("h2")?.textContent ?? "",
+        a.querySelector("iframe")?.getAttribute("src") ?? "",
+      ]),
+    ),
+  );
+}
+
+async function openVideosInFrench(browser: Browser) {
+  await openInFrench(browser, "/videos");
+  const shown = await expectCaptions(
+    browser,
+    fr("button.see_more"),
+    PAGE_1,
+    "page 1 of the videos",
+  );
+  assert.deepEqual(
+    shown.filter((c) => !c.seeMore).map((c) => c.caption),
+    WITHOUT_SEE_MORE,
+  );
+}
+
+describe("the video gallery, as a user in French", () => {
+  let app: RunningApp | undefined;
+  let content: ContentService;
+  let player: StandInPlayer;
+
+  before(async () => {
+    content = await startContentService();
+    player = await startStandInPlayer();
+    app = await launchApp({
+      env: {
+        TOLMAR_CONTENT_API: content.url,
+        TOLMAR_VIDEO_EMBED: player.embedBase,
+      },
+    });
+  });
+  after(async () => {
+    await app?.close();
+    await player?.close();
+    await content?.stop();
+    if (app) removeHome(app.home);
+  });
+
+  scenario(
+    "each card's player frame gets the video id of a watch address, one with further parameters, and a playlist; a short address gets none",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      await openVideosInFrench(browser);
+      const base = player.embedBase;
+      const found = await frames(browser);
+      assert.equal(
+        found["Témoignage d'une guérison"],
+        `${base}nW5eTlx9cC2?enablejsapi=1&autoplay=0`,
+      );
+      // "…?v=mJ3kW8pN2g7&t=42s": the id stops at "&".
+      assert.equal(
+        found["Les veilles de la nuit"],
+        `${base}mJ3kW8pN2g7?enablejsapi=1&autoplay=0`,
+      );
+      assert.equal(
+        found["Prédications de 1985"],
+        `${base}videoseries?list=PLtolmarTl0rA9sX6f105aurent0005x&enablejsapi=1&autoplay=0`,
+      );
+      // "https://youtu.be/…" carries neither "?v=" nor "?list=".
+      assert.equal(found["Annonce de la convention"], "");
+    },
+  );
+
+  scenario(
+    "no card plays by itself: every player is paused when it reports ready, and a call to the bridge from its frame is refused",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      const titles = [
+        "Les veilles de la nuit",
+        "Prédications de 1985",
+        "Inauguration",
+      ];
+      for (const title of titles) {
+        const frame = await browser.$(
+          `//main//article[h2[.="${title}"]]//iframe`,
+        );
+        await frame.waitForExist({ timeout: 10000 });
+        await browser.switchToFrame(frame);
+        try {
+          const seen = await eventually(
+            () =>
+              browser.execute(() => ({
+                address: document.getElementById("address")?.textContent ?? "",
+                commands:
+                  document.getElementById("commands")?.textContent ?? "",
+                bridge: document.getElementById("bridge")?.textContent ?? "",
+              })),
+            (s) => s.commands !== "" && s.bridge.startsWith("{"),
+            `the player of "${title}"`,
+          );
+          assert.match(seen.address, /autoplay=0/);
+          assert.equal(
+            seen.commands,
+            "pauseVideo",
+            "paused once, and nothing else",
+          );
+          const bridge = JSON.parse(seen.bridge) as Record<string, string>;
+          // The token lives in the top frame only, and the host answers no other sender, through
+          // either transport: the byte transport is closed to the frame's origin (the engine
+          // stops the request, or the host answers 403).
+          assert.match(bridge.ipcScheme!, /^(failed: TypeError|status 403)$/);
+          assert.deepEqual(bridge, {
+            token: "blocked",
+            noToken: "refused: bridge call refused: unknown sender",
+            guessedToken: "refused: bridge call refused: unknown sender",
+            ipcScheme: bridge.ipcScheme,
+          });
+        } finally {
+          await browser.switchToParentFrame();
+        }
+      }
+    },
+  );
+
+  scenario(
+    "page 2 comes from the bar; See more shows the description",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      await clickWhenShown(
+        browser,
+        `//main//article[h2[.="Témoignage d'une guérison"]]//button[.="${fr("button.see_more")}"]`,
+        "See more of video 3",
+      );
+      const dialog = await browser.$('[role="dialog"]');
+      await dialog.waitForDisplayed({ timeout: 10000 });
+      assert.equal(
+        await dialog.$("h2").getText(),
+        "Une sœur raconte comment elle a été guérie après la veillée de prière.",
+      );
+      await browser.keys("Escape");
+      await dialog.waitForExist({ reverse: true, timeout: 10000 });
+      await clickPageButton(browser, fr("table.next"), 1);
+      await expectCaptions(
+        browser,
+        fr("button.see_more"),
+        PAGE_2,
+        "page 2 of the videos",
+      );
+      const page = fr("table.page");
+      assert.deepEqual(await pageLines(browser, page), [
+        `${page} 2 / 2`,
+        `${page} 2 / 2`,
+      ]);
+    },
+  );
+});
+
+describe(
+  "the video gallery with the network cut",
+  { skip: offlineUnavailable() },
+  () => {
+    let app: RunningApp | undefined;
+
+    before(async () => {
+      // The installed French database is all the screen needs; the players cannot load.
+      app = await launchApp({ env: offlineDriverEnv() });
+    });
+    after(async () => {
+      await app?.close();
+      if (app) removeHome(app.home);
+    });
+
+    scenario(
+      "lists the cards with empty player boxes; paging and See more still work and no error screen appears",
+      () => app,
+      async () => {
+        const browser = app!.browser;
+        assert.equal(await browser.execute(() => navigator.onLine), false);
+        await openVideosInFrench(browser);
+        const found = await frames(browser);
+        assert.match(
+          found["Inauguration"]!,
+          /^https:\/\/www\.youtube\.com\/embed\/sD8fG1hJ0p5\?/,
+        );
+        // Each box keeps its 400 px and shows nothing.
+        const frame = await browser.$(
+          '//main//article[h2[.="Inauguration"]]//iframe',
+        );
+        assert.equal((await frame.getSize()).height, 400);
+        await browser.switchToFrame(frame);
+        const inside = await browser
+          .execute(() => document.body?.innerText ?? "")
+          .finally(() => browser.switchToParentFrame());
+        assert.equal(inside.trim(), "");
+
+        await clickPageButton(browser, fr("table.next"));
+        await expectCaptions(
+          browser,
+          fr("button.see_more"),
+          PAGE_2,
+          "page 2 offline",
+        );
+        await clickWhenShown(
+          browser,
+          `//main//article[h2[.="Cantiques de la convention"]]//button[.="${fr("button.see_more")}"]`,
+          "See more of video 2",
+        );
+        const dialog = await browser.$('[role="dialog"]');
+        await dialog.waitForDisplayed({ timeout: 10000 });
+        await dialog.$(`button=${fr("button.close")}`).click();
+        await dialog.waitForExist({ reverse: true, timeout: 10000 });
+        // Still the gallery, some seconds on: no error screen took its place.
+        await new Promise((r) => setTimeout(r, 2000));
+        await expectCaptions(
+          browser,
+          fr("button.see_more"),
+          PAGE_2,
+          "page 2 still shown",
+        );
+      },
+    );
+  },
+);

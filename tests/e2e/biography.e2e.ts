@@ -95,7 +95,8 @@ describe("the biography, as a new user", () => {
             return {
               src: new URL(img.src).pathname,
               loaded: img.complete && img.naturalWidth > 0,
-              size: [box.width, box.height],
+              // Layout may land a hair off the whole pixel (200.00001).
+              size: [Math.round(box.width), Math.round(box.height)],
               float: getComputedStyle(img).float,
             };
           }),

@@ -206,11 +206,11 @@ for entry in "${languages[@]}"; do
         || (SELECT count(*) > 0 FROM sermons WHERE number = 9 AND similar_sermon IS NOT NULL)" 11011
 
   expect "$n: photos (count, inactive, no title, no description)" "
-    SELECT (SELECT count(*) >= 14 FROM photos) || (SELECT count(*) > 0 FROM photos WHERE is_active = 0)
+    SELECT (SELECT count(*) >= 25 FROM photos) || (SELECT count(*) > 0 FROM photos WHERE is_active = 0)
         || (SELECT count(*) > 0 FROM photos WHERE title IS NULL)
         || (SELECT count(*) > 0 FROM photos WHERE description IS NULL)" 1111
   expect "$n: videos (count, inactive, watch, playlist, short description, no title)" "
-    SELECT (SELECT count(*) >= 14 FROM videos) || (SELECT count(*) > 0 FROM videos WHERE is_active = 0)
+    SELECT (SELECT count(*) >= 25 FROM videos) || (SELECT count(*) > 0 FROM videos WHERE is_active = 0)
         || (SELECT count(*) > 0 FROM videos WHERE url LIKE 'https://www.youtube.com/watch?v=%')
         || (SELECT count(*) > 0 FROM videos WHERE url LIKE 'https://www.youtube.com/playlist?list=%')
         || (SELECT count(*) > 0 FROM videos WHERE length(description) <= 10)

@@ -2,18 +2,10 @@
 // country and city by order, other countries, a country without cities, the name filter, the
 // leader dialog, and a change of language.
 import assert from "node:assert/strict";
-import { after, before, describe } from "node:test";
+import { describe } from "node:test";
 
-import {
-  launchApp,
-  removeHome,
-  type Browser,
-  type RunningApp,
-} from "./support/app";
-import {
-  startContentService,
-  type ContentService,
-} from "./support/content-service";
+import { type Browser } from "./support/app";
+import { withAppAndContent } from "./support/app-with-content";
 import { openInFrench } from "./support/gallery";
 import { clickWhenShown, expectTexts, text } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
@@ -56,15 +48,14 @@ const same = (a: unknown, b: unknown): boolean =>
     : JSON.stringify(a) === JSON.stringify(b);
 
 describe("the assemblies directory, as a user in French", () => {
-  let app: RunningApp | undefined;
-  let content: ContentService;
+  const fx = withAppAndContent();
 
   const expectDirectory = (accept: (d: Directory) => boolean, what: string) =>
-    eventually(() => directory(app!.browser), accept, what, 15000);
+    eventually(() => directory(fx.app.browser), accept, what, 15000);
 
   /** Opens the chooser showing `current` and picks `choice` in it. */
   const choose = async (current: string, choice: string) => {
-    const browser = app!.browser;
+    const browser = fx.app.browser;
     await clickWhenShown(
       browser,
       `//main//button[@aria-haspopup="listbox"][.="${current}"]`,
@@ -77,21 +68,11 @@ describe("the assemblies directory, as a user in French", () => {
     );
   };
 
-  before(async () => {
-    content = await startContentService();
-    app = await launchApp({ env: { TOLMAR_CONTENT_API: content.url } });
-  });
-  after(async () => {
-    await app?.close();
-    await content?.stop();
-    if (app) removeHome(app.home);
-  });
-
   scenario(
     "on arrival the first country and its first city by order are current, with their assemblies newest first, inactive ones included",
-    () => app,
+    fx.current,
     async () => {
-      await openInFrench(app!.browser, "/assemblees");
+      await openInFrench(fx.app.browser, "/assemblees");
       await expectDirectory(
         (d) =>
           same(d, {
@@ -112,9 +93,9 @@ describe("the assemblies directory, as a user in French", () => {
 
   scenario(
     "the leader dialog shows the name and phone; an assembly without a head or brother opens nothing",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const detail = (name: string) =>
         clickWhenShown(
           browser,
@@ -155,9 +136,9 @@ describe("the assemblies directory, as a user in French", () => {
 
   scenario(
     "the name filter searches only the current city",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const filter = await browser.$(
         `main input[placeholder="${fr("table.filter_by_name")}"]`,
       );
@@ -185,9 +166,9 @@ describe("the assemblies directory, as a user in French", () => {
 
   scenario(
     "switching the language keeps the rows and translates the headers",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await clickWhenShown(
         browser,
         `button[aria-label="${fr("home.lng")}"]`,
@@ -225,7 +206,7 @@ describe("the assemblies directory, as a user in French", () => {
 
   scenario(
     "another country brings its first city; a country without cities shows no city chooser and the loader's notice",
-    () => app,
+    fx.current,
     async () => {
       await choose("République démocratique du Congo", "Côte d'Ivoire");
       await expectDirectory(

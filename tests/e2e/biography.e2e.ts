@@ -2,13 +2,9 @@
 // the portrait, the headings' colour in both themes, the navigator's text size, and markup in
 // the stored text that tries to run code.
 import assert from "node:assert/strict";
-import { after, before, describe } from "node:test";
+import { describe } from "node:test";
 
-import { launchApp, removeHome, type RunningApp } from "./support/app";
-import {
-  startContentService,
-  type ContentService,
-} from "./support/content-service";
+import { withAppAndContent } from "./support/app-with-content";
 import { clickWhenShown, expectHash, text } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
 import { fontSizeOf, raiseTextSize } from "./support/text-size";
@@ -18,22 +14,11 @@ const OCEAN = "rgb(45, 119, 168)";
 const ORANGE = "rgb(255, 165, 0)";
 
 describe("the biography, as a new user", () => {
-  let app: RunningApp | undefined;
-  let content: ContentService;
-
-  before(async () => {
-    content = await startContentService();
-    app = await launchApp({ env: { TOLMAR_CONTENT_API: content.url } });
-  });
-  after(async () => {
-    await app?.close();
-    await content?.stop();
-    if (app) removeHome(app.home);
-  });
+  const fx = withAppAndContent();
 
   /** Colour, size and weight of every level 1 and 2 heading of the text. */
   const headings = () =>
-    app!.browser.execute(
+    fx.app.browser.execute(
       (s: string) =>
         [...document.querySelectorAll(`${s} h1, ${s} h2`)].map((h) => {
           const style = getComputedStyle(h);
@@ -51,9 +36,9 @@ describe("the biography, as a new user", () => {
 
   scenario(
     "in English: the portrait on the left, the text with its own headings in ocean blue, and nothing of its script or handler runs",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await clickWhenShown(
         browser,
         'button[aria-label="English"]',
@@ -126,9 +111,9 @@ describe("the biography, as a new user", () => {
 
   scenario(
     "the dark theme turns the headings orange at once, the light theme blue again",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await browser
         .$(`button[aria-label="${text("en", "button.toggle_theme")}"]`)
         .click();
@@ -142,9 +127,9 @@ describe("the biography, as a new user", () => {
 
   scenario(
     "the text follows the navigator's text size",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       assert.equal(await fontSizeOf(browser, `${TEXT} p`), 16);
       await raiseTextSize(browser, "en", 8);
       await eventually(
@@ -155,34 +140,29 @@ describe("the biography, as a new user", () => {
     },
   );
 
-  scenario(
-    "in French the French biography is shown",
-    () => app,
-    async () => {
-      const browser = app!.browser;
-      await clickWhenShown(
-        browser,
-        `button[aria-label="${text("en", "home.lng")}"]`,
-        "the language menu's button",
-      );
-      await clickWhenShown(
-        browser,
-        '//div[@role="dialog"]//li/button[span[text()="Français"]]',
-        "the row of Français in the language menu",
-      );
-      await eventually(
-        () => browser.$(TEXT).getText(),
-        (t) =>
-          t.includes("Les années de jeunesse") && !t.includes("Early years"),
-        "the French text",
-      );
-      await expectHeadings(OCEAN, "the French headings in ocean blue");
-      assert.equal(
-        await browser.execute(() =>
-          document.querySelector("main section")?.getAttribute("aria-label"),
-        ),
-        text("fr", "home.biography"),
-      );
-    },
-  );
+  scenario("in French the French biography is shown", fx.current, async () => {
+    const browser = fx.app.browser;
+    await clickWhenShown(
+      browser,
+      `button[aria-label="${text("en", "home.lng")}"]`,
+      "the language menu's button",
+    );
+    await clickWhenShown(
+      browser,
+      '//div[@role="dialog"]//li/button[span[text()="Français"]]',
+      "the row of Français in the language menu",
+    );
+    await eventually(
+      () => browser.$(TEXT).getText(),
+      (t) => t.includes("Les années de jeunesse") && !t.includes("Early years"),
+      "the French text",
+    );
+    await expectHeadings(OCEAN, "the French headings in ocean blue");
+    assert.equal(
+      await browser.execute(() =>
+        document.querySelector("main section")?.getAttribute("aria-label"),
+      ),
+      text("fr", "home.biography"),
+    );
+  });
 });

@@ -3,15 +3,10 @@
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync, existsSync } from "node:fs";
 import path from "node:path";
-import { after, before, describe } from "node:test";
+import { describe } from "node:test";
 
 import type { ProgressRecord as Progress } from "../../frontend/core/bridge/commands";
-import { makeStandInOpener } from "./support/stand-in-opener";
-import { launchApp, removeHome, type RunningApp } from "./support/app";
-import {
-  startContentService,
-  type ContentService,
-} from "./support/content-service";
+import { withAppAndContent } from "./support/app-with-content";
 import {
   byteCall,
   callOutcome,
@@ -26,34 +21,23 @@ import {
 import { eventually, scenario } from "./support/scenario";
 
 describe("the bridge, from inside the page", () => {
-  let app: RunningApp | undefined;
-  let content: ContentService;
-  const opener = makeStandInOpener();
-
-  before(async () => {
-    content = await startContentService();
-    // 3 MiB of audio-like bytes.
-    const audio = new Uint8Array(3 * 1048576).map((_, i) => (i * 7 + 3) & 0xff);
-    writeFileSync(path.join(content.filesDir, "sermon-1.mp3"), audio);
-    app = await launchApp({
-      env: {
-        TOLMAR_CONTENT_API: content.url,
-        PATH: opener.path,
-      },
-    });
-    await recordEvents(app.browser);
-  });
-  after(async () => {
-    await app?.close();
-    await content?.stop();
-    if (app) removeHome(app.home);
+  const fx = withAppAndContent({
+    opener: true,
+    prepare(content) {
+      // 3 MiB of audio-like bytes.
+      const audio = new Uint8Array(3 * 1048576).map(
+        (_, i) => (i * 7 + 3) & 0xff,
+      );
+      writeFileSync(path.join(content.filesDir, "sermon-1.mp3"), audio);
+    },
+    ready: (app) => recordEvents(app.browser),
   });
 
   scenario(
     "resolve_db_info answers the location record, keys in order",
-    () => app,
+    fx.current,
     async () => {
-      const record = await app!.invokeText("resolve_db_info", {
+      const record = await fx.app.invokeText("resolve_db_info", {
         initial: "FR-Fr",
         isCommon: false,
         appDbName: "vigil9q4x",
@@ -65,7 +49,7 @@ describe("the bridge, from inside the page", () => {
         "the code is lower-cased and the keys keep their order",
       );
       await assert.rejects(
-        app!.invoke("resolve_db_info", {
+        fx.app.invoke("resolve_db_info", {
           initial: "fr",
           isCommon: false,
           appDbName: "vigil9q4x",
@@ -74,7 +58,7 @@ describe("the bridge, from inside the page", () => {
         /Invalid format: fr must be in the format 'AA-AA\{BC\}'/,
       );
       await assert.rejects(
-        app!.invoke("resolve_db_info", { initial: "fr-fr" }),
+        fx.app.invoke("resolve_db_info", { initial: "fr-fr" }),
         /isCommon/,
       );
     },
@@ -82,12 +66,12 @@ describe("the bridge, from inside the page", () => {
 
   scenario(
     "fetch_blob hands over exactly the stored picture",
-    () => app,
+    fx.current,
     async () => {
-      const db = path.join(app!.dataDir, "fr/vigil9q4x_fr.db");
+      const db = path.join(fx.app.dataDir, "fr/vigil9q4x_fr.db");
       const stored = storedPicture(db, "tl-9");
       assert.ok(stored.length > 100, "the sample picture exists");
-      const got = await byteCall(app!.browser, "fetch_blob", {
+      const got = await byteCall(fx.app.browser, "fetch_blob", {
         dbPath: db,
         name: "tl-9",
       });
@@ -100,17 +84,19 @@ describe("the bridge, from inside the page", () => {
         },
       );
       assert.ok(
-        app!.output().includes(`Fetched blob for tl-9: ${stored.length} bytes`),
+        fx.app
+          .output()
+          .includes(`Fetched blob for tl-9: ${stored.length} bytes`),
       );
-      const missing = await byteCall(app!.browser, "fetch_blob", {
+      const missing = await byteCall(fx.app.browser, "fetch_blob", {
         dbPath: db,
         name: "none",
       });
       assert.equal(missing.status, 400);
-      const absent = path.join(app!.dataDir, "xx/vigil9q4x_xx.db");
+      const absent = path.join(fx.app.dataDir, "xx/vigil9q4x_xx.db");
       assert.equal(
         (
-          await byteCall(app!.browser, "fetch_blob", {
+          await byteCall(fx.app.browser, "fetch_blob", {
             dbPath: absent,
             name: "x",
           })
@@ -123,15 +109,15 @@ describe("the bridge, from inside the page", () => {
 
   scenario(
     "open_file starts the desktop opener with the path as one argument",
-    () => app,
+    fx.current,
     async () => {
       const target = path.join(
-        app!.downloadsDir,
+        fx.app.downloadsDir,
         "a file; $(rm -rf x) 'quoted'.pdf",
       );
-      assert.equal(await app!.invoke("open_file", { path: target }), null);
+      assert.equal(await fx.app.invoke("open_file", { path: target }), null);
       await eventually(
-        async () => opener.calls(),
+        async () => fx.opener.calls(),
         (text) => text === `${target}\n`,
         "the opener's recorded arguments",
       );
@@ -140,26 +126,26 @@ describe("the bridge, from inside the page", () => {
 
   scenario(
     "download_audio streams a file with progress events; cancel stops one",
-    () => app,
+    fx.current,
     async () => {
-      const dest = path.join(app!.downloadsDir, "sermon-1.mp3");
-      const result = await app!.invoke<Progress>("download_audio", {
+      const dest = path.join(fx.app.downloadsDir, "sermon-1.mp3");
+      const result = await fx.app.invoke<Progress>("download_audio", {
         id: "12",
-        url: `${content.url}/files/sermon-1.mp3`,
+        url: `${fx.content.url}/files/sermon-1.mp3`,
         fileFullPath: dest,
       });
       assert.equal(result.status, "Completed");
       assert.equal(result.total_mb, 3);
       assert.equal(readFileSync(dest).length, 3 * 1048576);
       const events = await eventually(
-        () => recordedEvents<Progress>(app!.browser, "download_progress"),
+        () => recordedEvents<Progress>(fx.app.browser, "download_progress"),
         (e) => e.some((p) => p.status === "Completed"),
         "download_progress events",
       );
       const mine = events.filter((e) => e.id === "12");
       assert.ok(mine.length >= 2, "one event per chunk, then the final one");
       // Key order as the page received it (WebDriver's own answers reorder keys).
-      const first = await app!.browser.execute(() =>
+      const first = await fx.app.browser.execute(() =>
         JSON.stringify(
           (window as unknown as { __e2eEvents: { payload: unknown }[] })
             .__e2eEvents[0]!.payload,
@@ -176,26 +162,26 @@ describe("the bridge, from inside the page", () => {
       assert.equal(mine.at(-1)!.percent, 100);
 
       // A slow download, cancelled part-way: the promise rejects and no file is left.
-      const slowDest = path.join(app!.downloadsDir, "slow.mp3");
-      await startCall(app!.browser, "slow", "download_audio", {
+      const slowDest = path.join(fx.app.downloadsDir, "slow.mp3");
+      await startCall(fx.app.browser, "slow", "download_audio", {
         id: "40",
-        url: `${content.url}/files/sermon-1.mp3?slow=200000`,
+        url: `${fx.content.url}/files/sermon-1.mp3?slow=200000`,
         fileFullPath: slowDest,
       });
       await eventually(
-        () => recordedEvents<Progress>(app!.browser, "download_progress"),
+        () => recordedEvents<Progress>(fx.app.browser, "download_progress"),
         (e) => e.some((p) => p.id === "40" && p.status === "Downloading"),
         "the slow download has started",
       );
-      assert.equal(await app!.invoke("cancel_download", { id: "40" }), true);
+      assert.equal(await fx.app.invoke("cancel_download", { id: "40" }), true);
       const outcome = await eventually(
-        () => callOutcome(app!.browser, "slow"),
+        () => callOutcome(fx.app.browser, "slow"),
         (o) => o !== undefined,
         "the cancelled download settles",
       );
       assert.match(outcome!.failure ?? "", /Download cancelled/);
       const cancelled = await recordedEvents<Progress>(
-        app!.browser,
+        fx.app.browser,
         "download_progress",
       );
       assert.ok(
@@ -203,49 +189,45 @@ describe("the bridge, from inside the page", () => {
       );
       assert.ok(
         !existsSync(slowDest) &&
-          !existsSync(path.join(app!.downloadsDir, "slow.tmp")),
+          !existsSync(path.join(fx.app.downloadsDir, "slow.tmp")),
       );
-      assert.equal(await app!.invoke("cancel_download", { id: "40" }), false);
-      assert.ok(app!.output().includes("Trying to cancel: 40"));
+      assert.equal(await fx.app.invoke("cancel_download", { id: "40" }), false);
+      assert.ok(fx.app.output().includes("Trying to cancel: 40"));
     },
   );
 
-  scenario(
-    "sql select reads a provisioned database",
-    () => app,
-    async () => {
-      const db = `sqlite:${path.join(app!.dataDir, "en/vigil9q4x_en.db")}`;
-      assert.equal(await app!.invoke("plugin:sql|load", { db }), db);
-      const rows = await app!.invoke<{ number: number; title: string }[]>(
-        "plugin:sql|select",
-        {
-          db,
-          query:
-            "SELECT number, title FROM sermons WHERE is_active = ? ORDER BY number LIMIT 3",
-          values: [1],
-        },
-      );
-      assert.equal(rows.length, 3);
-      assert.deepEqual(
-        rows.map((r) => r.number),
-        [1, 2, 3],
-      );
-      assert.equal(typeof rows[0]!.title, "string");
-    },
-  );
+  scenario("sql select reads a provisioned database", fx.current, async () => {
+    const db = `sqlite:${path.join(fx.app.dataDir, "en/vigil9q4x_en.db")}`;
+    assert.equal(await fx.app.invoke("plugin:sql|load", { db }), db);
+    const rows = await fx.app.invoke<{ number: number; title: string }[]>(
+      "plugin:sql|select",
+      {
+        db,
+        query:
+          "SELECT number, title FROM sermons WHERE is_active = ? ORDER BY number LIMIT 3",
+        values: [1],
+      },
+    );
+    assert.equal(rows.length, 3);
+    assert.deepEqual(
+      rows.map((r) => r.number),
+      [1, 2, 3],
+    );
+    assert.equal(typeof rows[0]!.title, "string");
+  });
 
   scenario(
     "a 50 MiB write_file and read_file round trip is byte-identical",
-    () => app,
+    fx.current,
     async () => {
       const size = 50 * 1048576;
       const args = { path: "e2e/big.bin", options: { baseDir: "AppData" } };
-      await app!.invoke("plugin:fs|mkdir", {
+      await fx.app.invoke("plugin:fs|mkdir", {
         path: "e2e",
         options: { baseDir: "AppData", recursive: true },
       });
       const { written, read } = await writeAndReadBack(
-        app!.browser,
+        fx.app.browser,
         args,
         size,
       );
@@ -259,24 +241,24 @@ describe("the bridge, from inside the page", () => {
 
   scenario(
     "operations outside the permission set or the scope are refused",
-    () => app,
+    fx.current,
     async () => {
       await assert.rejects(
-        app!.invoke("plugin:fs|read_text_file", { path: "/etc/passwd" }),
+        fx.app.invoke("plugin:fs|read_text_file", { path: "/etc/passwd" }),
         /\/etc\/passwd/,
       );
       await assert.rejects(
-        app!.invoke("plugin:opener|open_url", {
+        fx.app.invoke("plugin:opener|open_url", {
           url: "https://prophettolmar.org",
         }),
         /plugin:opener\|open_url not allowed/,
       );
       await assert.rejects(
-        app!.invoke("plugin:shell|open", { path: "file:///etc/passwd" }),
+        fx.app.invoke("plugin:shell|open", { path: "file:///etc/passwd" }),
         /file:/,
       );
       await assert.rejects(
-        app!.invoke("no_such_command", {}),
+        fx.app.invoke("no_such_command", {}),
         /no_such_command/,
       );
     },
@@ -284,34 +266,34 @@ describe("the bridge, from inside the page", () => {
 
   scenario(
     "a language database comes from the content service's signed address",
-    () => app,
+    fx.current,
     async () => {
       // The service signs an address on its storage host (another origin than its API); the
       // host fetches it, the page never does.
       const signed = (await (
-        await fetch(`${content.url}/api/de-de/download-url?t=${Date.now()}`)
+        await fetch(`${fx.content.url}/api/de-de/download-url?t=${Date.now()}`)
       ).json()) as { download_url: string };
       assert.notEqual(
         new URL(signed.download_url).host,
-        new URL(content.url).host,
+        new URL(fx.content.url).host,
       );
-      const outcome = await app!.invoke<{ status: string; file_path: string }>(
-        "download_database",
-        {
-          id: "bridge-de",
-          url: signed.download_url,
-          initial: "de-de",
-          isCommon: false,
-        },
-      );
+      const outcome = await fx.app.invoke<{
+        status: string;
+        file_path: string;
+      }>("download_database", {
+        id: "bridge-de",
+        url: signed.download_url,
+        initial: "de-de",
+        isCommon: false,
+      });
       assert.equal(outcome.status, "Completed");
       assert.equal(
         outcome.file_path,
-        path.join(app!.dataDir, "de/vigil9q4x_de.db"),
+        path.join(fx.app.dataDir, "de/vigil9q4x_de.db"),
       );
-      const db = `sqlite:${path.join(app!.dataDir, "de/vigil9q4x_de.db")}`;
-      await app!.invoke("plugin:sql|load", { db });
-      const rows = await app!.invoke<{ n: number }[]>("plugin:sql|select", {
+      const db = `sqlite:${path.join(fx.app.dataDir, "de/vigil9q4x_de.db")}`;
+      await fx.app.invoke("plugin:sql|load", { db });
+      const rows = await fx.app.invoke<{ n: number }[]>("plugin:sql|select", {
         db,
         query: "SELECT count(*) AS n FROM sermons",
         values: [],

@@ -4,13 +4,9 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, rmSync } from "node:fs";
 import path from "node:path";
-import { after, before, describe } from "node:test";
+import { describe } from "node:test";
 
-import { launchApp, removeHome, type RunningApp } from "./support/app";
-import {
-  startContentService,
-  type ContentService,
-} from "./support/content-service";
+import { withAppAndContent } from "./support/app-with-content";
 import {
   clickWhenShown,
   currentHash,
@@ -21,7 +17,6 @@ import {
   text,
 } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
-import { makeStandInOpener } from "./support/stand-in-opener";
 
 const landingKeys = [
   "home.title",
@@ -37,32 +32,13 @@ const landingKeys = [
 ];
 
 describe("the front-end core, as a new user", () => {
-  let app: RunningApp | undefined;
-  let content: ContentService;
-  const opener = makeStandInOpener();
-
-  before(async () => {
-    content = await startContentService();
-    app = await launchApp({
-      env: {
-        TOLMAR_CONTENT_API: content.url,
-        PATH: opener.path,
-        XDG_DATA_DIRS: opener.dataDirs,
-      },
-    });
-  });
-  after(async () => {
-    await app?.close();
-    await content?.stop();
-    if (app) removeHome(app.home);
-    rmSync(opener.bin, { recursive: true, force: true });
-  });
+  const fx = withAppAndContent({ opener: true });
 
   scenario(
     "the splash shows at load and gives way after about 1000 ms",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await browser.refresh();
       // Watched in the page, every 10 ms: whether anything of the application shows before the
       // splash (only the static loader may), and when the splash shows and goes. How soon after
@@ -116,9 +92,9 @@ describe("the front-end core, as a new user", () => {
 
   scenario(
     '"/" leads to the landing page, an unknown path shows "Not Found" in the frame',
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await browser.execute(() => (window.location.hash = "#/"));
       await expectHash(
         browser,
@@ -151,9 +127,9 @@ describe("the front-end core, as a new user", () => {
 
   scenario(
     "a screen whose module fails to load shows the error screen: contacts, Retry and the way home",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await browser.execute(() => (window.location.hash = "#/landing"));
       await expectTexts(
         browser,
@@ -216,12 +192,12 @@ describe("the front-end core, as a new user", () => {
           `the "${label}" button`,
         );
       await eventually(
-        async () => opener.calls().trim().split("\n"),
+        async () => fx.opener.calls().trim().split("\n"),
         (calls) => calls.length >= 3,
         "expected the desktop asked to open the three contact addresses",
       );
       assert.deepEqual(
-        opener.calls().trim().split("\n"),
+        fx.opener.calls().trim().split("\n"),
         [
           "mailto:developer@prophettolmar.org",
           "https://t.me/prophettolmar_dev",
@@ -266,9 +242,9 @@ describe("the front-end core, as a new user", () => {
 
   scenario(
     "choosing a language on the landing page changes every visible text at once",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await browser.execute(() => (window.location.hash = "#/landing"));
       await expectTexts(
         browser,
@@ -320,14 +296,14 @@ describe("the front-end core, as a new user", () => {
 
   scenario(
     "an absent content database is fetched once, by two screens opening it at once, then answers",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
-      const common = path.join(app!.dataDir, "common/common.db");
+      const browser = fx.app.browser;
+      const common = path.join(fx.app.dataDir, "common/common.db");
       assert.ok(existsSync(common), "the common database was provisioned");
       rmSync(common);
       const countRequests = () =>
-        content.server
+        fx.content.server
           .output()
           .split("\n")
           .filter((l) => l.includes('"GET /api/common/download-url')).length;
@@ -371,7 +347,7 @@ describe("the front-end core, as a new user", () => {
       assert.equal(
         countRequests() - before,
         1,
-        `expected one download of the common database; the content service's log:\n${content.server.output()}`,
+        `expected one download of the common database; the content service's log:\n${fx.content.server.output()}`,
       );
     },
   );

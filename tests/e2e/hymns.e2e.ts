@@ -3,20 +3,15 @@
 // hymn played and followed by the next of its album, and a change of interface language.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, rmSync } from "node:fs";
+import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { after, before, describe } from "node:test";
+import { describe } from "node:test";
 
 import { pdfText } from "../../frontend/core/pdf/testing/poppler";
-import { launchApp, removeHome, type RunningApp } from "./support/app";
-import {
-  startContentService,
-  type ContentService,
-} from "./support/content-service";
+import { withAppAndContent } from "./support/app-with-content";
 import { clickWhenShown, expectHash, text } from "./support/page-texts";
 import { makeTone, waitForPlayback } from "./support/player";
 import { eventually, scenario } from "./support/scenario";
-import { makeStandInOpener } from "./support/stand-in-opener";
 import { fontSizeOf, raiseTextSize } from "./support/text-size";
 
 const en = (key: string) => text("en", key);
@@ -26,10 +21,26 @@ const BACKSPACE = "\uE003";
 const FILTER = `input[placeholder="${en("table.filter_by_title")}"]`;
 
 describe("the hymns screen, as a new user", () => {
-  let app: RunningApp | undefined;
-  let content: ContentService;
-  const opener = makeStandInOpener();
   let common = "";
+  const fx = withAppAndContent({
+    opener: true,
+    ready(app, content) {
+      // The installed hymns point their audio at the content service; two of them play.
+      common = path.join(app.dataDir, "common/common.db");
+      execFileSync("sqlite3", [
+        common,
+        `UPDATE sings SET audio = replace(audio, 'https://media.prophettolmar.org/', '${content.url}/files/')`,
+      ]);
+      mkdirSync(path.join(content.filesDir, "audio/hymns"), {
+        recursive: true,
+      });
+      for (const [name, hz] of [
+        ["convention-01", 440],
+        ["convention-02", 660],
+      ] as const)
+        makeTone(path.join(content.filesDir, `audio/hymns/${name}.mp3`), 3, hz);
+    },
+  });
 
   /** The active hymns of an album in `order`, from the installed common database. */
   const albumTitles = (albumId: number, limit = 10): string[] =>
@@ -45,7 +56,7 @@ describe("the hymns screen, as a new user", () => {
 
   /** The title cells of the table's page, or [] while the table is not shown. */
   const shownTitles = () =>
-    app!.browser.execute(() =>
+    fx.app.browser.execute(() =>
       [...document.querySelectorAll("main table tbody tr")].map(
         (row) => row.querySelector("td")?.textContent ?? "",
       ),
@@ -61,40 +72,11 @@ describe("the hymns screen, as a new user", () => {
   const row = (title: string) =>
     `//main//table//tr[td[1][normalize-space(.)="${title}"]]`;
 
-  before(async () => {
-    content = await startContentService();
-    app = await launchApp({
-      env: {
-        TOLMAR_CONTENT_API: content.url,
-        PATH: opener.path,
-        XDG_DATA_DIRS: opener.dataDirs,
-      },
-    });
-    // The installed hymns point their audio at the content service; two of them play.
-    common = path.join(app.dataDir, "common/common.db");
-    execFileSync("sqlite3", [
-      common,
-      `UPDATE sings SET audio = replace(audio, 'https://media.prophettolmar.org/', '${content.url}/files/')`,
-    ]);
-    mkdirSync(path.join(content.filesDir, "audio/hymns"), { recursive: true });
-    for (const [name, hz] of [
-      ["convention-01", 440],
-      ["convention-02", 660],
-    ] as const)
-      makeTone(path.join(content.filesDir, `audio/hymns/${name}.mp3`), 3, hz);
-  });
-  after(async () => {
-    await app?.close();
-    await content?.stop();
-    if (app) removeHome(app.home);
-    rmSync(opener.bin, { recursive: true, force: true });
-  });
-
   scenario(
     "the first album is chosen with its hymns by order; another album lists its own, a hymn without lyrics or audio has no action",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await clickWhenShown(
         browser,
         'button[aria-label="English"]',
@@ -137,9 +119,9 @@ describe("the hymns screen, as a new user", () => {
 
   scenario(
     "a word found only in one hymn's lyrics leaves that hymn about a second after typing; the title sort turns the order round",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const before = await shownTitles();
       await browser.$(FILTER).setValue("manguiers");
       const typed = Date.now();
@@ -173,9 +155,9 @@ describe("the hymns screen, as a new user", () => {
 
   scenario(
     "the lyrics dialog shows the album and the lines, grows with the text size; its printer writes the PDF and hands it to the desktop",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const open = () =>
         clickWhenShown(
           browser,
@@ -211,10 +193,10 @@ describe("the hymns screen, as a new user", () => {
       );
 
       const file = path.join(
-        app!.downloadsDir,
+        fx.app.downloadsDir,
         "Aurenttolmar/Hymns/pdf/le-repas-fraternel-chants-de-la-convention.pdf",
       );
-      const calls = opener.calls().split("\n").filter(Boolean).length;
+      const calls = fx.opener.calls().split("\n").filter(Boolean).length;
       await browser
         .$(`${dialog} button[aria-label="${en("button.pdf")}"]`)
         .click();
@@ -224,7 +206,7 @@ describe("the hymns screen, as a new user", () => {
         "the dialog closes",
       );
       const handed = await eventually(
-        async () => opener.calls().split("\n").filter(Boolean),
+        async () => fx.opener.calls().split("\n").filter(Boolean),
         (lines) => lines.length > calls,
         "the opener handed the PDF",
         20000,
@@ -245,9 +227,9 @@ describe("the hymns screen, as a new user", () => {
 
   scenario(
     "a hymn's audio plays in the player and Next plays the following hymn of its album",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await clickWhenShown(
         browser,
         `button[aria-label="${en("button.play")} Venez de l'est et de l'ouest"]`,
@@ -255,7 +237,8 @@ describe("the hymns screen, as a new user", () => {
       );
       await waitForPlayback(
         browser,
-        (src) => src === `${content.url}/files/audio/hymns/convention-01.mp3`,
+        (src) =>
+          src === `${fx.content.url}/files/audio/hymns/convention-01.mp3`,
         0.05,
       );
       await clickWhenShown(
@@ -265,7 +248,8 @@ describe("the hymns screen, as a new user", () => {
       );
       await waitForPlayback(
         browser,
-        (src) => src === `${content.url}/files/audio/hymns/convention-02.mp3`,
+        (src) =>
+          src === `${fx.content.url}/files/audio/hymns/convention-02.mp3`,
         0.05,
       );
       await eventually(
@@ -283,9 +267,9 @@ describe("the hymns screen, as a new user", () => {
 
   scenario(
     "in French the list is queried again and shows the same rows",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const before = await shownTitles();
       assert.equal(before.length, 10);
       await clickWhenShown(

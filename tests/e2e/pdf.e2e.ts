@@ -5,9 +5,9 @@
 // module assets/pdf-exports.js, which calls the exports the printer icons call; the last scenario
 // presses the reader's printer icon itself.
 import assert from "node:assert/strict";
-import { readdirSync, rmSync, statSync } from "node:fs";
+import { readdirSync, statSync } from "node:fs";
 import path from "node:path";
-import { after, before, describe } from "node:test";
+import { describe } from "node:test";
 
 import {
   hasInOrder,
@@ -18,44 +18,21 @@ import {
   pdfText,
 } from "../../frontend/core/pdf/testing/poppler";
 import { hymnPdfName } from "../../frontend/core/pdf/export-hymn-pdf";
-import { launchApp, removeHome, type RunningApp } from "./support/app";
-import {
-  startContentService,
-  type ContentService,
-} from "./support/content-service";
+import { withAppAndContent } from "./support/app-with-content";
 import { clickWhenShown, expectHash, text } from "./support/page-texts";
 import { exportThroughPage, sampleSermon } from "./support/pdf-export";
 import { readerTitle } from "./support/reader";
 import { eventually, scenario } from "./support/scenario";
-import { makeStandInOpener } from "./support/stand-in-opener";
 
 /** The folder of a locale's sermon PDFs under Downloads. */
 const sermonFolder = (locale: string) =>
   `Aurenttolmar/Sermons/${locale.replace("-", "/")}/pdf`;
 
 describe("PDF export in the real application", () => {
-  let app: RunningApp | undefined;
-  let content: ContentService;
-  const opener = makeStandInOpener();
+  const fx = withAppAndContent({ opener: true });
 
-  before(async () => {
-    content = await startContentService();
-    app = await launchApp({
-      env: {
-        TOLMAR_CONTENT_API: content.url,
-        PATH: opener.path,
-        XDG_DATA_DIRS: opener.dataDirs,
-      },
-    });
-  });
-  after(async () => {
-    await app?.close();
-    await content?.stop();
-    if (app) removeHome(app.home);
-    rmSync(opener.bin, { recursive: true, force: true });
-  });
-
-  const absolute = (relative: string) => path.join(app!.downloadsDir, relative);
+  const absolute = (relative: string) =>
+    path.join(fx.app.downloadsDir, relative);
 
   /** Exports, then waits for the desktop opener to be handed the file. */
   async function exported(
@@ -65,10 +42,10 @@ describe("PDF export in the real application", () => {
     relative: string,
   ): Promise<string> {
     const file = absolute(relative);
-    const before = opener.calls().split("\n").filter(Boolean).length;
-    await exportThroughPage(app!.browser, kind, locale, which);
+    const before = fx.opener.calls().split("\n").filter(Boolean).length;
+    await exportThroughPage(fx.app.browser, kind, locale, which);
     const calls = await eventually(
-      async () => opener.calls().split("\n").filter(Boolean),
+      async () => fx.opener.calls().split("\n").filter(Boolean),
       (lines) => lines.length > before,
       `the opener handed ${relative}`,
     );
@@ -113,7 +90,7 @@ describe("PDF export in the real application", () => {
 
   scenario(
     "French: the standard Helvetica faces, not embedded; written under Sermons/fr/fr/pdf, opened at that path, replaced when exported again",
-    () => app,
+    fx.current,
     async () => {
       const relative = `${sermonFolder("fr-fr")}/Lumière-fr-fr.pdf`;
       const file = await exported("sermon", "fr-fr", 1, relative);
@@ -145,7 +122,7 @@ describe("PDF export in the real application", () => {
   ] as const) {
     scenario(
       `${locale}: text in logical order, only embedded subsets, the links and the picture; under ${sermonFolder(locale)}`,
-      () => app,
+      fx.current,
       async () => {
         const relative = `${sermonFolder(locale)}/${chapter}-${locale}.pdf`;
         const file = await exported("sermon", locale, 1, relative);
@@ -167,7 +144,7 @@ describe("PDF export in the real application", () => {
 
   scenario(
     "sermon 9 ends with its picture, after the closing note, in both renderers",
-    () => app,
+    fx.current,
     async () => {
       for (const [locale, chapter] of [
         ["fr-fr", "Promesse"],
@@ -193,7 +170,7 @@ describe("PDF export in the real application", () => {
 
   scenario(
     "a hymn's lyrics in French and in Chinese: the album's heading and each line, under Hymns/pdf",
-    () => app,
+    fx.current,
     async () => {
       const french = await exported(
         "hymn",
@@ -237,19 +214,19 @@ describe("PDF export in the real application", () => {
 
   scenario(
     "the reader's printer icon: French under Sermons/fr/fr/pdf, replaced when pressed again; Chinese under Sermons/cn/zh/pdf",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       /** Presses the band's printer icon and answers the path the opener was handed. */
       const print = async (code: string) => {
-        const before = opener.calls().split("\n").filter(Boolean).length;
+        const before = fx.opener.calls().split("\n").filter(Boolean).length;
         await clickWhenShown(
           browser,
           `[data-testid="reader-band"] button[aria-label="${text(code, "button.pdf")}"]`,
           "the reader's printer icon",
         );
         const calls = await eventually(
-          async () => opener.calls().split("\n").filter(Boolean),
+          async () => fx.opener.calls().split("\n").filter(Boolean),
           (lines) => lines.length > before,
           "the opener handed the exported file",
         );

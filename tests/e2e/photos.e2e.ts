@@ -2,18 +2,15 @@
 // the local content service, paging, search, descriptions and the full-window viewer.
 import assert from "node:assert/strict";
 import path from "node:path";
-import { after, before, describe } from "node:test";
+import { describe } from "node:test";
 
-import { launchApp, removeHome, type RunningApp } from "./support/app";
-import {
-  startContentService,
-  type ContentService,
-} from "./support/content-service";
+import { withAppAndContent } from "./support/app-with-content";
 import {
   cards,
   clickPageButton,
   drawPhotos,
   expectCaptions,
+  expectFrenchPage,
   openInFrench,
   pageLines,
   rewritePhotoAddresses,
@@ -23,8 +20,8 @@ import { eventually, scenario } from "./support/scenario";
 
 const fr = (key: string) => text("fr", key);
 
-// The French sample photos, newest first: 12 (no title) shows its description, 11 and 3 are
-// inactive, 9 has neither title nor description, 13 and 6 no description.
+// The French sample photos, newest first: 24 (no title) shows its description, 23, 15 and 2 are
+// inactive, 21 and 8 have neither title nor description, 25, 18 and 5 no description.
 const PAGE_1 = [
   "Le champ de la moisson",
   "Inauguration de la salle",
@@ -39,11 +36,16 @@ const PAGE_1 = [
   "Le repas partagé après la convention, sous les manguiers.",
   "Convention annuelle",
 ];
+const archive = (n: number) => `Archives de l'assemblée n° ${n}`;
 const PAGE_2 = [
   "Ancienne salle de réunion",
   "La chorale des jeunes",
   "Baptême au bord du fleuve",
+  ...[12, 11, 10, 9].map(archive),
+  "",
+  ...[7, 6, 5, 4].map(archive),
 ];
+const PAGE_3 = [3, 2, 1].map(archive);
 
 interface ViewerView {
   zoom: number;
@@ -54,11 +56,18 @@ interface ViewerView {
 }
 
 describe("the photo gallery, as a new user in French", () => {
-  let app: RunningApp | undefined;
-  let content: ContentService;
+  const fx = withAppAndContent({
+    prepare: (content) => drawPhotos(content.filesDir, "fr", 27),
+    // The French database is installed at start; its photos point at the content service.
+    ready: (app, content) =>
+      rewritePhotoAddresses(
+        path.join(app.dataDir, "fr/vigil9q4x_fr.db"),
+        `${content.url}/files/`,
+      ),
+  });
 
   const viewer = (): Promise<ViewerView | null> =>
-    app!.browser.execute(
+    fx.app.browser.execute(
       (zoomOut: string, reset: string) => {
         const v = document.querySelector('[data-testid="photo-viewer"]');
         const img = v?.querySelector("img");
@@ -89,31 +98,15 @@ describe("the photo gallery, as a new user in French", () => {
     what: string,
   ) => eventually(viewer, accept, what);
   const viewerButton = (key: string) =>
-    app!.browser
+    fx.app.browser
       .$(`[data-testid="photo-viewer"] button[aria-label="${fr(key)}"]`)
       .click();
 
-  before(async () => {
-    content = await startContentService();
-    drawPhotos(content.filesDir, "fr", 15);
-    app = await launchApp({ env: { TOLMAR_CONTENT_API: content.url } });
-    // The French database is installed at start; its photos point at the content service.
-    rewritePhotoAddresses(
-      path.join(app.dataDir, "fr/vigil9q4x_fr.db"),
-      `${content.url}/files/`,
-    );
-  });
-  after(async () => {
-    await app?.close();
-    await content?.stop();
-    if (app) removeHome(app.home);
-  });
-
   scenario(
     "page 1 shows twelve newest-first cards with their pictures, inactive ones included, between two pagination bars",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await openInFrench(browser, "/photos");
       const shown = await expectCaptions(
         browser,
@@ -121,15 +114,15 @@ describe("the photo gallery, as a new user in French", () => {
         PAGE_1,
         "page 1 of the photos",
       );
-      // No description, no "See more": 13, 9 and 6.
+      // No description, no "See more": 25, 21 and 18.
       assert.deepEqual(
         shown.filter((c) => !c.seeMore).map((c) => c.caption),
         ["Orchestre de l'assemblée", "", "Distribution des cantiques"],
       );
       const page = fr("table.page");
       assert.deepEqual(await pageLines(browser, page), [
-        `${page} 1 / 2`,
-        `${page} 1 / 2`,
+        `${page} 1 / 3`,
+        `${page} 1 / 3`,
       ]);
       // Every picture came from the content service over http on 127.0.0.1.
       const pictures = await eventually(
@@ -159,10 +152,10 @@ describe("the photo gallery, as a new user in French", () => {
   );
 
   scenario(
-    "a description opens from See more; page 2 comes from the bar, and a search typed there keeps page 2",
-    () => app,
+    "a description opens from See more; pages 2 and 3 come from the bar, and a search typed on page 2 keeps it",
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await clickWhenShown(
         browser,
         `//main//article[p[.="Veillée de prière"]]//button[.="${fr("button.see_more")}"]`,
@@ -178,19 +171,15 @@ describe("the photo gallery, as a new user in French", () => {
       await dialog.waitForExist({ reverse: true, timeout: 10000 });
 
       await clickPageButton(browser, fr("table.next"));
-      await expectCaptions(
-        browser,
-        fr("button.see_more"),
-        PAGE_2,
-        "page 2 of the photos",
-      );
+      await expectFrenchPage(browser, PAGE_2, 2, 3, "page 2 of the photos");
       const page = fr("table.page");
-      assert.deepEqual(await pageLines(browser, page), [
-        `${page} 2 / 2`,
-        `${page} 2 / 2`,
-      ]);
+      // The lower bar pages too.
+      await clickPageButton(browser, fr("table.next"), 1);
+      await expectFrenchPage(browser, PAGE_3, 3, 3, "page 3 of the photos");
+      await clickPageButton(browser, fr("table.previous"));
+      await expectFrenchPage(browser, PAGE_2, 2, 3, "page 2 again");
 
-      // "jeunes" is in photos 2 and 12 only: one page, and page 2 is kept (past its end).
+      // "jeunes" is in photos 14 and 24 only: one page, and page 2 is kept (past its end).
       await browser
         .$(`input[placeholder="${fr("button.search")}..."]`)
         .setValue("jeunes");
@@ -215,9 +204,9 @@ describe("the photo gallery, as a new user in French", () => {
 
   scenario(
     "the viewer zooms to 5 and no further by buttons and wheel, pans only above 1, resets and closes with Escape",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await browser.$("main article button").click();
       await expectViewer((v) => v?.zoom === 1, "the viewer at zoom 1");
       assert.deepEqual(await viewer(), {

@@ -5,13 +5,9 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { after, before, describe } from "node:test";
+import { describe } from "node:test";
 
-import { launchApp, removeHome, type RunningApp } from "./support/app";
-import {
-  startContentService,
-  type ContentService,
-} from "./support/content-service";
+import { withAppAndContent } from "./support/app-with-content";
 import { resourcesDir } from "./support/paths";
 import { clickWhenShown, expectHash, text } from "./support/page-texts";
 import { makeTone, settingsMediaBase, waitForPlayback } from "./support/player";
@@ -37,35 +33,30 @@ function frenchSermonLines(): string[] {
 }
 
 describe("the sermon navigator and the verse search, in French", () => {
-  let app: RunningApp | undefined;
-  let content: ContentService | undefined;
   let served = "";
 
-  before(async () => {
-    content = await startContentService();
-    served = path.join(content.filesDir, "audio/fr/tl-06.mp3");
-    mkdirSync(path.dirname(served), { recursive: true });
-    makeTone(served, 20, 520);
-    app = await launchApp({ env: { TOLMAR_CONTENT_API: content.url } });
-    // The installed French database points its recordings at the content service.
-    const installed = path.join(app.dataDir, "fr/vigil9q4x_fr.db");
-    rewriteMediaAddresses(installed, `${content.url}/files/`);
-    execFileSync("sqlite3", [
-      installed,
-      `UPDATE sermons SET audio = audio || '?slow=${AUDIO_BYTES_PER_SECOND}' WHERE number = 6`,
-    ]);
-  });
-  after(async () => {
-    await app?.close();
-    await content?.stop();
-    if (app) removeHome(app.home);
+  const fx = withAppAndContent({
+    prepare(content) {
+      served = path.join(content.filesDir, "audio/fr/tl-06.mp3");
+      mkdirSync(path.dirname(served), { recursive: true });
+      makeTone(served, 20, 520);
+    },
+    ready(app, content) {
+      // The installed French database points its recordings at the content service.
+      const installed = path.join(app.dataDir, "fr/vigil9q4x_fr.db");
+      rewriteMediaAddresses(installed, `${content.url}/files/`);
+      execFileSync("sqlite3", [
+        installed,
+        `UPDATE sermons SET audio = audio || '?slow=${AUDIO_BYTES_PER_SECOND}' WHERE number = 6`,
+      ]);
+    },
   });
 
   scenario(
     "choosing French lists the French sermons in the navigator",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await clickWhenShown(
         browser,
         'button[aria-label="Français"]',
@@ -96,9 +87,9 @@ describe("the sermon navigator and the verse search, in French", () => {
 
   scenario(
     'typing "1" then "2" in the sermon number shows sermon 12 once typing pauses, and only it',
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const field = await browser.$('input[placeholder="N° Sermon"]');
       await field.click();
       await browser.keys(["Control", "a"]);
@@ -163,9 +154,9 @@ describe("the sermon navigator and the verse search, in French", () => {
 
   scenario(
     'verse "15" on sermon 12, which has 12 verses, says so in a dialog',
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const field = await browser.$('input[placeholder="N° Verse"]');
       await field.click();
       await browser.keys(["1", "5"]);
@@ -203,9 +194,9 @@ describe("the sermon navigator and the verse search, in French", () => {
 
   scenario(
     'the verse search for "(" from the hymns screen marks it and opens the chosen verse',
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await clickWhenShown(
         browser,
         `//header//a[.="${fr("home.hymns")}"]`,
@@ -262,9 +253,9 @@ describe("the sermon navigator and the verse search, in French", () => {
 
   scenario(
     "the navigator's controls and the verse search are used with the keyboard, each control with a visible focus ring",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const focused = () =>
         browser.execute(() => {
           const e = document.activeElement as HTMLElement;
@@ -353,11 +344,11 @@ describe("the sermon navigator and the verse search, in French", () => {
 
   scenario(
     "a recording downloaded from the navigator turns its icon orange and plays from disk with the service stopped",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const kept = path.join(
-        app!.downloadsDir,
+        fx.app.downloadsDir,
         "Aurenttolmar/Sermons/fr/fr/Lampe_La_lampe_sur_le_chandelier.mp3",
       );
       const item = `//nav[@aria-label="${fr("home.sermon")}"]//li[.//button[starts-with(normalize-space(.), "Lampe (Tl.6)")]]`;
@@ -409,9 +400,9 @@ describe("the sermon navigator and the verse search, in French", () => {
       assert.ok(existsSync(kept), "the recording is kept under Downloads");
       assert.ok(readFileSync(kept).equals(readFileSync(served)));
 
-      const mediaBase = await settingsMediaBase(app!);
-      await content!.stop();
-      content = undefined;
+      const mediaBase = await settingsMediaBase(fx.app);
+      // Stopping twice is harmless: the set-up stops it again at the end.
+      await fx.content.stop();
       await clickWhenShown(
         browser,
         `${item}//button[@aria-label="${fr("button.play")} Lampe : La lampe sur le chandelier"]`,

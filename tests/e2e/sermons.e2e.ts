@@ -12,13 +12,9 @@ import {
   writeFileSync,
 } from "node:fs";
 import path from "node:path";
-import { after, before, describe } from "node:test";
+import { after, describe } from "node:test";
 
-import { launchApp, removeHome, type RunningApp } from "./support/app";
-import {
-  startContentService,
-  type ContentService,
-} from "./support/content-service";
+import { withAppAndContent } from "./support/app-with-content";
 import { clickWhenShown, expectHash, text } from "./support/page-texts";
 import { makeTone, waitForPlayback } from "./support/player";
 import {
@@ -32,7 +28,6 @@ import {
   startSlowDatabaseProxy,
   type SlowDatabaseProxy,
 } from "./support/slow-database-proxy";
-import { makeStandInOpener } from "./support/stand-in-opener";
 
 const fr = (key: string) => text("fr", key);
 
@@ -43,72 +38,61 @@ const DOCUMENT_BYTES = 160 * 1024;
 const DOCUMENT_BYTES_PER_SECOND = 40000;
 
 describe("the sermon reader, as a new user in French", () => {
-  let app: RunningApp | undefined;
-  let content: ContentService;
   let proxy: SlowDatabaseProxy;
-  const opener = makeStandInOpener();
   const documentBytes = randomBytes(DOCUMENT_BYTES);
 
   const requests = (fragment: string) =>
-    content.server
+    fx.content.server
       .output()
       .split("\n")
       .filter((l) => l.includes(fragment)).length;
 
   /** Moves the reader to sermon `n` through the navigator's sermon-number field. */
   const openSermon = async (n: number, title: string) => {
-    const field = await app!.browser.$('input[placeholder="N° Sermon"]');
+    const field = await fx.app.browser.$('input[placeholder="N° Sermon"]');
     await field.waitForDisplayed({ timeout: 10000 });
     await field.setValue(String(n));
-    await expectReaderTitle(app!.browser, title);
+    await expectReaderTitle(fx.app.browser, title);
   };
 
-  before(async () => {
-    content = await startContentService();
-    // The French database the reader fetches points its media at the content service; the
-    // document of sermon 9 verse 2 comes slowly.
-    const served = path.join(content.dataDir, "fr/vigil9q4x_fr.db");
-    rewriteMediaAddresses(served, `${content.url}/files/`);
-    execFileSync("sqlite3", [
-      served,
-      `UPDATE verses SET verse_links = replace(verse_links, 'tl09-recit.pdf"', ` +
-        `'tl09-recit.pdf?slow=${DOCUMENT_BYTES_PER_SECOND}"') WHERE id = 204002`,
-    ]);
-    const files = (relative: string) => {
-      const file = path.join(content.filesDir, relative);
-      mkdirSync(path.dirname(file), { recursive: true });
-      return file;
-    };
-    makeTone(files("audio/fr/tl01-temoignage.mp3"), 3, 440);
-    writeFileSync(files("docs/fr/tl09-recit.pdf"), documentBytes);
-    proxy = await startSlowDatabaseProxy(
-      content.url,
-      ["fr-fr"],
-      DATABASE_BYTES_PER_SECOND,
-    );
-    app = await launchApp({
-      env: {
-        TOLMAR_CONTENT_API: proxy.url,
-        PATH: opener.path,
-        XDG_DATA_DIRS: opener.dataDirs,
-      },
-    });
+  const fx = withAppAndContent({
+    opener: true,
+    async prepare(content) {
+      // The French database the reader fetches points its media at the content service; the
+      // document of sermon 9 verse 2 comes slowly.
+      const served = path.join(content.dataDir, "fr/vigil9q4x_fr.db");
+      rewriteMediaAddresses(served, `${content.url}/files/`);
+      execFileSync("sqlite3", [
+        served,
+        `UPDATE verses SET verse_links = replace(verse_links, 'tl09-recit.pdf"', ` +
+          `'tl09-recit.pdf?slow=${DOCUMENT_BYTES_PER_SECOND}"') WHERE id = 204002`,
+      ]);
+      const files = (relative: string) => {
+        const file = path.join(content.filesDir, relative);
+        mkdirSync(path.dirname(file), { recursive: true });
+        return file;
+      };
+      makeTone(files("audio/fr/tl01-temoignage.mp3"), 3, 440);
+      writeFileSync(files("docs/fr/tl09-recit.pdf"), documentBytes);
+      proxy = await startSlowDatabaseProxy(
+        content.url,
+        ["fr-fr"],
+        DATABASE_BYTES_PER_SECOND,
+      );
+    },
+    launch: () => ({ env: { TOLMAR_CONTENT_API: proxy.url } }),
   });
   after(async () => {
-    await app?.close();
     await proxy?.close();
-    await content?.stop();
-    if (app) removeHome(app.home);
-    rmSync(opener.bin, { recursive: true, force: true });
   });
 
   scenario(
     "with the common and French databases absent, choosing French shows the language download until it arrives, then sermon 1",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
-      const french = path.join(app!.dataDir, "fr/vigil9q4x_fr.db");
-      const common = path.join(app!.dataDir, "common/common.db");
+      const browser = fx.app.browser;
+      const french = path.join(fx.app.dataDir, "fr/vigil9q4x_fr.db");
+      const common = path.join(fx.app.dataDir, "common/common.db");
       rmSync(french);
       rmSync(common);
       await clickWhenShown(
@@ -172,9 +156,9 @@ describe("the sermon reader, as a new user in French", () => {
 
   scenario(
     "the band's controls and the verse buttons are reached with Tab, each with a visible focus ring; the verses are articles named by their number",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const focused = () =>
         browser.execute(() => {
           const e = document.activeElement as HTMLElement;
@@ -227,9 +211,9 @@ describe("the sermon reader, as a new user in French", () => {
 
   scenario(
     "three letters in the band's search centre the first verse holding them and mark the others, markup intact",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const search = await browser.$('[data-testid="reader-band"] input');
       await search.setValue("sem");
       await expectVerseCentredAndMarked(browser, 2);
@@ -284,38 +268,33 @@ describe("the sermon reader, as a new user in French", () => {
     },
   );
 
-  scenario(
-    "a verse's audio link plays in the player",
-    () => app,
-    async () => {
-      const browser = app!.browser;
-      await clickInVerse(browser, 6, "Télécharger Écouter Le Passage");
-      // Started and moving on: a pipeline on this busy machine sometimes stalls later, which
-      // is not the reader's doing.
-      await waitForPlayback(
-        browser,
-        (src) => src === `${content.url}/files/audio/fr/tl01-temoignage.mp3`,
-        0.05,
-      );
-      await eventually(
-        () =>
-          browser.execute(
-            () =>
-              document
-                .querySelector("section p[title]")
-                ?.getAttribute("title") ?? "",
-          ),
-        (title) => title === "Tl01_verset_6",
-        "the player bar titled with the link's file name",
-      );
-    },
-  );
+  scenario("a verse's audio link plays in the player", fx.current, async () => {
+    const browser = fx.app.browser;
+    await clickInVerse(browser, 6, "Télécharger Écouter Le Passage");
+    // Started and moving on: a pipeline on this busy machine sometimes stalls later, which
+    // is not the reader's doing.
+    await waitForPlayback(
+      browser,
+      (src) => src === `${fx.content.url}/files/audio/fr/tl01-temoignage.mp3`,
+      0.05,
+    );
+    await eventually(
+      () =>
+        browser.execute(
+          () =>
+            document.querySelector("section p[title]")?.getAttribute("title") ??
+            "",
+        ),
+      (title) => title === "Tl01_verset_6",
+      "the player bar titled with the link's file name",
+    );
+  });
 
   scenario(
     "a concordance chip shows the other sermon with its verse marked",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await clickInVerse(browser, 5, "[Tl.12v3-5]");
       await expectReaderTitle(
         browser,
@@ -327,9 +306,9 @@ describe("the sermon reader, as a new user in French", () => {
 
   scenario(
     "sermon 9 shows its picture after the closing note",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await openSermon(9, "Promesse (Tl.9) : La promesse du neuvième jour");
       const picture = await eventually(
         () =>
@@ -373,11 +352,11 @@ describe("the sermon reader, as a new user in French", () => {
 
   scenario(
     "a document link downloads with a visible percent, opens the kept file, and a second click opens it without downloading",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const kept = path.join(
-        app!.downloadsDir,
+        fx.app.downloadsDir,
         "Aurenttolmar/Others/fr/fr/pdf/Tl09_notes.pdf",
       );
       const served = "/files/docs/fr/tl09-recit.pdf";
@@ -399,7 +378,7 @@ describe("the sermon reader, as a new user in French", () => {
       );
       console.log(`# percent seen: ${shown}`);
       await eventually(
-        async () => opener.calls(),
+        async () => fx.opener.calls(),
         (calls) => calls.split("\n").includes(kept),
         "the document opened on the desktop",
         20000,
@@ -413,7 +392,7 @@ describe("the sermon reader, as a new user in French", () => {
       await clickInVerse(browser, 2, "Télécharger Notes D'étude(Tl09 Notes)");
       await eventually(
         async () =>
-          opener
+          fx.opener
             .calls()
             .split("\n")
             .filter((l) => l === kept).length,
@@ -427,9 +406,9 @@ describe("the sermon reader, as a new user in French", () => {
 
   scenario(
     "a verse holding a <script> and an onerror attribute runs neither",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await openSermon(2, "Parole (Tl.2) : La parole semée au matin");
       // Long enough for an image error or a script to have run.
       await new Promise((r) => setTimeout(r, 1000));

@@ -10,15 +10,12 @@ import {
   type Browser,
   type RunningApp,
 } from "./support/app";
-import {
-  startContentService,
-  type ContentService,
-} from "./support/content-service";
+import { withAppAndContent } from "./support/app-with-content";
 import {
   clickPageButton,
   expectCaptions,
+  expectFrenchPage,
   openInFrench,
-  pageLines,
 } from "./support/gallery";
 import { offlineDriverEnv, offlineUnavailable } from "./support/offline-driver";
 import { clickWhenShown, text } from "./support/page-texts";
@@ -30,7 +27,7 @@ import {
 
 const fr = (key: string) => text("fr", key);
 
-// The French sample videos 14 to 3, newest first; 11 and 4 are inactive, 5 has no title.
+// The French sample videos 27 to 16, newest first; 24 and 17 are inactive, 18 has no title.
 const PAGE_1 = [
   "Inauguration",
   "École du dimanche",
@@ -45,8 +42,17 @@ const PAGE_1 = [
   "Vidéo retirée",
   "Témoignage d'une guérison",
 ];
-const PAGE_2 = ["Cantiques de la convention", "La lumière qui ne s'éteint pas"];
-// No "See more": "Chorale." has 8 characters, 6 has no description.
+const archive = (n: number) => `Enregistrement d'archive n° ${n}`;
+// Then the two oldest of the first sample and the archive recordings 13 to 4 (8 without title).
+const PAGE_2 = [
+  "Cantiques de la convention",
+  "La lumière qui ne s'éteint pas",
+  ...[13, 12, 11, 10, 9].map(archive),
+  "",
+  ...[7, 6, 5, 4].map(archive),
+];
+const PAGE_3 = [3, 2, 1].map(archive);
+// No "See more": "Chorale." has 8 characters, 19 has no description.
 const WITHOUT_SEE_MORE = ["Chorale", "Prédications de 1985"];
 
 /** The frame address of each card, by title ("" for a card without a player). */
@@ -76,32 +82,22 @@ async function openVideosInFrench(browser: Browser) {
 }
 
 describe("the video gallery, as a user in French", () => {
-  let app: RunningApp | undefined;
-  let content: ContentService;
   let player: StandInPlayer;
-
-  before(async () => {
-    content = await startContentService();
-    player = await startStandInPlayer();
-    app = await launchApp({
-      env: {
-        TOLMAR_CONTENT_API: content.url,
-        TOLMAR_VIDEO_EMBED: player.embedBase,
-      },
-    });
+  const fx = withAppAndContent({
+    prepare: async () => {
+      player = await startStandInPlayer();
+    },
+    launch: () => ({ env: { TOLMAR_VIDEO_EMBED: player.embedBase } }),
   });
   after(async () => {
-    await app?.close();
     await player?.close();
-    await content?.stop();
-    if (app) removeHome(app.home);
   });
 
   scenario(
     "each card's player frame gets the video id of a watch address, one with further parameters, and a playlist; a short address gets none",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await openVideosInFrench(browser);
       const base = player.embedBase;
       const found = await frames(browser);
@@ -125,9 +121,9 @@ describe("the video gallery, as a user in French", () => {
 
   scenario(
     "no card plays by itself: every player is paused when it reports ready, and a call to the bridge from its frame is refused",
-    () => app,
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       const titles = [
         "Les veilles de la nuit",
         "Prédications de 1985",
@@ -176,10 +172,10 @@ describe("the video gallery, as a user in French", () => {
   );
 
   scenario(
-    "page 2 comes from the bar; See more shows the description",
-    () => app,
+    "pages 2 and 3 come from the bars; See more shows the description",
+    fx.current,
     async () => {
-      const browser = app!.browser;
+      const browser = fx.app.browser;
       await clickWhenShown(
         browser,
         `//main//article[h2[.="Témoignage d'une guérison"]]//button[.="${fr("button.see_more")}"]`,
@@ -194,17 +190,9 @@ describe("the video gallery, as a user in French", () => {
       await browser.keys("Escape");
       await dialog.waitForExist({ reverse: true, timeout: 10000 });
       await clickPageButton(browser, fr("table.next"), 1);
-      await expectCaptions(
-        browser,
-        fr("button.see_more"),
-        PAGE_2,
-        "page 2 of the videos",
-      );
-      const page = fr("table.page");
-      assert.deepEqual(await pageLines(browser, page), [
-        `${page} 2 / 2`,
-        `${page} 2 / 2`,
-      ]);
+      await expectFrenchPage(browser, PAGE_2, 2, 3, "page 2 of the videos");
+      await clickPageButton(browser, fr("table.next"));
+      await expectFrenchPage(browser, PAGE_3, 3, 3, "page 3 of the videos");
     },
   );
 });

@@ -59,12 +59,12 @@ describe.skipIf(!sampleDatabasesBuilt())("sample content", () => {
     });
 
     it("pages the photos", async () => {
-      const page = await listPhotos(T.photos, locale, { per_page: 12, page: 2 });
+      const page = await listPhotos(T.photos, locale, { per_page: 12, page: 3 });
       expect(page.pagination.meta).toEqual({
-        total: 15,
+        total: 27,
         perPage: 12,
-        currentPage: 2,
-        totalPages: 2,
+        currentPage: 3,
+        totalPages: 3,
       });
       expect(page.data).toHaveLength(3);
     });

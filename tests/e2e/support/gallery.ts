@@ -1,11 +1,12 @@
 // What the photo, video and assembly scenarios share: reaching a screen through the sidebar,
 // pictures served by the content service, and reading the cards.
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 
 import type { Browser } from "./app";
-import { clickWhenShown, expectHash } from "./page-texts";
+import { clickWhenShown, expectHash, text } from "./page-texts";
 import { eventually } from "./scenario";
 
 /** Chooses French on the landing page, then follows the sidebar's link to `route` ("/photos"). */
@@ -93,6 +94,22 @@ export async function expectCaptions(
     what,
     15000,
   );
+}
+
+/** Waits for page `n` of `total` in French: its captions, and both bars saying so. */
+export async function expectFrenchPage(
+  browser: Browser,
+  captions: string[],
+  n: number,
+  total: number,
+  what: string,
+): Promise<void> {
+  await expectCaptions(browser, text("fr", "button.see_more"), captions, what);
+  const page = text("fr", "table.page");
+  assert.deepEqual(await pageLines(browser, page), [
+    `${page} ${n} / ${total}`,
+    `${page} ${n} / ${total}`,
+  ]);
 }
 
 /** Clicks the pagination bar's button named `label` (the first bar's, unless `bar` says). */

@@ -4,8 +4,7 @@
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 
-import { launchApp, removeHome } from "./app";
-import { startContentService } from "./content-service";
+import { startAppWithContent } from "./app-with-content";
 import {
   drawPhotos,
   expectCaptions,
@@ -22,27 +21,31 @@ const size = "1920x1080";
 
 async function main() {
   mkdirSync(outDir, { recursive: true });
-  const content = await startContentService();
-  drawPhotos(content.filesDir, "fr", 15);
-  const app = await launchApp({ env: { TOLMAR_CONTENT_API: content.url } });
+  const run = await startAppWithContent({
+    prepare: (content) => drawPhotos(content.filesDir, "fr", 27),
+    ready: (app, content) =>
+      rewritePhotoAddresses(
+        path.join(app.dataDir, "fr/vigil9q4x_fr.db"),
+        `${content.url}/files/`,
+      ),
+  });
+  const { app } = run;
   const { browser } = app;
   const shoot = (page: string) =>
     shootWindow(app, path.join(outDir, `${page}-${size}-light.png`));
   try {
-    rewritePhotoAddresses(
-      path.join(app.dataDir, "fr/vigil9q4x_fr.db"),
-      `${content.url}/files/`,
-    );
     await openInFrench(browser, "/photos");
     await eventually(
       () =>
         browser.execute(() =>
-          Array.from(document.querySelectorAll("main article img")).every(
-            (i) => (i as HTMLImageElement).naturalWidth > 0,
+          Array.from(document.querySelectorAll("main article img")).map(
+            (i) => (i as HTMLImageElement).naturalWidth,
           ),
         ),
-      (v) => v,
+      // A page of twelve, every one drawn (an empty page would pass "every").
+      (widths) => widths.length === 12 && widths.every((w) => w > 0),
       "the pictures",
+      30000,
     );
     await shoot("photos");
 
@@ -92,9 +95,7 @@ async function main() {
     );
     await shoot("assemblies");
   } finally {
-    await app.close();
-    removeHome(app.home);
-    await content.stop();
+    await run.stop();
   }
 }
 

@@ -4,8 +4,7 @@
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 
-import { launchApp, removeHome } from "./app";
-import { startContentService } from "./content-service";
+import { forEachScreen } from "./app-with-content";
 import { clickWhenShown, expectHash, text } from "./page-texts";
 import { repoRoot } from "./paths";
 import { eventually } from "./scenario";
@@ -21,84 +20,65 @@ const en = (key: string) => text("en", key);
 
 async function main() {
   mkdirSync(outDir, { recursive: true });
-  const content = await startContentService();
-  try {
-    for (const screen of sizes) {
-      const app = await launchApp({
-        screen,
-        env: { TOLMAR_CONTENT_API: content.url },
-      });
-      const { browser } = app;
-      const size = `${screen.width}x${screen.height}`;
-      const shoot = async (page: string, theme: string) => {
-        // Opening the dialog may have scrolled the list; every picture starts from the top.
-        if (page !== "lyrics")
-          await browser.execute(() => window.scrollTo(0, 0));
-        await shootWindow(
-          app,
-          path.join(outDir, `${page}-${size}-${theme}.png`),
-        );
-      };
-      const go = async (key: string, hash: string) => {
-        await browser.execute((h: string) => {
-          window.location.hash = h;
-        }, hash);
-        await expectHash(browser, hash, en(key));
-      };
-      const lyrics = async () => {
-        await clickWhenShown(
-          browser,
-          `button[aria-label="${en("button.see_more")} Lève-toi, lumière du matin"]`,
-          "the lyrics icon",
-        );
-        await eventually(
-          () => browser.$('[data-testid="lyrics-dialog"] h2').getText(),
-          (t) => t === "Cantiques de louange",
-          "the dialog's album",
-        );
-      };
-      const closeLyrics = () =>
-        browser
-          .$(
-            `//*[@data-testid="lyrics-dialog"]//button[.="${en("button.close")}"]`,
-          )
-          .click();
-      try {
-        await clickWhenShown(
-          browser,
-          'button[aria-label="English"]',
-          "the English flag",
-        );
-        await expectHash(browser, "#/sermons", "the sermons");
-        await go("home.hymns", "#/hymns");
-        await browser
-          .$("main table tbody tr td")
-          .waitForDisplayed({ timeout: 15000 });
-        await shoot("hymns", "light");
-        await lyrics();
-        await shoot("lyrics", "light");
-        await closeLyrics();
-        await toggleTheme(app, true);
-        await shoot("hymns", "dark");
-        await lyrics();
-        await shoot("lyrics", "dark");
-        await closeLyrics();
+  await forEachScreen(sizes, async (app, size, width) => {
+    const { browser } = app;
+    const shoot = async (page: string, theme: string) => {
+      // Opening the dialog may have scrolled the list; every picture starts from the top.
+      if (page !== "lyrics") await browser.execute(() => window.scrollTo(0, 0));
+      await shootWindow(app, path.join(outDir, `${page}-${size}-${theme}.png`));
+    };
+    const go = async (key: string, hash: string) => {
+      await browser.execute((h: string) => {
+        window.location.hash = h;
+      }, hash);
+      await expectHash(browser, hash, en(key));
+    };
+    const lyrics = async () => {
+      await clickWhenShown(
+        browser,
+        `button[aria-label="${en("button.see_more")} Lève-toi, lumière du matin"]`,
+        "the lyrics icon",
+      );
+      await eventually(
+        () => browser.$('[data-testid="lyrics-dialog"] h2').getText(),
+        (t) => t === "Cantiques de louange",
+        "the dialog's album",
+      );
+    };
+    const closeLyrics = () =>
+      browser
+        .$(
+          `//*[@data-testid="lyrics-dialog"]//button[.="${en("button.close")}"]`,
+        )
+        .click();
+    await clickWhenShown(
+      browser,
+      'button[aria-label="English"]',
+      "the English flag",
+    );
+    await expectHash(browser, "#/sermons", "the sermons");
+    await go("home.hymns", "#/hymns");
+    await browser
+      .$("main table tbody tr td")
+      .waitForDisplayed({ timeout: 15000 });
+    await shoot("hymns", "light");
+    await lyrics();
+    await shoot("lyrics", "light");
+    await closeLyrics();
+    await toggleTheme(app, true);
+    await shoot("hymns", "dark");
+    await lyrics();
+    await shoot("lyrics", "dark");
+    await closeLyrics();
 
-        await go("home.biography", "#/biographies");
-        await browser
-          .$('[data-testid="biography-text"]')
-          .waitForDisplayed({ timeout: 15000 });
-        await shoot("biography", "dark");
-        await toggleTheme(app, false);
-        await shoot("biography", "light");
-      } finally {
-        await app.close();
-        removeHome(app.home);
-      }
-    }
-  } finally {
-    await content.stop();
-  }
+    await go("home.biography", "#/biographies");
+    await browser
+      .$('[data-testid="biography-text"]')
+      .waitForDisplayed({ timeout: 15000 });
+    await shoot("biography", "dark");
+    await toggleTheme(app, false);
+    await shoot("biography", "light");
+  });
 }
 
 await main();

@@ -5,8 +5,7 @@ import { mkdirSync } from "node:fs";
 import path from "node:path";
 
 import { sampleMessages } from "../../../tools/content-server/samples/messages.mjs";
-import { launchApp, removeHome } from "./app";
-import { startContentService } from "./content-service";
+import { startAppWithContent } from "./app-with-content";
 import { clickWhenShown } from "./page-texts";
 import { repoRoot } from "./paths";
 import { eventually } from "./scenario";
@@ -16,8 +15,10 @@ const outDir = path.join(repoRoot, "docs/screenshots");
 
 async function main() {
   mkdirSync(outDir, { recursive: true });
-  const content = await startContentService({ messages: sampleMessages() });
-  const app = await launchApp({ env: { TOLMAR_CONTENT_API: content.url } });
+  const run = await startAppWithContent({
+    content: { messages: sampleMessages() },
+  });
+  const { app } = run;
   const { browser } = app;
   const openPanel = async () => {
     await clickWhenShown(
@@ -61,9 +62,7 @@ async function main() {
       path.join(outDir, "notifications-1920x1080-dark.png"),
     );
   } finally {
-    await app.close();
-    removeHome(app.home);
-    await content.stop();
+    await run.stop();
   }
 }
 

@@ -9,8 +9,7 @@ import path from "node:path";
 import { hymnPdfName } from "../../../frontend/core/pdf/export-hymn-pdf";
 import { downloadLocation } from "../../../frontend/core/offline/download-paths";
 import { sermonPdfName } from "../../../frontend/sermons/pdf/export-sermon-pdf";
-import { launchApp, removeHome } from "./app";
-import { startContentService } from "./content-service";
+import { startAppWithContent } from "./app-with-content";
 import { repoRoot } from "./paths";
 import { exportThroughPage, sampleSermon } from "./pdf-export";
 
@@ -33,10 +32,8 @@ function draw(pdf: string, name: string): void {
   console.log(`${out}.png`);
 }
 
-const content = await startContentService();
-const app = await launchApp({
-  env: { TOLMAR_CONTENT_API: content.url },
-});
+const run = await startAppWithContent();
+const { app } = run;
 try {
   mkdirSync(outDir, { recursive: true });
   for (const locale of ["fr-fr", "ru-ru", "cn-zh", "sa-ar", "in-hi"]) {
@@ -54,7 +51,5 @@ try {
   );
   draw(path.join(app.downloadsDir, relative), "pdf-hymn-cn-zh");
 } finally {
-  await app.close();
-  await content.stop();
-  removeHome(app.home);
+  await run.stop();
 }

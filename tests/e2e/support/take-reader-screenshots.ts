@@ -5,8 +5,8 @@
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 
-import { launchApp, removeHome, type RunningApp } from "./app";
-import { startContentService } from "./content-service";
+import { type RunningApp } from "./app";
+import { forEachScreen } from "./app-with-content";
 import { clickWhenShown, text } from "./page-texts";
 import { repoRoot } from "./paths";
 import { expectReaderTitle, expectVerseCentredAndMarked } from "./reader";
@@ -43,49 +43,34 @@ async function openVerseSearch(app: RunningApp, search: string): Promise<void> {
 
 async function main() {
   mkdirSync(outDir, { recursive: true });
-  const content = await startContentService();
-  try {
-    for (const screen of sizes) {
-      const app = await launchApp({
-        screen,
-        env: { TOLMAR_CONTENT_API: content.url },
-      });
-      const { browser } = app;
-      const size = `${screen.width}x${screen.height}`;
-      const shoot = (page: string, theme: string) =>
-        shootWindow(app, path.join(outDir, `${page}-${size}-${theme}.png`));
-      try {
-        await clickWhenShown(
-          browser,
-          'button[aria-label="Français"]',
-          "the French flag",
-        );
-        await expectReaderTitle(
-          browser,
-          "Lumière (Tl.1) : La lumière qui ne s'éteint pas",
-        );
-        // "sem": verse 2 is the first to hold it (marked), verses 4 and 8 carry marks.
-        await browser.$('[data-testid="reader-band"] input').setValue("sem");
-        await expectVerseCentredAndMarked(browser, 2);
-        await shoot("reader", "light");
-        await toggleTheme(app, true);
-        await shoot("reader", "dark");
-        if (screen.width === 1920) {
-          await openVerseSearch(app, "lumière");
-          await shoot("verse-search", "dark");
-          await browser.keys("Escape");
-          await toggleTheme(app, false);
-          await openVerseSearch(app, "lumière");
-          await shoot("verse-search", "light");
-        }
-      } finally {
-        await app.close();
-        removeHome(app.home);
-      }
+  await forEachScreen(sizes, async (app, size, width) => {
+    const { browser } = app;
+    const shoot = (page: string, theme: string) =>
+      shootWindow(app, path.join(outDir, `${page}-${size}-${theme}.png`));
+    await clickWhenShown(
+      browser,
+      'button[aria-label="Français"]',
+      "the French flag",
+    );
+    await expectReaderTitle(
+      browser,
+      "Lumière (Tl.1) : La lumière qui ne s'éteint pas",
+    );
+    // "sem": verse 2 is the first to hold it (marked), verses 4 and 8 carry marks.
+    await browser.$('[data-testid="reader-band"] input').setValue("sem");
+    await expectVerseCentredAndMarked(browser, 2);
+    await shoot("reader", "light");
+    await toggleTheme(app, true);
+    await shoot("reader", "dark");
+    if (width === 1920) {
+      await openVerseSearch(app, "lumière");
+      await shoot("verse-search", "dark");
+      await browser.keys("Escape");
+      await toggleTheme(app, false);
+      await openVerseSearch(app, "lumière");
+      await shoot("verse-search", "light");
     }
-  } finally {
-    await content.stop();
-  }
+  });
 }
 
 await main();

@@ -4,8 +4,7 @@
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 
-import { launchApp, removeHome } from "./app";
-import { startContentService } from "./content-service";
+import { forEachScreen } from "./app-with-content";
 import { repoRoot } from "./paths";
 import { eventually } from "./scenario";
 import { shootWindow } from "./window-shot";
@@ -18,54 +17,39 @@ const sizes = [
 
 async function main() {
   mkdirSync(outDir, { recursive: true });
-  const content = await startContentService();
-  try {
-    for (const screen of sizes) {
-      const app = await launchApp({
-        screen,
-        env: { TOLMAR_CONTENT_API: content.url },
-      });
-      const { browser } = app;
-      const size = `${screen.width}x${screen.height}`;
-      const shoot = (page: string, theme: string) =>
-        shootWindow(app, path.join(outDir, `${page}-${size}-${theme}.png`));
-      const goTo = async (hash: string, ready: string) => {
-        await browser.execute((h: string) => (window.location.hash = h), hash);
-        await eventually(
-          () =>
-            browser.execute(
-              (s: string) => document.querySelector(s) !== null,
-              ready,
-            ),
-          (v) => v,
-          `${hash} shown`,
-        );
-      };
-      try {
-        await goTo("#/landing", "section ul li button");
-        await shoot("landing", "light");
-        await goTo("#/sermons", 'button[aria-label="Toggle theme"]');
-        await shoot("frame", "light");
-        await browser.$('button[aria-label="Toggle theme"]').click();
-        await eventually(
-          () =>
-            browser.execute(() =>
-              document.documentElement.classList.contains("dark"),
-            ),
-          (v) => v,
-          "the dark theme",
-        );
-        await shoot("frame", "dark");
-        await goTo("#/landing", "section ul li button");
-        await shoot("landing", "dark");
-      } finally {
-        await app.close();
-        removeHome(app.home);
-      }
-    }
-  } finally {
-    await content.stop();
-  }
+  await forEachScreen(sizes, async (app, size, width) => {
+    const { browser } = app;
+    const shoot = (page: string, theme: string) =>
+      shootWindow(app, path.join(outDir, `${page}-${size}-${theme}.png`));
+    const goTo = async (hash: string, ready: string) => {
+      await browser.execute((h: string) => (window.location.hash = h), hash);
+      await eventually(
+        () =>
+          browser.execute(
+            (s: string) => document.querySelector(s) !== null,
+            ready,
+          ),
+        (v) => v,
+        `${hash} shown`,
+      );
+    };
+    await goTo("#/landing", "section ul li button");
+    await shoot("landing", "light");
+    await goTo("#/sermons", 'button[aria-label="Toggle theme"]');
+    await shoot("frame", "light");
+    await browser.$('button[aria-label="Toggle theme"]').click();
+    await eventually(
+      () =>
+        browser.execute(() =>
+          document.documentElement.classList.contains("dark"),
+        ),
+      (v) => v,
+      "the dark theme",
+    );
+    await shoot("frame", "dark");
+    await goTo("#/landing", "section ul li button");
+    await shoot("landing", "dark");
+  });
 }
 
 await main();

@@ -43,6 +43,13 @@ void add_rule(std::vector<ScopeRule>& rules, const fs::path& root, ScopeMatch ma
   if (!ec && normal(real) != normal(root)) rules.push_back({normal(real), match});
 }
 
+// The path with each NUL written as "\0": a C string would end at the first one.
+std::string nul_shown(std::string text) {
+  for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at + 2))
+    text.replace(at, 1, "\\0");
+  return text;
+}
+
 }  // namespace
 
 bool scope_matches(const std::vector<ScopeRule>& rules, const fs::path& path) {
@@ -91,7 +98,10 @@ std::vector<ScopeRule> FsScope::data_rules(const UserDirs& dirs) {
 FsScope::FsScope(const char* identifier, Rules rules, std::string area)
     : identifier_(identifier), rules_(rules), area_(std::move(area)) {}
 
-std::optional<std::string> FsScope::refusal(const fs::path& path, FollowLinks follow) const {
+std::variant<fs::path, std::string> FsScope::check(const fs::path& path, FollowLinks follow) const {
+  // The system reads a path only up to its first NUL: what it opened would not be what was checked.
+  if (path.native().find('\0') != std::string::npos)
+    return "path " + nul_shown(path.string()) + " refused: it contains a NUL character";
   if (!path.is_absolute()) return "path " + path.string() + " refused: it is not absolute";
   const auto dirs = user_dirs(identifier_.c_str());
   if (!dirs) return "path " + path.string() + " refused: the home folder is unknown";
@@ -100,7 +110,6 @@ std::optional<std::string> FsScope::refusal(const fs::path& path, FollowLinks fo
   const fs::path lexical = normal(path);
   if (!scope_matches(rules, lexical)) return "path " + path.string() + " refused: outside " + area_;
 
-  std::error_code ec;
   fs::path real;
   try {
     real = resolved(lexical, follow);
@@ -111,12 +120,24 @@ std::optional<std::string> FsScope::refusal(const fs::path& path, FollowLinks fo
   if (!scope_matches(rules, real))
     return "path " + path.string() + " refused: a symbolic link leads outside " + area_ + " (to " +
            real.string() + ")";
+  return real;
+}
+
+std::optional<std::string> FsScope::refusal(const fs::path& path, FollowLinks follow) const {
+  auto checked = check(path, follow);
+  if (auto* why = std::get_if<std::string>(&checked)) return std::move(*why);
   return std::nullopt;
 }
 
 fs::path FsScope::admit(const fs::path& path, FollowLinks follow) const {
   if (auto why = refusal(path, follow)) throw std::runtime_error(*why);
   return normal(path);
+}
+
+fs::path FsScope::admit_resolved(const fs::path& path, FollowLinks follow) const {
+  auto checked = check(path, follow);
+  if (auto* why = std::get_if<std::string>(&checked)) throw std::runtime_error(*why);
+  return std::get<fs::path>(std::move(checked));
 }
 
 }  // namespace tolmar

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/user_dirs.hpp"
@@ -46,10 +47,17 @@ class FsScope {
   // The normalised absolute path when admitted; otherwise the refusal text naming the path and
   // the reason, as the error of a std::runtime_error.
   std::filesystem::path admit(const std::filesystem::path& path, FollowLinks follow) const;
+  // The same check, answering the path as it was checked: its links resolved (with
+  // FollowLinks::no, all but the last). The file service works on that path and refuses any link
+  // found on it later (PathLinks::refused), so a link swapped in after the check leads nowhere.
+  std::filesystem::path admit_resolved(const std::filesystem::path& path, FollowLinks follow) const;
   std::optional<std::string> refusal(const std::filesystem::path& path,
                                      FollowLinks follow = FollowLinks::yes) const;
 
  private:
+  std::variant<std::filesystem::path, std::string> check(const std::filesystem::path& path,
+                                                         FollowLinks follow) const;
+
   std::string identifier_;
   Rules rules_;
   std::string area_;

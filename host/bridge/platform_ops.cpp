@@ -288,7 +288,7 @@ Platform::Platform(const Config& config, EventSink& sink)
     : scope_(config.identifier.c_str()),
       fs_([id = config.identifier] { return user_dirs(id.c_str()); },
           [this](const std::filesystem::path& path, FollowLinks follow) {
-            return scope_.admit(path, follow);
+            return scope_.admit_resolved(path, follow);
           },
           running_program()),
       events_(sink),

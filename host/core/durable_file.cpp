@@ -1,6 +1,7 @@
 #include "core/durable_file.hpp"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,48 +34,78 @@ void write_all(int fd, const std::uint8_t* data, std::size_t size, const fs::pat
   }
 }
 
+// A name for a temporary file beside `name` that no one else is likely to pick.
+std::string temporary_name(const std::string& name) {
+  static constexpr char letters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::array<unsigned char, 8> random{};
+  if (::getrandom(random.data(), random.size(), 0) != static_cast<ssize_t>(random.size()))
+    random.fill(static_cast<unsigned char>(::getpid()));
+  std::string suffix;
+  for (unsigned char r : random) suffix.push_back(letters[r % (sizeof letters - 1)]);
+  return "." + name + "." + suffix;
+}
+
 // Writes through `fill(fd, temporary)` into a fresh temporary file beside `target`, then commits
-// it. `mode` is set regardless of the umask.
+// it. `mode` is set regardless of the umask. Every step after the folder is opened works on
+// that open folder, so the file lands in the folder that was opened, even if the folder's path
+// is changed meanwhile.
 template <typename Fill>
-void replace_durably(const fs::path& target, mode_t mode, Fill fill) {
-  std::string temporary = (folder_of(target) / ("." + target.filename().string() + ".XXXXXX"));
-  UniqueFd file(::mkostemp(temporary.data(), O_CLOEXEC));
+void replace_durably(const fs::path& target, mode_t mode, PathLinks links, Fill fill) {
+  const fs::path folder = folder_of(target);
+  const UniqueFd dir(open_path(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, links));
+  if (!dir.valid()) fail(errno, "cannot open the folder of", target);
+  const std::string name = target.filename().string();
+  std::string temporary;
+  UniqueFd file;
+  for (int tries = 0; tries < 16 && !file.valid(); ++tries) {
+    temporary = temporary_name(name);
+    file = UniqueFd(::openat(dir.get(), temporary.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!file.valid() && errno != EEXIST) break;
+  }
   if (!file.valid()) fail(errno, "cannot create a temporary file beside", target);
   // Removes the temporary file unless the rename went through.
   struct Leftover {
-    const std::string& path;
+    int dir;
+    const std::string& name;
     bool armed = true;
     ~Leftover() {
-      if (armed) ::unlink(path.c_str());
+      if (armed) ::unlinkat(dir, name.c_str(), 0);
     }
-  } leftover{temporary};
+  } leftover{dir.get(), temporary};
 
-  if (::fchmod(file.get(), mode) != 0) fail(errno, "cannot set the mode of", temporary);
-  fill(file.get(), fs::path(temporary));
-  const std::error_code folder = commit_durably(std::move(file), temporary, target);
+  const fs::path shown = folder / temporary;
+  if (::fchmod(file.get(), mode) != 0) fail(errno, "cannot set the mode of", shown);
+  fill(file.get(), shown);
+  if (::fsync(file.get()) != 0) fail(errno, "cannot flush", shown);
+  if (const int error = file.close(); error != 0) fail(error, "cannot close", shown);
+  if (::renameat(dir.get(), temporary.c_str(), dir.get(), name.c_str()) != 0)
+    fail(errno, "cannot replace", target);
   leftover.armed = false;
-  if (folder)
-    throw std::system_error(folder, "cannot flush the folder " + folder_of(target).string());
+  if (::fsync(dir.get()) != 0)
+    throw std::system_error(errno, std::generic_category(),
+                            "cannot flush the folder " + folder.string());
 }
 
 }  // namespace
 
 void write_file_durably(const fs::path& target, std::span<const std::uint8_t> data,
-                        std::optional<mode_t> mode) {
+                        std::optional<mode_t> mode, PathLinks links) {
   if (!mode) {
     struct stat old {};
     mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   }
-  replace_durably(target, *mode, [&](int fd, const fs::path& temporary) {
+  replace_durably(target, *mode, links, [&](int fd, const fs::path& temporary) {
     write_all(fd, data.data(), data.size(), temporary);
   });
 }
 
-void copy_file_durably(const fs::path& source, const fs::path& target) {
-  const UniqueFd in = open_regular_file(source);
+void copy_file_durably(const fs::path& source, const fs::path& target, PathLinks links) {
+  const UniqueFd in = open_regular_file(source, links);
   struct stat st {};
   if (::fstat(in.get(), &st) != 0) fail(errno, "cannot stat", source);
-  replace_durably(target, st.st_mode & 07777, [&](int out, const fs::path& temporary) {
+  replace_durably(target, st.st_mode & 07777, links, [&](int out, const fs::path& temporary) {
     std::array<std::uint8_t, 1 << 16> buffer{};
     for (;;) {
       const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());

@@ -18,13 +18,16 @@ namespace tolmar {
 
 // Replaces `target` with `data`. `mode` defaults to the old file's mode, else 0644. On failure
 // the temporary file is removed, `target` is untouched (unless only the final folder flush
-// failed) and a std::system_error names the step.
+// failed) and a std::system_error names the step. With `links` refused, no symbolic link may lie
+// on the way to the target's folder (see PathLinks).
 void write_file_durably(const std::filesystem::path& target, std::span<const std::uint8_t> data,
-                        std::optional<mode_t> mode = std::nullopt);
+                        std::optional<mode_t> mode = std::nullopt,
+                        PathLinks links = PathLinks::allowed);
 
 // Replaces `target` with the content and permission bits of the regular file `source`, streamed.
-// Fails like write_file_durably.
-void copy_file_durably(const std::filesystem::path& source, const std::filesystem::path& target);
+// Fails like write_file_durably; `links` applies to both paths.
+void copy_file_durably(const std::filesystem::path& source, const std::filesystem::path& target,
+                       PathLinks links = PathLinks::allowed);
 
 // The last step of every replacement, also for files written piece by piece (downloads): flushes
 // and closes `file` (written at `temporary`), renames it over `target`. Throws std::system_error

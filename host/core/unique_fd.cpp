@@ -1,7 +1,9 @@
 #include "core/unique_fd.hpp"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,9 +29,24 @@ int UniqueFd::close() {
   return ::close(fd) == 0 ? 0 : errno;
 }
 
-UniqueFd open_regular_file(const std::filesystem::path& path) {
+int open_path(const std::filesystem::path& path, int flags, PathLinks links, mode_t mode) {
+  if (links == PathLinks::allowed) return ::open(path.c_str(), flags, mode);
+  open_how how{};
+  how.flags = static_cast<std::uint64_t>(flags);
+  how.mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? mode : 0;
+  how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+  long fd = -1;
+  // EAGAIN: a rename raced the walk; another try sees the folders as they are now.
+  for (int tries = 0; tries < 8; ++tries) {
+    fd = ::syscall(SYS_openat2, AT_FDCWD, path.c_str(), &how, sizeof how);
+    if (fd >= 0 || errno != EAGAIN) break;
+  }
+  return static_cast<int>(fd);
+}
+
+UniqueFd open_regular_file(const std::filesystem::path& path, PathLinks links) {
   // O_NONBLOCK so that opening a FIFO returns instead of waiting for a writer.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  UniqueFd fd(open_path(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC, links));
   if (!fd.valid()) fail(errno, "cannot open", path);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) fail(errno, "cannot stat", path);
@@ -41,8 +58,8 @@ UniqueFd open_regular_file(const std::filesystem::path& path) {
   return fd;
 }
 
-std::vector<std::uint8_t> read_regular_file(const std::filesystem::path& path) {
-  const UniqueFd fd = open_regular_file(path);
+std::vector<std::uint8_t> read_regular_file(const std::filesystem::path& path, PathLinks links) {
+  const UniqueFd fd = open_regular_file(path, links);
   struct stat st {};
   std::vector<std::uint8_t> data;
   if (::fstat(fd.get(), &st) == 0 && st.st_size > 0)

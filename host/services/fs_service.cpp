@@ -151,21 +151,23 @@ void FsService::mkdir(const FsTarget& target, bool recursive) const {
 }
 
 std::vector<std::uint8_t> FsService::read_file(const FsTarget& target) const {
-  return read_regular_file(resolve(target));
+  return read_regular_file(resolve(target), PathLinks::refused);
 }
 
 void FsService::write_file(const FsTarget& target, std::span<const std::uint8_t> data) const {
-  write_file_durably(resolve_for_change(target, FollowLinks::yes, "write"), data);
+  write_file_durably(resolve_for_change(target, FollowLinks::yes, "write"), data, std::nullopt,
+                     PathLinks::refused);
 }
 
 std::string FsService::read_text_file(const FsTarget& target) const {
-  const auto bytes = read_regular_file(resolve(target));
+  const auto bytes = read_regular_file(resolve(target), PathLinks::refused);
   return std::string(bytes.begin(), bytes.end());
 }
 
 void FsService::write_text_file(const FsTarget& target, const std::string& contents) const {
   write_file_durably(resolve_for_change(target, FollowLinks::yes, "write"),
-                     {reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()});
+                     {reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()},
+                     std::nullopt, PathLinks::refused);
 }
 
 void FsService::remove(const FsTarget& target, bool recursive) const {
@@ -199,7 +201,7 @@ nlohmann::ordered_json FsService::read_dir(const FsTarget& target) const {
 void FsService::copy_file(const FsTarget& from, const FsTarget& to) const {
   const auto source = resolve(from);
   const auto dest = resolve_for_change(to, FollowLinks::yes, "copy");
-  copy_file_durably(source, dest);  // a failed copy never leaves half a file
+  copy_file_durably(source, dest, PathLinks::refused);  // a failed copy never leaves half a file
 }
 
 void FsService::rename(const FsTarget& from, const FsTarget& to) const {

@@ -31,7 +31,9 @@ struct FsTarget {
 // itself (lstat, remove, rename act on the entry, not on what it points at).
 enum class FollowLinks { yes, no };
 
-// Receives an absolute path; returns the path to use or throws with the refusal text.
+// Receives an absolute path; returns the path to use or throws with the refusal text. Whole-file
+// reads and writes refuse any symbolic link on the returned path, so the guard answers it with
+// its links resolved (as checked).
 using PathGuard =
     std::function<std::filesystem::path(const std::filesystem::path& absolute, FollowLinks)>;
 using DirsProvider = std::function<std::optional<UserDirs>()>;

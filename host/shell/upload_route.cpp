@@ -15,6 +15,8 @@ namespace tolmar {
 namespace {
 
 constexpr std::string_view kPrefix = "/upload";
+// The most one upload may carry: the body is held in memory whole before the call runs.
+constexpr goffset kMaxBodyBytes = goffset{512} * 1024 * 1024;
 
 const char* request_header(SoupServerMessage* msg, const char* name) {
   return soup_message_headers_get_one(soup_server_message_get_request_headers(msg), name);
@@ -97,6 +99,17 @@ void UploadRoute::check(SoupServerMessage* msg) const {
   const char* token = request_header(msg, "X-Ipc-Token");
   if (token == nullptr || token != token_)
     return refuse(msg, SOUP_STATUS_FORBIDDEN, "bridge call refused: unknown sender");
+  // The length is known before the body is read: a body too large to hold is refused unread.
+  SoupMessageHeaders* request = soup_server_message_get_request_headers(msg);
+  if (const auto encoding = soup_message_headers_get_encoding(request);
+      encoding == SOUP_ENCODING_CHUNKED || encoding == SOUP_ENCODING_EOF)
+    return refuse(msg, SOUP_STATUS_LENGTH_REQUIRED,
+                  "refused: an upload must give its length (Content-Length)");
+  if (const goffset length = soup_message_headers_get_content_length(request);
+      length > kMaxBodyBytes)
+    return refuse(msg, SOUP_STATUS_REQUEST_ENTITY_TOO_LARGE,
+                  "refused: a body of " + std::to_string(length) + " bytes is larger than the " +
+                      std::to_string(kMaxBodyBytes) + " an upload may carry");
   // Admitted: the body is read next, then receive() runs.
 }
 

@@ -26,6 +26,7 @@ import {
 import {
   byteCall,
   checksum,
+  hostAnswers,
   patternChecksum,
   writeAndReadBack,
 } from "./support/page-bridge";
@@ -112,17 +113,6 @@ describe("the bridge against hostile input, under a home with non-Latin names", 
     rmSync(opener.bin, { recursive: true, force: true });
   });
 
-  /** The host still answers: the process lived through what came before. */
-  async function hostAnswers(why: string): Promise<void> {
-    const record = await app!.invoke<{ dbpath: string }>("resolve_db_info", {
-      initial: "fr-fr",
-      isCommon: false,
-      appDbName: "vigil9q4x",
-      commonDbName: "common",
-    });
-    assert.equal(record.dbpath, "fr/vigil9q4x_fr.db", why);
-  }
-
   scenario(
     "text that is not UTF-8 reaches the page with replacement characters, and the host lives on",
     () => app,
@@ -187,7 +177,7 @@ describe("the bridge against hostile input, under a home with non-Latin names", 
         }),
         new RegExp(`UNIQUE constraint failed: t\\.n${replaced}m`),
       );
-      await hostAnswers("the host answers after text that is not UTF-8");
+      await hostAnswers(app!, "the host answers after text that is not UTF-8");
     },
   );
 
@@ -285,7 +275,7 @@ describe("the bridge against hostile input, under a home with non-Latin names", 
           `${name} uploaded`,
         );
       }
-      await hostAnswers("the host answers after every body");
+      await hostAnswers(app!, "the host answers after every body");
     },
   );
 
@@ -549,7 +539,7 @@ describe("the bridge against hostile input, under a home with non-Latin names", 
         [text("en", "home.choose_langue")],
         "the landing page, still on screen",
       );
-      await hostAnswers("the bridge still answers the page");
+      await hostAnswers(app!, "the bridge still answers the page");
     },
   );
 });

@@ -2,6 +2,10 @@
 // dropped; a mismatch is an error that names the offending fields.
 import { z } from "zod";
 
+// The page's policy forbids evaluating code, so the compiled fast path can never run; without
+// this, zod's probe for it (`new Function`) is reported as a policy violation on first use.
+z.config({ jitless: true });
+
 const int = z.number().int();
 const maybeText = z.string().nullish();
 

@@ -103,5 +103,30 @@ TEST_F(FsScopeTest, AdmitGivesTheNormalPathOrThrows) {
   EXPECT_THROW(scope.admit("/etc/passwd", FollowLinks::yes), std::runtime_error);
 }
 
+// The path as checked, links resolved: what the file service opens, refusing links found later.
+TEST_F(FsScopeTest, AdmitResolvedGivesThePathAsChecked) {
+  fs::create_directories(home / "Downloads/real");
+  fs::create_directory_symlink(home / "Downloads/real", home / "Downloads/alias");
+  const fs::path real = fs::canonical(home / "Downloads/real");
+  EXPECT_EQ(scope.admit_resolved(home / "Downloads/alias/x", FollowLinks::yes), real / "x");
+  EXPECT_EQ(scope.admit_resolved(home / "Downloads/alias", FollowLinks::no),
+            fs::canonical(home / "Downloads") / "alias");
+  EXPECT_THROW(scope.admit_resolved(outside / "secret", FollowLinks::yes), std::runtime_error);
+}
+
+// The system would read a path only up to its first NUL, so what was checked is not what opens.
+TEST_F(FsScopeTest, RefusesAPathWithANul) {
+  const std::string climb = outside.string() + "/secret" + std::string(1, '\0') + "/../../.." +
+                            home.string() + "/Downloads/x";
+  const std::string in_name = (home / "Downloads/a.mp3").string() + std::string(1, '\0') + ".txt";
+  for (const auto& path : {climb, in_name}) {
+    const auto why = scope.refusal(path);
+    ASSERT_TRUE(why) << path;
+    EXPECT_NE(why->find("refused: it contains a NUL character"), std::string::npos) << *why;
+    EXPECT_NE(why->find("\\0"), std::string::npos) << *why;
+    EXPECT_EQ(why->find('\0'), std::string::npos) << "the NUL itself is not in the text";
+  }
+}
+
 }  // namespace
 }  // namespace tolmar

@@ -90,5 +90,32 @@ TEST(DurableFile, CopiesContentAndModeAndRefusesWhatIsNoRegularFile) {
   EXPECT_EQ(entries_in(dir.path()), 4u);  // no temporary file left behind
 }
 
+// With links refused, a link anywhere on the way stops reads, writes and copies; allowed (the
+// default), they go through it.
+TEST(DurableFile, RefusedLinksStopReadsWritesAndCopiesThroughALink) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "real");
+  std::filesystem::create_directories(dir / "outside");
+  write_text(dir / "outside/secret", "secret");
+  write_text(dir / "real/inside", "inside");
+  std::filesystem::create_directory_symlink(dir / "outside", dir / "real/link");
+
+  EXPECT_THROW(read_regular_file(dir / "real/link/secret", PathLinks::refused), std::system_error);
+  EXPECT_THROW(
+      write_file_durably(dir / "real/link/new", span_of("x"), std::nullopt, PathLinks::refused),
+      std::system_error);
+  EXPECT_THROW(copy_file_durably(dir / "real/inside", dir / "real/link/copy", PathLinks::refused),
+               std::system_error);
+  EXPECT_THROW(copy_file_durably(dir / "real/link/secret", dir / "real/copy", PathLinks::refused),
+               std::system_error);
+  EXPECT_EQ(entries_in(dir / "outside"), 1u);
+  EXPECT_FALSE(std::filesystem::exists(dir / "real/copy"));
+
+  const auto read = read_regular_file(dir / "real/inside", PathLinks::refused);
+  EXPECT_EQ(std::string(read.begin(), read.end()), "inside");
+  write_file_durably(dir / "real/link/new", span_of("through"));
+  EXPECT_EQ(read_text(dir / "outside/new"), "through");
+}
+
 }  // namespace
 }  // namespace tolmar

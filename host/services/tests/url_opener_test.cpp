@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
+
+using namespace std::string_literals;
+
 namespace tolmar {
 namespace {
 
 TEST(UrlOpener, OpensOnlyMailTelephoneAndWebAddresses) {
   struct Case {
-    const char* target;
+    std::string target;
     bool allowed;
   };
   const Case cases[] = {
@@ -24,6 +29,14 @@ TEST(UrlOpener, OpensOnlyMailTelephoneAndWebAddresses) {
       {"HTTPS://example.org", false},
       {"data:text/html,<script>", false},
       {"", false},
+      // Control characters anywhere: a NUL would cut the address short for the launcher, a line
+      // break would start another line for whatever receives it.
+      {"https://example.org/\0file:///etc/passwd"s, false},
+      {"https://example.org/a\nfile:///etc/passwd", false},
+      {"https://example.org/a\rb", false},
+      {"https://example.org/a\tb", false},
+      {"https://example.org/a\x7f", false},
+      {"\x01https://example.org", false},
   };
   for (const auto& c : cases) {
     std::vector<std::string> launched;
@@ -36,7 +49,10 @@ TEST(UrlOpener, OpensOnlyMailTelephoneAndWebAddresses) {
         opener.open(c.target);
         ADD_FAILURE() << c.target << " was opened";
       } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(c.target), std::string::npos) << e.what();
+        // The address is quoted with its control characters escaped.
+        EXPECT_NE(std::string(e.what()).find(nlohmann::json(c.target).dump()), std::string::npos)
+            << e.what();
+        EXPECT_EQ(std::string(e.what()).find('\0'), std::string::npos);
       }
       EXPECT_TRUE(launched.empty()) << c.target;
     }

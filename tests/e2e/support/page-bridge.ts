@@ -1,7 +1,8 @@
 // Calls into the host from inside the page, the way the front end's transport does.
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 
-import type { Browser } from "./app";
+import type { Browser, RunningApp } from "./app";
 import { eventually } from "./scenario";
 
 /** The checksum the byte calls answer, of bytes seen from the test. */
@@ -202,4 +203,15 @@ export async function callOutcome(
       key,
     )) as { value?: unknown; failure?: string } | undefined) ?? undefined
   );
+}
+
+/** The host still answers a call from the page: the process lived through what came before. */
+export async function hostAnswers(app: RunningApp, why: string): Promise<void> {
+  const record = await app.invoke<{ dbpath: string }>("resolve_db_info", {
+    initial: "fr-fr",
+    isCommon: false,
+    appDbName: "vigil9q4x",
+    commonDbName: "common",
+  });
+  assert.equal(record.dbpath, "fr/vigil9q4x_fr.db", why);
 }

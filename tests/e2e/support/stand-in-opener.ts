@@ -1,6 +1,6 @@
 // A stand-in for the desktop's `xdg-open` that records its arguments, one per line, so tests see
 // exactly what the program asked the desktop to open. Put `bin` first on the program's PATH.
-// The same recorder is the desktop's handler for mail and web addresses when the program's
+// The same recorder is the desktop's handler for mail, phone and web addresses when the program's
 // XDG_DATA_DIRS starts with `dataDirs`'s first entry (GIO looks handlers up there).
 import {
   chmodSync,
@@ -17,7 +17,7 @@ export interface StandInOpener {
   bin: string;
   /** PATH for the program, with the stand-in first. */
   path: string;
-  /** XDG_DATA_DIRS for the program, with the recorder as the mail and web handler. */
+  /** XDG_DATA_DIRS for the program, with the recorder as the mail, phone and web handler. */
   dataDirs: string;
   /** Everything the opener was called with so far. */
   calls(): string;
@@ -41,7 +41,7 @@ export function makeStandInOpener(): StandInOpener {
       "Name=Recorder",
       "NoDisplay=true",
       `Exec=${path.join(bin, "xdg-open")} %u`,
-      "MimeType=x-scheme-handler/mailto;x-scheme-handler/http;x-scheme-handler/https;",
+      "MimeType=x-scheme-handler/mailto;x-scheme-handler/tel;x-scheme-handler/http;x-scheme-handler/https;",
       "",
     ].join("\n"),
   );
@@ -49,7 +49,7 @@ export function makeStandInOpener(): StandInOpener {
     path.join(applications, "mimeapps.list"),
     [
       "[Default Applications]",
-      ...["mailto", "http", "https"].map(
+      ...["mailto", "tel", "http", "https"].map(
         (s) => `x-scheme-handler/${s}=tolmar-recorder.desktop`,
       ),
       "",

@@ -70,7 +70,7 @@ class Transfer {
     if (stop_ == Stop::None && rc != CURLE_OK) {
       // Before the response: nothing written. During the body: the partial file stays, unless
       // only a whole file is of any use.
-      discard_partial();
+      discard_partial(true);
       return CommandError{error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(rc)};
     }
     if (stop_ == Stop::None && !began_) begin_body();  // a response with an empty body
@@ -81,7 +81,7 @@ class Transfer {
         return CommandError{"Upstream error"};
       case Stop::FileError:
       case Stop::Refused:
-        discard_partial();
+        discard_partial(stop_ == Stop::FileError);
         return CommandError{file_error_};
       case Stop::None:
         break;
@@ -172,12 +172,17 @@ class Transfer {
     return length <= static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
   }
 
-  // A file that must be whole is of no use in part: a failed download of one leaves nothing.
-  void discard_partial() {
+  // A file that must be whole is of no use in part: a failed download of one leaves nothing,
+  // and ends in a "Failed" event like every other failure of it (`announce`: none sent yet).
+  void discard_partial(bool announce) {
     if (!request_.check) return;
     file_.reset(-1);
     if (created_temporary_) ::unlink(temporary_.c_str());
     manager_.leave(request_.id, flag_);
+    if (announce) {
+      emit(progress_record(request_.id, request_.file_full_path, received_, total_,
+                           DownloadStatus::Failed));
+    }
   }
 
   bool refuse(std::string reason) {

@@ -209,6 +209,8 @@ TEST_F(DownloadDatabaseTest, WhatIsNotAWholeSoundDatabaseLeavesTheWorkingOneAnsw
     EXPECT_EQ(first_value(reader.get(), "SELECT title FROM sermons"), "Ancien") << c.name;
     const auto progress = events.progress(id);
     for (const auto& record : progress) EXPECT_NE(record["status"], "Completed") << c.name;
+    ASSERT_FALSE(progress.empty()) << c.name;
+    EXPECT_EQ(progress.back()["status"], "Failed") << c.name;
     // Nothing of the refused download is left: no partial file, no registered download.
     EXPECT_FALSE(fs::exists(data() / "fr/vigil9q4x_fr.tmp")) << c.name;
     EXPECT_FALSE(fs::exists(data() / "common/common.tmp")) << c.name;

@@ -292,9 +292,11 @@ Platform::Platform(const Config& config, EventSink& sink)
           },
           running_program()),
       events_(sink),
-      updater_(UpdaterSettings{.endpoints = config.settings.update_endpoints,
-                               .pubkey = config.settings.update_pubkey,
-                               .current_version = config.version}) {
+      updater_(
+          UpdaterSettings{.endpoints = config.settings.update_endpoints,
+                          .pubkey = config.settings.update_pubkey,
+                          .current_version = config.version,
+                          .plain_http_on_loopback = config.build_kind == BuildKind::developer}) {
   ops_ = std::make_unique<PlatformOps>(PlatformServices{
       .sql = sql_,
       .fs = fs_,

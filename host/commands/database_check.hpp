@@ -6,9 +6,16 @@
 
 namespace tolmar {
 
-// Empty when `file` starts with the SQLite header and passes `PRAGMA quick_check`; otherwise
-// SQLite's own account of what is wrong ("file is not a database", the first line of the check).
+enum class DatabaseKind { language, common };
+
+// Empty when `file` is a sound SQLite database of that kind; otherwise what is wrong, in the
+// order the checks run:
+// - no SQLite header, or damage `PRAGMA quick_check` finds: SQLite's own account ("file is not
+//   a database", the first line of the check);
+// - a table or column of the installed schema missing ("no table sermons", "no column
+//   verses.content");
+// - text that is not UTF-8 in a table of the schema ("text that is not UTF-8 in verses.content").
 // Opens the file read-only and immutable, so the check leaves nothing beside it.
-std::string database_file_problem(const std::filesystem::path& file);
+std::string database_file_problem(const std::filesystem::path& file, DatabaseKind kind);
 
 }  // namespace tolmar

@@ -26,7 +26,10 @@ DownloadRequest database_download_request(const nlohmann::json& args,
   if (ec) throw std::runtime_error(ec.message());
   request.file_full_path = (data_dir / record["dbpath"].get<std::string>()).string();
   request.require_length = true;
-  request.check = database_file_problem;
+  const auto kind = which.is_common ? DatabaseKind::common : DatabaseKind::language;
+  request.check = [kind](const std::filesystem::path& file) {
+    return database_file_problem(file, kind);
+  };
   return request;
 }
 

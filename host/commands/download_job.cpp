@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,7 +68,9 @@ class Transfer {
     const CURLcode rc = curl_easy_perform(curl_);
     if (stop_ == Stop::None && rc == CURLE_ABORTED_BY_CALLBACK) stop_ = Stop::Cancelled;
     if (stop_ == Stop::None && rc != CURLE_OK) {
-      // Before the response: nothing written. During the body: the partial file stays.
+      // Before the response: nothing written. During the body: the partial file stays, unless
+      // only a whole file is of any use.
+      discard_partial(true);
       return CommandError{error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(rc)};
     }
     if (stop_ == Stop::None && !began_) begin_body();  // a response with an empty body
@@ -78,6 +81,7 @@ class Transfer {
         return CommandError{"Upstream error"};
       case Stop::FileError:
       case Stop::Refused:
+        discard_partial(stop_ == Stop::FileError);
         return CommandError{file_error_};
       case Stop::None:
         break;
@@ -146,6 +150,10 @@ class Transfer {
       // Without a declared length, a connection cut short would pass for the end of the file.
       return refuse("No content-length header in response.");
     }
+    if (request_.require_length && !room_for(static_cast<std::uint64_t>(length))) {
+      // A claim the disk cannot hold fails now rather than once the disk is full.
+      return refuse(errno_text(ENOSPC));
+    }
 
     file_.reset(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!file_.valid()) {
@@ -155,6 +163,26 @@ class Transfer {
     }
     created_temporary_ = true;
     return true;
+  }
+
+  bool room_for(std::uint64_t length) const {
+    struct statvfs disk {};
+    const auto folder = fs::path(request_.file_full_path).parent_path();
+    if (::statvfs(folder.c_str(), &disk) != 0) return true;  // unknown: the writes will tell
+    return length <= static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+  }
+
+  // A file that must be whole is of no use in part: a failed download of one leaves nothing,
+  // and ends in a "Failed" event like every other failure of it (`announce`: none sent yet).
+  void discard_partial(bool announce) {
+    if (!request_.check) return;
+    file_.reset(-1);
+    if (created_temporary_) ::unlink(temporary_.c_str());
+    manager_.leave(request_.id, flag_);
+    if (announce) {
+      emit(progress_record(request_.id, request_.file_full_path, received_, total_,
+                           DownloadStatus::Failed));
+    }
   }
 
   bool refuse(std::string reason) {

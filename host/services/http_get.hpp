@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,19 @@ struct HttpGetOptions {
   std::function<void(std::size_t chunk_length)> on_chunk;
   // When set and true, the request stops within about a second, even while nothing arrives.
   const std::atomic<bool>* cancel = nullptr;
+  // When set, redirects are followed one at a time, each next address passed to it first; it
+  // throws to refuse one.
+  std::function<void(const std::string& next_url)> check_redirect;
 };
 
-// Only http:// and https:// (redirects included). Throws with curl's error text when no HTTP
-// answer arrives, and "cancelled" when `options.cancel` stopped it; any status is returned, the
-// caller decides.
+// An answer longer than `max_body`, announced or received; nothing more of it is read.
+struct AnswerTooLarge : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Only http:// and https:// (redirects included, at most 5). Throws with curl's error text when
+// no HTTP answer arrives, "cancelled" when `options.cancel` stopped it, AnswerTooLarge; any status
+// is returned, the caller decides.
 HttpResponse http_get(const std::string& url, const HttpGetOptions& options);
 
 }  // namespace tolmar

@@ -1,7 +1,9 @@
 #include "services/update_manifest.hpp"
 
+#include <curl/curl.h>
 #include <sys/utsname.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -24,7 +26,55 @@ std::string text_field(const nlohmann::json& doc, std::initializer_list<const ch
   return {};
 }
 
+struct Address {
+  std::string scheme, host, port;
+};
+
+Address parse_address(const std::string& url) {
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
+  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    throw std::runtime_error("\"" + url + "\" is not an address");
+  auto part = [&](CURLUPart which, unsigned flags = 0) {
+    char* text = nullptr;
+    if (curl_url_get(handle.get(), which, &text, flags) != CURLUE_OK) return std::string();
+    std::string out = text;
+    curl_free(text);
+    return out;
+  };
+  return {part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PORT, CURLU_DEFAULT_PORT)};
+}
+
+bool is_loopback(const std::string& host) {
+  return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+}
+
+std::uint64_t size_field(const nlohmann::json& doc) {
+  const auto it = doc.find("size");
+  if (it == doc.end() || it->is_null())
+    throw std::runtime_error("update manifest: \"size\" is missing");
+  if (!it->is_number_unsigned() || it->get<std::uint64_t>() == 0)
+    throw std::runtime_error("update manifest: \"size\" is not a length in bytes");
+  return it->get<std::uint64_t>();
+}
+
 }  // namespace
+
+void check_package_address(const std::string& url, bool plain_http_on_loopback) {
+  const auto address = parse_address(url);
+  if (address.scheme == "https") return;
+  if (address.scheme == "http" && plain_http_on_loopback && is_loopback(address.host)) return;
+  throw std::runtime_error("the package address " + url + " is not https");
+}
+
+void check_package_redirect(const std::string& package_url, const std::string& next,
+                            bool plain_http_on_loopback) {
+  const auto from = parse_address(package_url);
+  const auto to = parse_address(next);
+  if (to.host != from.host || to.port != from.port)
+    throw std::runtime_error("the package address " + package_url + " redirects off its host, to " +
+                             next);
+  check_package_address(next, plain_http_on_loopback);
+}
 
 UpdateManifest parse_update_manifest(const std::string& json_text) {
   const auto doc = nlohmann::json::parse(json_text, nullptr, false);
@@ -42,6 +92,7 @@ UpdateManifest parse_update_manifest(const std::string& json_text) {
   m.url = text_field(doc, {"url"}, true);
   if (m.url.rfind("https://", 0) != 0 && m.url.rfind("http://", 0) != 0)
     throw std::runtime_error("update manifest: \"url\" is not an http(s) address");
+  m.size = size_field(doc);
   m.signature = text_field(doc, {"signature"}, true);
   // Either the .minisig text itself or its Base64.
   if (m.signature.rfind("untrusted comment:", 0) != 0) {

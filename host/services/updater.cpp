@@ -33,7 +33,7 @@ std::optional<UpdateInfo> Updater::check() {
                              "\" is not a version");
   if (settings_.endpoints.empty()) throw std::runtime_error("no update endpoint is configured");
 
-  std::string last_error;
+  std::string errors;  // every endpoint's, so the reason of the first is not hidden
   for (const auto& endpoint : settings_.endpoints) {
     const std::string url =
         expand_endpoint(endpoint, settings_.target, settings_.arch, settings_.current_version);
@@ -48,6 +48,12 @@ std::optional<UpdateInfo> Updater::check() {
           parse_update_manifest(std::string(response.body.begin(), response.body.end()));
       // Only a higher version is an update; the same or an older one means "nothing new".
       if (manifest.version <= *current) return std::nullopt;
+      // Where the package comes from and how large it may be are settled before it is offered.
+      check_package_address(manifest.url, settings_.plain_http_on_loopback);
+      if (manifest.size > settings_.max_package_bytes)
+        throw std::runtime_error("update manifest: a package of " + std::to_string(manifest.size) +
+                                 " bytes is larger than the " +
+                                 std::to_string(settings_.max_package_bytes) + " allowed");
 
       std::lock_guard lock(mutex_);
       const long long rid = next_rid_++;
@@ -56,10 +62,10 @@ std::optional<UpdateInfo> Updater::check() {
       pending_[rid] = Pending{std::move(manifest), nullptr};
       return info;
     } catch (const std::exception& e) {
-      last_error = e.what();
+      errors += (errors.empty() ? "" : "; ") + std::string(e.what());
     }
   }
-  throw std::runtime_error("no update endpoint answered; last error: " + last_error);
+  throw std::runtime_error("no update endpoint answered: " + errors);
 }
 
 Updater::Pending Updater::pending(long long rid) {
@@ -109,9 +115,11 @@ void Updater::download(long long rid, const DownloadCallback& on_event) {
     if (unreported > 0) emit({"Progress", std::nullopt, unreported});
     unreported = 0;
   };
+  const auto& url = item.manifest.url;
   HttpGetOptions options{
       .user_agent = settings_.product_tag + "/" + settings_.current_version,
-      .max_body = settings_.max_package_bytes,
+      // Never more than the manifest names: a longer package stops at that length.
+      .max_body = static_cast<std::size_t>(item.manifest.size),
       .on_start =
           [&](std::optional<std::uint64_t> length) {
             emit({"Started", length, 0});
@@ -122,11 +130,24 @@ void Updater::download(long long rid, const DownloadCallback& on_event) {
             if (unreported >= kProgressStep) flush();
           },
       .cancel = &stopping_,
+      .check_redirect =
+          [&](const std::string& next) {
+            check_package_redirect(url, next, settings_.plain_http_on_loopback);
+          },
   };
-  auto response = http_get(item.manifest.url, options);
+  HttpResponse response;
+  try {
+    response = http_get(url, options);
+  } catch (const AnswerTooLarge&) {
+    throw std::runtime_error("the package at " + url + " is larger than the " +
+                             std::to_string(item.manifest.size) + " bytes its manifest names");
+  }
   if (response.status != 200)
-    throw std::runtime_error(item.manifest.url + ": HTTP status " +
-                             std::to_string(response.status));
+    throw std::runtime_error(url + ": HTTP status " + std::to_string(response.status));
+  if (response.body.size() != item.manifest.size)
+    throw std::runtime_error("the package at " + url + " is " +
+                             std::to_string(response.body.size()) + " bytes, its manifest names " +
+                             std::to_string(item.manifest.size));
   flush();
   // "Finished" only for a package that verified: a refused one never looks done to the page.
   verify_package(item.manifest, response.body);

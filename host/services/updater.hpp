@@ -27,6 +27,8 @@ struct UpdaterSettings {
   std::filesystem::path install_path;          // the program to replace; empty: the running one
   std::string product_tag = "zevozad-tolmar";  // first word of the signed trusted comment
   std::size_t max_package_bytes = std::size_t{512} << 20;
+  // Packages come over https; a developer build also takes http from this machine (its tests).
+  bool plain_http_on_loopback = false;
 };
 
 struct UpdateInfo {

@@ -1,9 +1,13 @@
 // A signed update from the local content service, installed the way a user does it: the header's
 // update control, its install button and the confirmation. The progress bar moves with the
-// download's events, and the program restarts into the new release; a tampered package is
-// refused with the installed program left as it was.
+// download's events, and the program restarts into the new release; every attack on the update
+// (a tampered package, a bad or foreign signature, a downgrade, another platform, plain http, a
+// redirect off the update host, a package larger than announced) is refused, shown in the
+// control, and leaves the installed program as it was.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import http from "node:http";
+import type { AddressInfo } from "node:net";
 import { after, before, describe } from "node:test";
 
 import { launchApp, removeHome, type RunningApp } from "./support/app";
@@ -24,14 +28,27 @@ import {
 
 const updateButton = 'header button[aria-label="Zevozad Tolmar v1.2.0"]';
 
-/** From the landing page to the frame, then the update control's install, confirmed. */
-async function installFromUpdateControl(browser: Browser): Promise<void> {
+const dropDown = "[data-radix-popper-content-wrapper]";
+const installButton = `${dropDown} button[aria-label="${text("en", "button.confirm_action")}"]`;
+
+/** From the landing page to the frame, in English. */
+async function openFrameInEnglish(browser: Browser): Promise<void> {
   await clickWhenShown(
     browser,
     'button[aria-label="English"]',
     "the English flag",
   );
   await expectHash(browser, "#/sermons", "the frame after the English flag");
+}
+
+/** From the landing page to the frame, then the update control's install, confirmed. */
+async function installFromUpdateControl(browser: Browser): Promise<void> {
+  await openFrameInEnglish(browser);
+  await installFromHeader(browser);
+}
+
+/** The update control's button (which checks again), its install button, the confirmation. */
+async function installFromHeader(browser: Browser): Promise<void> {
   await clickWhenShown(browser, updateButton, "the update control's button");
   await clickWhenShown(
     browser,
@@ -44,6 +61,11 @@ async function installFromUpdateControl(browser: Browser): Promise<void> {
     "the confirmation's Confirm button",
   );
   // The drop-down closes with the confirmation; the user opens it again to follow the install.
+  await openDropDown(browser);
+}
+
+/** Presses the update control's button until its drop-down is open. */
+async function openDropDown(browser: Browser): Promise<void> {
   await eventually(
     async () => {
       const open = () =>
@@ -58,8 +80,54 @@ async function installFromUpdateControl(browser: Browser): Promise<void> {
       return open();
     },
     (open) => open,
-    "the update control's drop-down opens again",
+    "the update control's drop-down opens",
   );
+}
+
+/** Closes the drop-down with Escape, as a user does. */
+async function closeDropDown(browser: Browser): Promise<void> {
+  await eventually(
+    async () => {
+      if (await browser.$(dropDown).isExisting())
+        await browser.keys(["Escape"]);
+      return browser.$(dropDown).isExisting();
+    },
+    (open) => !open,
+    "the update control's drop-down closes",
+  );
+}
+
+/** Closes the drop-down, then opens it with the button, which checks again. */
+async function checkAgain(browser: Browser): Promise<void> {
+  await closeDropDown(browser);
+  await openDropDown(browser);
+}
+
+const dropDownText = (browser: Browser) =>
+  browser.execute(
+    (selector) => document.querySelector(selector)?.textContent ?? "",
+    dropDown,
+  );
+
+/** A server apart from the update host that sends every request elsewhere. */
+async function startRedirector(target: string): Promise<{
+  url: string;
+  close(): Promise<void>;
+}> {
+  const server = http.createServer((req, res) => {
+    res.writeHead(302, { Location: `${target}${req.url ?? "/"}` });
+    res.end();
+  });
+  await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const { port } = server.address() as AddressInfo;
+  return {
+    url: `http://127.0.0.1:${port}`,
+    close: () =>
+      new Promise<void>((resolve) => {
+        server.closeAllConnections();
+        server.close(() => resolve());
+      }),
+  };
 }
 
 describe("signed updates, from the update control", () => {
@@ -79,38 +147,175 @@ describe("signed updates, from the update control", () => {
   });
 
   scenario(
-    "a tampered package is refused: the control shows why and nothing changes",
+    "every attack on the update is refused: the control shows why and the program is unchanged",
     () => app,
     async () => {
-      const installed = channel.installCopy("tampered");
+      const installed = channel.installCopy("attacked");
       const before = sha(installed);
-      channel.serve({ ...channel.manifest, url: channel.tamperedUrl() });
+      const m = channel.manifest;
+      const packageName = new URL(m.url).pathname.replace(/^\/updates\//, "");
+      // The package's host (this redirector) sends the download to another host.
+      const redirector = await startRedirector(content.storageUrl);
+      const comment = (version: string, platform = channel.platform) =>
+        `zevozad-tolmar ${version} ${platform}`;
+      // The global signature (over the signature and its trusted comment) with one letter changed.
+      const badSignature = (() => {
+        const lines = String(m.signature).split("\n");
+        const line = lines[3]!;
+        lines[3] =
+          line.slice(0, 20) + (line[20] === "A" ? "B" : "A") + line.slice(21);
+        return lines.join("\n");
+      })();
+      // `installs`: the check offers it, so the user presses install; otherwise the check itself
+      // refuses it. `shows`: what the control says. null: nothing is offered any more.
+      const attacks: {
+        name: string;
+        manifest: () => Record<string, unknown>;
+        installs: boolean;
+        shows: RegExp | null;
+      }[] = [
+        {
+          name: "a tampered package",
+          manifest: () => ({ ...m, url: channel.tamperedUrl() }),
+          installs: true,
+          shows: /the package was altered/,
+        },
+        {
+          name: "a bad signature",
+          manifest: () => ({ ...m, signature: badSignature }),
+          installs: true,
+          shows: /the trusted comment was altered/,
+        },
+        {
+          name: "a signature by another key",
+          manifest: () => ({
+            ...m,
+            signature: channel.signature(comment("1.2.0"), "stranger"),
+          }),
+          installs: true,
+          shows: /another key/,
+        },
+        {
+          name: "a downgrade: an old signed package under the new version",
+          manifest: () => ({
+            ...m,
+            signature: channel.signature(comment("1.0.0")),
+          }),
+          installs: true,
+          shows: /signed as version 1\.0\.0/,
+        },
+        {
+          name: "a package for another platform",
+          manifest: () => ({
+            ...m,
+            signature: channel.signature(comment("1.2.0", "linux-riscv64")),
+          }),
+          installs: true,
+          shows: /signed for linux-riscv64/,
+        },
+        {
+          name: "a manifest pointing to http:",
+          manifest: () => ({
+            ...m,
+            url: `http://updates.example.org/${packageName}`,
+          }),
+          installs: false,
+          shows: /updates\.example\.org\/\S+ is not https/,
+        },
+        {
+          name: "a redirect off the update host",
+          manifest: () => ({
+            ...m,
+            url: `${redirector.url}/updates/${packageName}`,
+          }),
+          installs: true,
+          shows: /redirects off its host/,
+        },
+        {
+          name: "a package larger than the manifest says",
+          manifest: () => ({ ...m, size: Number(m.size) - 1 }),
+          installs: true,
+          shows: /larger than the \d+ bytes its manifest names/,
+        },
+        // Last: once nothing newer is offered, the control has no button left to press.
+        {
+          name: "a replayed older manifest",
+          manifest: () => ({
+            ...m,
+            version: "1.1.0",
+            signature: channel.signature(comment("1.1.0")),
+          }),
+          installs: false,
+          shows: null,
+        },
+      ];
+      let tried = 0;
+      let refused = 0;
       try {
         app = await launchApp({ program: installed, env: channel.env });
-        await installFromUpdateControl(app.browser);
-        const shown = await eventually(
-          () =>
-            app!.browser.execute(
-              () =>
-                document.querySelector("[data-radix-popper-content-wrapper]")
-                  ?.textContent ?? "",
-            ),
-          (t) => /⚠️.*signature/i.test(t),
-          "the update control's drop-down shows the refusal",
-          30000,
-        );
-        assert.match(shown, /Zevozad Tolmar v1\.2\.0/);
-        assert.equal(
-          sha(installed),
-          before,
-          "the installed program is untouched",
+        const browser = app.browser;
+        await openFrameInEnglish(browser);
+        for (const attack of attacks) {
+          tried += 1;
+          channel.serve(attack.manifest() as typeof m);
+          if (attack.installs) {
+            await checkAgain(browser);
+            // The check is done once the install button is back.
+            await clickWhenShown(
+              browser,
+              installButton,
+              `install, against ${attack.name}`,
+            );
+            await clickWhenShown(
+              browser,
+              `//div[@role="dialog"]//button[text()="${text("en", "button.confirm")}"]`,
+              `the confirmation, against ${attack.name}`,
+            );
+            await openDropDown(browser);
+          } else if (attack.shows) {
+            await checkAgain(browser);
+          } else {
+            await closeDropDown(browser);
+            await clickWhenShown(
+              browser,
+              updateButton,
+              "the update control's button",
+            );
+          }
+          if (attack.shows) {
+            const shows = attack.shows;
+            const shown = await eventually(
+              () => dropDownText(browser),
+              (t) => t.includes("⚠️") && shows.test(t),
+              `the control shows the refusal of ${attack.name}`,
+              30000,
+            );
+            assert.match(shown, /Zevozad Tolmar v1\.2\.0/, attack.name);
+          } else {
+            await eventually(
+              () => browser.$(updateButton).isExisting(),
+              (exists) => !exists,
+              `nothing is offered after ${attack.name}`,
+            );
+          }
+          assert.equal(
+            sha(installed),
+            before,
+            `the installed program is untouched after ${attack.name}`,
+          );
+          refused += 1;
+        }
+        console.log(
+          `# update attacks: tried ${tried}, refused ${refused}, installed 0`,
         );
       } finally {
         channel.serve(channel.manifest);
+        await redirector.close();
         await app?.close();
         if (app) removeHome(app.home);
         app = undefined;
       }
+      assert.equal(refused, attacks.length);
     },
   );
 

@@ -76,7 +76,9 @@ fi
 semver='^(0|[1-9][0-9]*)\.(0|[1-9][0-9]*)\.(0|[1-9][0-9]*)(-[0-9A-Za-z-]+(\.[0-9A-Za-z-]+)*)?$'
 [[ $version =~ $semver ]] || die "\"$version\" is not a semantic version"
 [[ $arch =~ ^[A-Za-z0-9_]+$ ]] || die "\"$arch\" is not a processor name"
-[[ $base_url =~ ^https?:// ]] || die "--base-url must be an http(s) address"
+# The updater fetches packages over https only; plain http reaches a developer build on this machine.
+[[ $base_url =~ ^https:// || $base_url =~ ^http://(127\.[0-9.]+|localhost|\[::1\])(:[0-9]+)?(/|$) ]] ||
+  die "--base-url must be an https address (or http on this machine, for tests)"
 command -v minisign >/dev/null || die "minisign is not installed (apt-get install minisign)"
 [[ -n $date ]] || date=$(date -u +%Y-%m-%dT%H:%M:%SZ)
 
@@ -100,6 +102,7 @@ date_json=$(json_escape "$date")
 notes_json=$(json_escape "$notes")
 url_json=$(json_escape "$base_url/$name")
 signature_json=$(json_escape "$(cat -- "$out/$name.minisig")")
+size=$(stat -c %s -- "$out/$name")
 manifest="$out/$name.json"
 {
   printf '{\n'
@@ -107,6 +110,7 @@ manifest="$out/$name.json"
   printf '  "date": "%s",\n' "$date_json"
   printf '  "notes": "%s",\n' "$notes_json"
   printf '  "url": "%s",\n' "$url_json"
+  printf '  "size": %s,\n' "$size"
   printf '  "signature": "%s"\n' "$signature_json"
   printf '}\n'
 } >"$manifest"

@@ -1,6 +1,6 @@
 // @vitest-environment node
 // Addresses and answers of the content service, against a real HTTP server on 127.0.0.1.
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { type LocalServer, startLocalServer } from "../bridge/testing/local-http-server";
 import { clearContentApiBase, setContentApiBase } from "../bridge/testing/test-bridge";
 import {
@@ -62,9 +62,38 @@ describe("answers", () => {
     ]);
   });
 
+  it("leaves out release records of the wrong shape", async () => {
+    const good = [
+      { langue: "common", updated_at: "2025-01-01T00:00:00Z" },
+      { langue: "fr-fr", updated_at: "2025-01-02" },
+    ];
+    answer.body = JSON.stringify([
+      null,
+      "fr-fr",
+      [good[0]],
+      { updated_at: "2025-01-01" },
+      { langue: 7, updated_at: "2025-01-01" },
+      { langue: "../../x", updated_at: "2025-01-01" },
+      { langue: "fr-fr" },
+      { langue: "fr-fr", updated_at: "soon" },
+      { langue: "fr-fr", updated_at: 1735689600000 },
+      ...good,
+    ]);
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    expect(await fetchReleases("fr-fr", ["fr-fr"])).toEqual(good);
+    expect(warn).toHaveBeenCalledWith("Skipped 9 release record(s) of the wrong shape");
+    warn.mockRestore();
+  });
+
   it("returns the notifications' data list", async () => {
     const data = [
-      { id: 1, content: "<p>x</p>", url: null, web_translation: "fr", updated_at: "t" },
+      {
+        id: 1,
+        content: "<p>x</p>",
+        url: null,
+        web_translation: "fr",
+        updated_at: "2026-05-01T10:00:00Z",
+      },
     ];
     answer.body = JSON.stringify({ data, meta: {} });
     expect(await fetchNotifications([], [])).toEqual(data);

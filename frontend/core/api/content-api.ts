@@ -1,5 +1,6 @@
 // Calls to the content service. Every call is a plain GET with no credentials; query strings are
 // form-encoded, so "langs[]" travels as "langs%5B%5D".
+import { LOCALE_PATTERN } from "../i18n/language";
 import { settings } from "../settings";
 
 export type QueryPairs = ReadonlyArray<readonly [string, string]>;
@@ -8,6 +9,27 @@ export interface ReleaseRecord {
   langue: string;
   updated_at: string;
   [field: string]: unknown;
+}
+
+const isObject = (value: unknown): value is Record<string, unknown> =>
+  typeof value === "object" && value !== null && !Array.isArray(value);
+
+/** A text that reads as a date and time. */
+export const isDateText = (value: unknown): value is string =>
+  typeof value === "string" && !Number.isNaN(Date.parse(value));
+
+/**
+ * A release record of the right shape: `langue` "common" or a content locale code, `updated_at` a
+ * date. Anything else is left out where records arrive and where they are read back.
+ */
+export function isReleaseRecord(value: unknown): value is ReleaseRecord {
+  if (!isObject(value)) return false;
+  const { langue, updated_at: updatedAt } = value;
+  return (
+    typeof langue === "string" &&
+    (langue === "common" || LOCALE_PATTERN.test(langue)) &&
+    isDateText(updatedAt)
+  );
 }
 
 export interface NotificationRecord {
@@ -59,7 +81,10 @@ export async function fetchReleases(
 ): Promise<ReleaseRecord[]> {
   const body = await getJson(releasesAddress(currentLocale, installed));
   if (!Array.isArray(body)) throw new Error("Unexpected answer: release list is not an array");
-  return body as ReleaseRecord[];
+  const records = body.filter(isReleaseRecord);
+  if (records.length < body.length)
+    console.warn(`Skipped ${body.length - records.length} release record(s) of the wrong shape`);
+  return records;
 }
 
 export function notificationsAddress(

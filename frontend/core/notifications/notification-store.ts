@@ -1,6 +1,6 @@
 // The notifications kept in local storage: the records as the content service sent them plus the
 // two marks made on this machine. The list is rewritten whole on every change, last writer wins.
-import type { NotificationRecord } from "../api/content-api";
+import { isDateText, type NotificationRecord } from "../api/content-api";
 
 export const NOTIFICATIONS_KEY = "NOTIFICATIONS";
 
@@ -12,11 +12,24 @@ export type StoredNotification = NotificationRecord & {
 type Listener = () => void;
 const listeners = new Set<Listener>();
 
-/** A record the store can hold: an object with an `id` that is a number or a non-empty text. */
+const textOrNull = (value: unknown): boolean =>
+  value === undefined || value === null || typeof value === "string";
+
+/**
+ * A record the store can hold: an object with an `id` that is a number or a non-empty text,
+ * `content` and `url` texts or null, `web_translation` a text and `updated_at` a date.
+ */
 export function isNotificationRecord(value: unknown): value is StoredNotification {
   if (typeof value !== "object" || value === null || Array.isArray(value)) return false;
-  const id = (value as { id?: unknown }).id;
-  return (typeof id === "number" && Number.isFinite(id)) || (typeof id === "string" && id !== "");
+  const record = value as Record<string, unknown>;
+  const id = record.id;
+  return (
+    ((typeof id === "number" && Number.isFinite(id)) || (typeof id === "string" && id !== "")) &&
+    textOrNull(record.content) &&
+    textOrNull(record.url) &&
+    typeof record.web_translation === "string" &&
+    isDateText(record.updated_at)
+  );
 }
 
 /** Parses stored text; anything unreadable counts as an empty list, and stray entries are left out. */

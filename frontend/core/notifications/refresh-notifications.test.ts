@@ -85,12 +85,30 @@ describe("refreshNotifications", () => {
     expect(stored[2]).toMatchObject({ extra: 5 });
   });
 
-  it("skips fetched entries that are not records with an id", async () => {
+  it("skips fetched entries of the wrong shape: none is stored", async () => {
     answer.body = JSON.stringify({
-      data: [null, 5, "x", [1], { content: "no id" }, { id: null }, { id: "" }, record(9)],
+      data: [
+        null,
+        5,
+        "x",
+        [1],
+        { ...record(1), id: undefined },
+        record(null as unknown as number),
+        record(""),
+        record(2, { content: { html: "<p>x</p>" } as unknown as string }),
+        record(3, { content: 7 as unknown as string }),
+        record(4, { url: ["https://x"] as unknown as string }),
+        record(5, { web_translation: undefined as unknown as string }),
+        record(6, { web_translation: 12 as unknown as string }),
+        record(7, { updated_at: "soon" }),
+        record(8, { updated_at: 1748772000000 as unknown as string }),
+        record(9),
+        record(10, { content: null, url: "https://example.org" }),
+      ],
     });
     await refreshNotifications(["fr-fr"]);
-    expect(readNotifications().map((r) => r.id)).toEqual([9]);
+    expect(readNotifications().map((r) => r.id)).toEqual([9, 10]);
+    expect(JSON.parse(storedText() ?? "[]")).toHaveLength(2);
   });
 
   it.each([

@@ -56,7 +56,7 @@ export function idsNotIn(stored: readonly StoredNotification[]): (number | strin
 
 /**
  * Runs the refresh for the installed content locales. Any failure is logged and leaves the store
- * as it was; the user sees nothing. A fetched entry that is not an object with an `id` is skipped.
+ * as it was; the user sees nothing. A fetched entry of the wrong shape is skipped.
  */
 export async function refreshNotifications(installed: readonly string[]): Promise<void> {
   try {

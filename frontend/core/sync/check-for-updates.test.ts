@@ -77,6 +77,22 @@ describe("checkForUpdates", () => {
     ]);
   });
 
+  it("never stores release records of the wrong shape", async () => {
+    vi.spyOn(console, "warn").mockImplementation(() => {});
+    const good = release("fr-fr", "2026-02-01T00:00:00Z");
+    service.releases = [
+      null,
+      { langue: 5, updated_at: "2026-02-01" },
+      { langue: "fr-fr", updated_at: "soon" },
+      { langue: "es-es" },
+      good,
+    ] as never;
+    await checkForUpdates("fr-fr", ["fr-fr", "es-es"]);
+    for (const key of [AVAILABLE_UPDATES_KEY, LAST_UPDATES_KEY])
+      expect(JSON.parse(localStorage.getItem(key) ?? "")).toEqual([good]);
+    expect(pendingUpdateFor("es-es")).toBeUndefined();
+  });
+
   it("seeds the applied dates on the first check, so only a later release flags a language", async () => {
     service.releases = [release("fr-fr", "2026-02-01T00:00:00Z"), release("es-es", "2026-02-01")];
     await checkForUpdates("fr-fr", ["fr-fr", "es-es"]);

@@ -204,6 +204,7 @@ TEST_F(HostDispatcherTest, ClosingCancelsAnUpdateDownloadInFlight) {
   const json manifest = {
       {"version", "1.2.0"},
       {"url", server.url("/package")},
+      {"size", 100000},
       {"signature", signer.sign(testing::bytes_of("x"), "zevozad-tolmar 1.2.0 x")}};
   server.route("/update", testing::fixed_body(manifest.dump()));
   Config c = config();

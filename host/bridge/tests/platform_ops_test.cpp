@@ -47,7 +47,8 @@ class PlatformOpsTest : public ::testing::Test {
                    .pubkey = signer.public_key_setting(),
                    .current_version = "1.1.3",
                    .arch = "x86_64",
-                   .install_path = tmp / "program"}};
+                   .install_path = tmp / "program",
+                   .plain_http_on_loopback = true}};
   PlatformOps ops{
       {sql, files, opener, process, events, updater, [] { return user_dirs(kId); }, sink}};
 
@@ -233,6 +234,7 @@ TEST_F(PlatformOpsTest, ChecksAndInstallsAnUpdateWithProgressEvents) {
                  {"date", "2026-12-01"},
                  {"notes", "Notes"},
                  {"url", server.base() + "/pkg"},
+                 {"size", package.size()},
                  {"signature", testing::b64(signer.sign(testing::bytes_of(package),
                                                         "zevozad-tolmar 1.2.0 linux-x86_64"))}}
                 .dump()});

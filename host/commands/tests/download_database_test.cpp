@@ -41,22 +41,31 @@ std::string first_value(sqlite3* db, const std::string& sql) {
   return out;
 }
 
-// A database of several pages whose sermon is titled `title`, made with SQLite itself.
-void make_database(const fs::path& path, const std::string& title) {
+std::string schema_of(DatabaseKind kind) {
+  return testing::read_file(std::filesystem::path(TOLMAR_SOURCE_DIR) / "resources/schema" /
+                            (kind == DatabaseKind::common ? "common.sql" : "language.sql"));
+}
+
+// A database made by SQLite itself from `sql`.
+void make_database_from(const fs::path& path, const std::string& sql) {
   fs::create_directories(path.parent_path());
+  fs::remove(path);
   sqlite3* raw = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
   const Db db(raw);
-  const std::string sql =
-      "CREATE TABLE sermons (id INTEGER PRIMARY KEY, title TEXT);"
-      "CREATE TABLE verses (id INTEGER PRIMARY KEY, text TEXT);"
-      "CREATE INDEX verses_text ON verses(text);"
-      "INSERT INTO sermons (title) VALUES ('" +
-      title +
-      "');"
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-      "INSERT INTO verses (text) SELECT printf('%0120d', i * 7919) FROM n;";
-  ASSERT_EQ(sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
+// A language database of several pages whose sermon is titled `title`, plus `extra` SQL.
+void make_database(const fs::path& path, const std::string& title, const std::string& extra = "") {
+  make_database_from(
+      path, schema_of(DatabaseKind::language) + "INSERT INTO sermons (number, title) VALUES (1, '" +
+                title +
+                "');"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                "INSERT INTO verses (sermon_id, number, content) "
+                "SELECT 1, i, printf('%0120d', i * 7919) FROM n;" +
+                extra);
 }
 
 class DownloadDatabaseTest : public ::testing::Test {
@@ -64,6 +73,9 @@ class DownloadDatabaseTest : public ::testing::Test {
   DownloadDatabaseTest() {
     make_database(dir.path() / "served.db", "Nouveau");
     served = testing::read_file(dir.path() / "served.db");
+    make_database_from(dir.path() / "common.db", schema_of(DatabaseKind::common) +
+                                                     "INSERT INTO albums (title) VALUES ('Un');");
+    common = testing::read_file(dir.path() / "common.db");
   }
 
   std::unique_ptr<ReplyBox> start(const std::string& id, const std::string& route,
@@ -80,6 +92,7 @@ class DownloadDatabaseTest : public ::testing::Test {
 
   testing::TempDir dir;
   std::string served;
+  std::string common;
   testing::HttpTestServer server;
   std::ostringstream out;
   DownloadManager downloads{out};
@@ -89,7 +102,7 @@ class DownloadDatabaseTest : public ::testing::Test {
 
 TEST_F(DownloadDatabaseTest, ASoundDatabaseTakesItsPlaceInTheDataFolder) {
   server.route("/db/de-de", testing::fixed_body(served, 8192, 5ms));
-  server.route("/db/common", testing::fixed_body(served));
+  server.route("/db/common", testing::fixed_body(common));
   const fs::path german = data() / "de/vigil9q4x_de.db";
 
   const json result = start("db-1", "/db/de-de", "de-DE")->value();
@@ -105,13 +118,19 @@ TEST_F(DownloadDatabaseTest, ASoundDatabaseTakesItsPlaceInTheDataFolder) {
   EXPECT_EQ(progress.back(), result);
 
   EXPECT_EQ(start("db-2", "/db/common", "de-de", true)->value()["status"], "Completed");
-  EXPECT_EQ(testing::read_file(data() / "common/common.db"), served);
+  EXPECT_EQ(testing::read_file(data() / "common/common.db"), common);
   // The check opened the files read-only: nothing was left beside them.
   for (const auto& entry : fs::recursive_directory_iterator(data())) {
     if (entry.is_regular_file()) {
       EXPECT_EQ(entry.path().extension(), ".db") << entry.path();
     }
   }
+}
+
+// Bytes of a database made from `sql`.
+std::string database_bytes(const fs::path& scratch, const std::string& sql) {
+  make_database_from(scratch, sql);
+  return testing::read_file(scratch);
 }
 
 TEST_F(DownloadDatabaseTest, WhatIsNotAWholeSoundDatabaseLeavesTheWorkingOneAnswering) {
@@ -124,10 +143,26 @@ TEST_F(DownloadDatabaseTest, WhatIsNotAWholeSoundDatabaseLeavesTheWorkingOneAnsw
   std::string header_then_noise = served.substr(0, 4096);
   header_then_noise += testing::pattern_bytes(served.size() - 4096);
   const std::string html = "<!doctype html><title>502 Bad Gateway</title><h1>Bad Gateway</h1>";
+  const fs::path scratch = dir.path() / "scratch.db";
+  const std::string no_tables =
+      database_bytes(scratch,
+                     "CREATE TABLE sermons (id INTEGER PRIMARY KEY, title TEXT);"
+                     "INSERT INTO sermons (title) VALUES ('Nouveau');");
+  const std::string empty_database = database_bytes(scratch, "PRAGMA user_version = 1;");
+  std::string no_column_sql = schema_of(DatabaseKind::language);
+  no_column_sql.replace(no_column_sql.find("  content TEXT,\n"), 15, "");
+  const std::string no_column = database_bytes(scratch, no_column_sql);
+  make_database(scratch, "Nouveau",
+                "UPDATE verses SET content = CAST(X'C328E280FF' AS TEXT) "
+                "WHERE number = 399;");
+  const std::string bad_text = testing::read_file(scratch);
+  make_database(scratch, "Nouveau", "UPDATE sermons SET title = CAST(X'EDA080' AS TEXT);");
+  const std::string surrogate_text = testing::read_file(scratch);
   struct Case {
     const char* name;
     testing::HttpHandler handler;
     std::string error;  // empty: any error text
+    bool is_common = false;
   };
   const Case cases[] = {
       {"an HTML error page", testing::fixed_body(html), "file is not a database"},
@@ -142,20 +177,44 @@ TEST_F(DownloadDatabaseTest, WhatIsNotAWholeSoundDatabaseLeavesTheWorkingOneAnsw
        testing::cut_after(served + std::string(8192, '\0'), served.size()), ""},
       {"a body without a declared length", testing::chunked_body(served, 4096),
        "No content-length header in response."},
+      {"a 2 GB length claim", testing::claims_length(std::uint64_t{2} << 30, served), ""},
+      {"a length claim beyond the free disk space",
+       testing::claims_length(std::uint64_t{1} << 62, served), "No space left on device"},
+      {"a database without the expected tables", testing::fixed_body(no_tables),
+       "no table biographies"},
+      {"a database without any table", testing::fixed_body(empty_database), "no table biographies"},
+      {"a table without an expected column", testing::fixed_body(no_column),
+       "no column verses.content"},
+      {"text columns with invalid UTF-8", testing::fixed_body(bad_text),
+       "text that is not UTF-8 in verses.content"},
+      {"text with an encoded surrogate", testing::fixed_body(surrogate_text),
+       "text that is not UTF-8 in sermons.title"},
+      {"a language database offered as the common one", testing::fixed_body(served),
+       "no table albums", true},
   };
+  const fs::path common_db = data() / "common/common.db";
+  fs::create_directories(common_db.parent_path());
+  testing::write_file(common_db, common);
   int n = 0;
   for (const auto& c : cases) {
     const std::string id = "bad-" + std::to_string(++n);
     server.route("/" + id, c.handler);
-    const std::string error = start(id, "/" + id, "fr-fr")->error();
+    const std::string error = start(id, "/" + id, "fr-fr", c.is_common)->error();
     EXPECT_NE(error, "<no error>") << c.name;
     if (!c.error.empty()) {
       EXPECT_EQ(error, c.error) << c.name;
     }
     EXPECT_TRUE(testing::read_file(french) == before) << c.name;
+    EXPECT_TRUE(testing::read_file(common_db) == common) << c.name;
     EXPECT_EQ(first_value(reader.get(), "SELECT title FROM sermons"), "Ancien") << c.name;
     const auto progress = events.progress(id);
     for (const auto& record : progress) EXPECT_NE(record["status"], "Completed") << c.name;
+    ASSERT_FALSE(progress.empty()) << c.name;
+    EXPECT_EQ(progress.back()["status"], "Failed") << c.name;
+    // Nothing of the refused download is left: no partial file, no registered download.
+    EXPECT_FALSE(fs::exists(data() / "fr/vigil9q4x_fr.tmp")) << c.name;
+    EXPECT_FALSE(fs::exists(data() / "common/common.tmp")) << c.name;
+    EXPECT_TRUE(downloads.ids().empty()) << c.name;
   }
   EXPECT_EQ(first_value(open_db(french).get(), "SELECT title FROM sermons"), "Ancien");
 }
@@ -189,13 +248,24 @@ TEST_F(DownloadDatabaseTest, ThePageNamesADatabaseNeverAPath) {
 TEST(DatabaseCheck, AnswersWhatIsWrongOrNothing) {
   testing::TempDir dir;
   make_database(dir.path() / "good.db", "x");
-  EXPECT_EQ(database_file_problem(dir.path() / "good.db"), "");
+  EXPECT_EQ(database_file_problem(dir.path() / "good.db", DatabaseKind::language), "");
   // Characters that mean something in a URI are part of the name.
   const fs::path odd = dir.path() / "a ?#%&b.db";
   fs::copy_file(dir.path() / "good.db", odd);
-  EXPECT_EQ(database_file_problem(odd), "");
-  EXPECT_EQ(database_file_problem(dir.path() / "missing.db"), "file is not a database");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+  EXPECT_EQ(database_file_problem(odd, DatabaseKind::language), "");
+  EXPECT_EQ(database_file_problem(dir.path() / "missing.db", DatabaseKind::language),
+            "file is not a database");
+  // Names differ from the schema's only in case, and extra tables and columns do no harm.
+  std::string cased = schema_of(DatabaseKind::common);
+  cased.replace(cased.find("CREATE TABLE albums"), 19, "CREATE TABLE ALBUMS");
+  cased.replace(cased.find("  libelle TEXT,\n  country_id"), 9, "  LIBELLE");
+  make_database_from(dir.path() / "cased.db", cased +
+                                                  "ALTER TABLE cities ADD COLUMN later TEXT;"
+                                                  "CREATE TABLE later (x);");
+  EXPECT_EQ(database_file_problem(dir.path() / "cased.db", DatabaseKind::common), "");
+  EXPECT_EQ(database_file_problem(dir.path() / "cased.db", DatabaseKind::language),
+            "no table biographies");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
 }
 
 }  // namespace

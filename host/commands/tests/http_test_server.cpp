@@ -197,6 +197,13 @@ HttpHandler cut_after(std::string body, std::size_t first) {
   };
 }
 
+HttpHandler claims_length(std::uint64_t length, std::string body) {
+  return [length, body = std::move(body)](HttpConnection& c) {
+    if (!c.send_head(200, {"Content-Length: " + std::to_string(length)})) return;
+    c.send(body);
+  };
+}
+
 std::string pattern_bytes(std::size_t size) {
   std::string out(size, '\0');
   for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<char>((i * 131 + i / 251) & 0xff);

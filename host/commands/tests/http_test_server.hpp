@@ -91,6 +91,8 @@ HttpHandler redirect_to(std::string location, int status = 302);
 HttpHandler stall_after(std::string body, std::size_t first, std::shared_ptr<Gate> gate);
 // Declares the full length but sends only `first` bytes, then closes the connection.
 HttpHandler cut_after(std::string body, std::size_t first);
+// Declares `length` bytes (a claim the body need not meet), sends `body`, then closes.
+HttpHandler claims_length(std::uint64_t length, std::string body);
 
 // `size` bytes of a repeating, position-dependent pattern, so misplaced bytes show.
 std::string pattern_bytes(std::size_t size);

@@ -23,6 +23,8 @@ class LoopbackServer {
   struct Answer {
     int status = 200;
     std::string body;
+    std::vector<std::string> headers = {};  // e.g. "Location: …"
+    bool no_length = false;                 // the body ends when the connection closes
   };
 
   LoopbackServer() {
@@ -84,7 +86,9 @@ class LoopbackServer {
       if (auto it = answers_.find(path); it != answers_.end()) a = it->second;
     }
     std::string head = "HTTP/1.1 " + std::to_string(a.status) + " X\r\nConnection: close\r\n";
-    if (a.status != 204) head += "Content-Length: " + std::to_string(a.body.size()) + "\r\n";
+    if (a.status != 204 && !a.no_length)
+      head += "Content-Length: " + std::to_string(a.body.size()) + "\r\n";
+    for (const auto& header : a.headers) head += header + "\r\n";
     head += "\r\n";
     const std::string out = head + (a.status == 204 ? "" : a.body);
     std::size_t sent = 0;

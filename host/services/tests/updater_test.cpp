@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <iostream>
 #include <memory>
 
 #include "services/tests/loopback_server.hpp"
@@ -37,16 +40,15 @@ class UpdaterTest : public ::testing::Test {
             .pubkey = signer.public_key_setting(),
             .current_version = "1.1.3",
             .arch = "x86_64",
-            .install_path = dir / "program"};
+            .install_path = dir / "program",
+            .plain_http_on_loopback = true};
   }
 
   static std::string manifest(const std::string& version, const std::string& url,
-                              const std::string& signature) {
-    return json{{"version", version},
-                {"date", "2026-12-01T10:00:00Z"},
-                {"notes", "Corrections"},
-                {"url", url},
-                {"signature", signature}}
+                              const std::string& signature, std::size_t size = kNewProgram.size()) {
+    return json{{"version", version},     {"date", "2026-12-01T10:00:00Z"},
+                {"notes", "Corrections"}, {"url", url},
+                {"size", size},           {"signature", signature}}
         .dump();
   }
 
@@ -55,7 +57,7 @@ class UpdaterTest : public ::testing::Test {
                const std::string& signature) {
     server.answer("/pkg", {200, package});
     server.answer("/a/linux-x86_64/1.1.3",
-                  {200, manifest(version, server.base() + "/pkg", signature)});
+                  {200, manifest(version, server.base() + "/pkg", signature, package.size())});
   }
 
   std::string signed_as(const std::string& comment, const std::string& package = kNewProgram,
@@ -118,9 +120,15 @@ TEST_F(UpdaterTest, TriesTheSecondEndpointWhenTheFirstFails) {
 
 TEST_F(UpdaterTest, AMalformedManifestIsAnError) {
   Updater updater(settings({server.base() + "/a/{{target}}-{{arch}}/{{current_version}}"}));
-  for (const char* body : {"not json", R"({"version":"1.2.0"})",
-                           R"({"version":"latest","url":"https://x","signature":"x"})",
-                           R"({"version":"1.2.0","url":"file:///bin/sh","signature":"x"})"}) {
+  for (const char* body :
+       {"not json", R"({"version":"1.2.0"})",
+        R"({"version":"latest","url":"https://x","size":1,"signature":"x"})",
+        R"({"version":"1.2.0","url":"file:///bin/sh","size":1,"signature":"x"})",
+        R"({"version":"1.2.0","url":"https://x/p","signature":"x"})",
+        R"({"version":"1.2.0","url":"https://x/p","size":"12","signature":"x"})",
+        R"({"version":"1.2.0","url":"https://x/p","size":-12,"signature":"x"})",
+        R"({"version":"1.2.0","url":"https://x/p","size":0,"signature":"x"})",
+        R"({"version":"1.2.0","url":"https://x/p","size":12.5,"signature":"x"})"}) {
     server.answer("/a/linux-x86_64/1.1.3", {200, body});
     EXPECT_THROW(updater.check(), std::runtime_error) << body;
   }
@@ -174,49 +182,189 @@ TEST_F(UpdaterTest, ProgressOfALargePackageComesInMergedSteps) {
   EXPECT_EQ(fs::file_size(dir / "program"), big.size());
 }
 
-TEST_F(UpdaterTest, APackageThatFailsVerificationChangesNothing) {
+// SHA-256 of a file, in hex.
+std::string file_hash(const fs::path& file) {
+  const std::string bytes = testing::read_text(file);
+  std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
+  crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                     bytes.size());
+  std::string hex(digest.size() * 2 + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+  hex.pop_back();
+  return hex;
+}
+
+// Every way an update channel (or someone between it and the program) can offer what must not be
+// installed. Each is tried on a fresh updater; the installed program's hash must not move.
+TEST_F(UpdaterTest, AnAttackOnTheUpdateNeverInstalls) {
   TestSigner stranger;
+  LoopbackServer elsewhere;
   const std::string good_sig = signed_as("zevozad-tolmar 1.2.0 linux-x86_64");
+  const std::string pkg = server.base() + "/pkg";
+  enum class Refused { not_offered, at_check, at_install };
   struct Case {
     const char* name;
-    std::string version;  // the manifest's claim
-    std::string package;  // what the server sends
-    std::string signature;
-    const char* reason;
+    std::function<void()> publish;
+    Refused refused;
+    std::string reason;
+    bool release_build = false;  // no plain http even on this machine
   };
+  auto serve_manifest = [&](const std::string& body) {
+    server.answer("/a/linux-x86_64/1.1.3", {200, body});
+  };
+  auto offer = [&](const std::string& package, const std::string& signature,
+                   std::size_t size = kNewProgram.size()) {
+    server.answer("/pkg", {200, package});
+    serve_manifest(manifest("1.2.0", pkg, signature, size));
+  };
+  auto redirect = [&](const std::string& location) {
+    return [&, location] {
+      server.answer("/pkg", {302, "", {"Location: " + location}});
+      server.answer("/real", {200, kNewProgram});
+      elsewhere.answer("/real", {200, kNewProgram});
+      serve_manifest(manifest("1.2.0", pkg, good_sig));
+    };
+  };
+  const std::string localhost_real =
+      "http://localhost:" + server.base().substr(server.base().rfind(':') + 1) + "/real";
   const Case cases[] = {
-      {"tampered package", "1.2.0", kNewProgram + "rm -rf ~\n", good_sig, "altered"},
-      {"signed by another key", "1.2.0", kNewProgram,
-       stranger.sign(bytes_of(kNewProgram), "zevozad-tolmar 1.2.0 linux-x86_64"), "another key"},
-      {"malformed signature", "1.2.0", kNewProgram, "untrusted comment: x\nAAAA\n", "malformed"},
-      // An old, validly signed package offered as the new version.
-      {"old package replayed", "1.2.0", kNewProgram, signed_as("zevozad-tolmar 1.0.0 linux-x86_64"),
-       "signed as version 1.0.0"},
-      {"other platform", "1.2.0", kNewProgram, signed_as("zevozad-tolmar 1.2.0 linux-aarch64"),
-       "signed for linux-aarch64"},
-      {"comment without version", "1.2.0", kNewProgram,
-       signed_as("timestamp:1700000000\tfile:zevozad-tolmar"), "does not name"},
+      {"tampered package",
+       [&] {
+         std::string tampered = kNewProgram;
+         tampered[tampered.find("1.2.0")] = '9';  // same length: only the signature can tell
+         offer(tampered, good_sig);
+       },
+       Refused::at_install, "altered"},
+      {"malformed signature", [&] { offer(kNewProgram, "untrusted comment: x\nAAAA\n"); },
+       Refused::at_install, "malformed"},
+      {"bad signature",
+       [&] {
+         std::string broken = good_sig;
+         const auto line = broken.find('\n') + 1;  // the signature line's Base64
+         broken[line + 20] = broken[line + 20] == 'A' ? 'B' : 'A';
+         offer(kNewProgram, broken);
+       },
+       Refused::at_install, ""},
+      {"signed by another key",
+       [&] {
+         offer(kNewProgram,
+               stranger.sign(bytes_of(kNewProgram), "zevozad-tolmar 1.2.0 linux-x86_64"));
+       },
+       Refused::at_install, "another key"},
+      // A validly signed old package offered as the new version.
+      {"downgrade under a newer manifest",
+       [&] { offer(kNewProgram, signed_as("zevozad-tolmar 1.0.0 linux-x86_64")); },
+       Refused::at_install, "signed as version 1.0.0"},
+      {"downgrade manifest",
+       [&] {
+         server.answer("/pkg", {200, kNewProgram});
+         serve_manifest(manifest("1.0.0", pkg, signed_as("zevozad-tolmar 1.0.0 linux-x86_64")));
+       },
+       Refused::not_offered, ""},
+      {"replayed older manifest",
+       [&] {
+         server.answer("/pkg", {200, kNewProgram});
+         serve_manifest(manifest("1.1.3", pkg, signed_as("zevozad-tolmar 1.1.3 linux-x86_64")));
+       },
+       Refused::not_offered, ""},
+      {"package for another platform",
+       [&] { offer(kNewProgram, signed_as("zevozad-tolmar 1.2.0 linux-aarch64")); },
+       Refused::at_install, "signed for linux-aarch64"},
+      {"comment without version",
+       [&] { offer(kNewProgram, signed_as("timestamp:1700000000\tfile:zevozad-tolmar")); },
+       Refused::at_install, "does not name"},
+      {"manifest pointing to http:",
+       [&] { serve_manifest(manifest("1.2.0", "http://updates.example.org/pkg", good_sig)); },
+       Refused::at_check, "the package address http://updates.example.org/pkg is not https"},
+      {"manifest pointing to http: on this machine, in a release build",
+       [&] { offer(kNewProgram, good_sig); }, Refused::at_check, "is not https", true},
+      {"redirect off the update host, by name", redirect(localhost_real), Refused::at_install,
+       "redirects off its host, to " + localhost_real},
+      {"redirect off the update host, to another port", redirect(elsewhere.base() + "/real"),
+       Refused::at_install, "redirects off its host"},
+      {"redirect to a file", redirect("file:///etc/passwd"), Refused::at_install,
+       "redirects off its host"},
+      {"package larger than the manifest says",
+       [&] { offer(kNewProgram, good_sig, kNewProgram.size() - 1); }, Refused::at_install,
+       "is larger than the " + std::to_string(kNewProgram.size() - 1) +
+           " bytes its manifest names"},
+      {"package larger than the manifest says, its length not announced",
+       [&] {
+         offer(kNewProgram, good_sig, kNewProgram.size() - 1);
+         server.answer("/pkg", {200, kNewProgram, {}, true});
+       },
+       Refused::at_install, "is larger than the"},
+      {"package shorter than the manifest says",
+       [&] { offer(kNewProgram, good_sig, kNewProgram.size() + 1); }, Refused::at_install,
+       "is " + std::to_string(kNewProgram.size()) + " bytes, its manifest names"},
+      {"manifest naming a package beyond the size allowed",
+       [&] { offer(kNewProgram, good_sig, (std::size_t{512} << 20) + 1); }, Refused::at_check,
+       "is larger than the"},
   };
+  const std::string before = file_hash(dir / "program");
+  int tried = 0, refused = 0, installed = 0;
   for (const auto& c : cases) {
-    Updater updater(settings());
-    publish(c.version, c.package, c.signature);
-    const auto found = updater.check();
-    ASSERT_TRUE(found) << c.name;
+    ++tried;
+    auto s = settings();
+    s.plain_http_on_loopback = !c.release_build;
+    Updater updater(s);
+    c.publish();
+    const auto requests_before = server.requests().size();
     std::vector<std::string> events;
+    std::string error = "<no error>";
+    std::optional<UpdateInfo> found;
     try {
-      updater.download_and_install(found->rid,
-                                   [&](const DownloadEvent& e) { events.push_back(e.event); });
-      ADD_FAILURE() << c.name << ": installed";
+      found = updater.check();
+      if (found)
+        updater.download_and_install(found->rid,
+                                     [&](const DownloadEvent& e) { events.push_back(e.event); });
+      if (found) ++installed;
     } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos)
-          << c.name << ": " << e.what();
+      error = e.what();
     }
-    EXPECT_EQ(testing::read_text(dir / "program"), "old program") << c.name;
-    EXPECT_THROW(updater.install(found->rid), std::runtime_error) << c.name;
+    if (!found || error != "<no error>") ++refused;
+    switch (c.refused) {
+      case Refused::not_offered:
+        EXPECT_FALSE(found) << c.name;
+        EXPECT_EQ(error, "<no error>") << c.name;
+        break;
+      case Refused::at_check:
+        EXPECT_FALSE(found) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        // Refused before the package was asked for.
+        for (auto i = requests_before; i < server.requests().size(); ++i)
+          EXPECT_NE(server.requests()[i], "/pkg") << c.name;
+        break;
+      case Refused::at_install:
+        ASSERT_TRUE(found) << c.name << ": " << error;
+        EXPECT_NE(error, "<no error>") << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        EXPECT_THROW(updater.install(found->rid), std::runtime_error) << c.name;
+        break;
+    }
+    EXPECT_EQ(file_hash(dir / "program"), before) << c.name;
     EXPECT_EQ(std::count(events.begin(), events.end(), "Finished"), 0) << c.name;
   }
-  // Nothing but the program was ever written beside it.
+  // Nothing but the program was ever written beside it; nothing was fetched off the host.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
+  EXPECT_TRUE(elsewhere.requests().empty());
+  for (const auto& path : server.requests()) EXPECT_NE(path, "/real");
+  EXPECT_EQ(installed, 0);
+  EXPECT_EQ(refused, tried);
+  std::cout << "update attacks: tried " << tried << ", refused " << refused << ", installed "
+            << installed << std::endl;
+}
+
+// A redirect that stays on the package's host is followed.
+TEST_F(UpdaterTest, ARedirectOnThePackagesHostIsFollowed) {
+  Updater updater(settings());
+  publish("1.2.0", kNewProgram, signed_as("zevozad-tolmar 1.2.0 linux-x86_64"));
+  server.answer("/pkg", {302, "", {"Location: /files/real"}});
+  server.answer("/files/real", {200, kNewProgram});
+  const auto found = updater.check();
+  ASSERT_TRUE(found);
+  updater.download_and_install(found->rid, nullptr);
+  EXPECT_EQ(testing::read_text(dir / "program"), kNewProgram);
 }
 
 TEST_F(UpdaterTest, DownloadFailuresAreErrors) {
@@ -268,7 +416,8 @@ TEST(ReleaseTool, PacksAnUpdateTheUpdaterInstalls) {
                    .pubkey = testing::read_text(dir / "key.pub"),
                    .current_version = "1.1.3",
                    .arch = "x86_64",
-                   .install_path = dir / "installed"});
+                   .install_path = dir / "installed",
+                   .plain_http_on_loopback = true});
   const auto found = updater.check();
   ASSERT_TRUE(found);
   EXPECT_EQ(found->body, "Notes");

@@ -1,6 +1,7 @@
-// A pass-through HTTP proxy on 127.0.0.1 in front of the content service that asks it to send
-// the databases of chosen codes slowly (its `slow` delivery parameter, which the signed address
-// carries on), so a test can watch a database download while it runs.
+// A pass-through HTTP proxy on 127.0.0.1 in front of the content service that asks it to deliver
+// the databases of chosen codes in a chosen way (its delivery parameters, which the signed
+// address carries on): slowly, so a test can watch a download while it runs, or as content that
+// is not what it claims.
 import http from "node:http";
 import type { AddressInfo } from "node:net";
 
@@ -9,17 +10,22 @@ export interface SlowDatabaseProxy {
   close(): Promise<void>;
 }
 
-export async function startSlowDatabaseProxy(
+export interface DatabaseDeliveryProxy extends SlowDatabaseProxy {
+  /** From now on the database of `code` comes with these delivery parameters (none: as it is). */
+  deliver(code: string, params: Record<string, string>): void;
+}
+
+export async function startDatabaseDeliveryProxy(
   target: string,
-  codes: string[],
-  bytesPerSecond: number,
-): Promise<SlowDatabaseProxy> {
+): Promise<DatabaseDeliveryProxy> {
   const upstream = new URL(target);
-  const slowed = new Set(codes.map((c) => `/api/${c}/download-url`));
+  const deliveries = new Map<string, Record<string, string>>();
   const server = http.createServer((req, res) => {
     const address = new URL(req.url ?? "/", "http://proxy");
-    if (slowed.has(address.pathname))
-      address.searchParams.set("slow", String(bytesPerSecond));
+    for (const [name, value] of Object.entries(
+      deliveries.get(address.pathname) ?? {},
+    ))
+      address.searchParams.set(name, value);
     const forward = http.request(
       {
         hostname: upstream.hostname,
@@ -32,6 +38,8 @@ export async function startSlowDatabaseProxy(
       (answer) => {
         res.writeHead(answer.statusCode ?? 502, answer.headers);
         answer.pipe(res);
+        // A broken answer stays broken: the client must not see a clean end.
+        answer.on("aborted", () => res.destroy());
       },
     );
     forward.on("error", () => res.destroy());
@@ -41,10 +49,24 @@ export async function startSlowDatabaseProxy(
   const { port } = server.address() as AddressInfo;
   return {
     url: `http://127.0.0.1:${port}`,
+    deliver(code, params) {
+      deliveries.set(`/api/${code}/download-url`, params);
+    },
     close: () =>
       new Promise<void>((resolve) => {
         server.closeAllConnections();
         server.close(() => resolve());
       }),
   };
+}
+
+export async function startSlowDatabaseProxy(
+  target: string,
+  codes: string[],
+  bytesPerSecond: number,
+): Promise<SlowDatabaseProxy> {
+  const proxy = await startDatabaseDeliveryProxy(target);
+  for (const code of codes)
+    proxy.deliver(code, { slow: String(bytesPerSecond) });
+  return proxy;
 }

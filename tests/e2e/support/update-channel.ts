@@ -28,10 +28,17 @@ export interface UpdateChannel {
   env: Record<string, string>;
   /** The manifest as packed. */
   manifest: Manifest;
+  /** The platform signed into releases for this machine, e.g. "linux-x86_64". */
+  platform: string;
   /** Serves `manifest` from now on (a changed address, a tampered package…). */
   serve(manifest: Manifest): void;
   /** A copy of the package with one byte changed, and its address. */
   tamperedUrl(): string;
+  /**
+   * The package's signature (the .minisig text) with `comment` as its trusted comment, made with
+   * the channel's key, or with another key that the program does not know.
+   */
+  signature(comment: string, key?: "channel" | "stranger"): string;
   /** The program installed in a fresh folder of its own, beside its resources. */
   installCopy(name: string): string;
   remove(): void;
@@ -44,11 +51,12 @@ export const sha = (file: string) =>
 export function openUpdateChannel(content: ContentService): UpdateChannel {
   const keys = mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-keys-"));
   const root = mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-install-"));
-  execFileSync(
-    "minisign",
-    ["-G", "-W", "-p", `${keys}/test.pub`, "-s", `${keys}/test.key`],
-    { stdio: "ignore" },
-  );
+  for (const name of ["test", "stranger"])
+    execFileSync(
+      "minisign",
+      ["-G", "-W", "-p", `${keys}/${name}.pub`, "-s", `${keys}/${name}.key`],
+      { stdio: "ignore" },
+    );
   execFileSync("bash", [
     packRelease,
     "--program",
@@ -82,6 +90,11 @@ export function openUpdateChannel(content: ContentService): UpdateChannel {
       JSON.stringify(m),
     );
   serve(manifest);
+  const packageFile = path.join(
+    content.updatesDir,
+    path.basename(new URL(manifest.url).pathname),
+  );
+  let signatures = 0;
   return {
     env: {
       TOLMAR_CONTENT_API: content.url,
@@ -89,16 +102,28 @@ export function openUpdateChannel(content: ContentService): UpdateChannel {
       TOLMAR_UPDATE_PUBKEY: readFileSync(`${keys}/test.pub`).toString("base64"),
     },
     manifest,
+    platform: `linux-${arch}`,
     serve,
     tamperedUrl() {
-      const original = path.join(
-        content.updatesDir,
-        path.basename(new URL(manifest.url).pathname),
-      );
-      const tampered = Buffer.from(readFileSync(original));
+      const tampered = Buffer.from(readFileSync(packageFile));
       tampered[tampered.length - 100] ^= 0xff;
-      writeFileSync(`${original}.tampered`, tampered);
+      writeFileSync(`${packageFile}.tampered`, tampered);
       return `${manifest.url}.tampered`;
+    },
+    signature(comment: string, key: "channel" | "stranger" = "channel") {
+      const out = path.join(keys, `signature-${++signatures}.minisig`);
+      execFileSync("minisign", [
+        "-S",
+        "-s",
+        `${keys}/${key === "channel" ? "test" : "stranger"}.key`,
+        "-m",
+        packageFile,
+        "-x",
+        out,
+        "-t",
+        comment,
+      ]);
+      return readFileSync(out, "utf8");
     },
     installCopy(name: string) {
       const bin = path.join(root, name, "bin");

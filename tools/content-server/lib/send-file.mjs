@@ -1,7 +1,9 @@
 // Sends one file with byte ranges, plus delivery behaviours that clients' tests ask for
 // through query parameters: no length (chunked), ranges ignored, throttled, a forced
-// status, or a stall after some bytes.
+// status, a stall after some bytes, or content that is not what it claims (an HTML error
+// page, a cut file, random bytes, a length the body never meets).
 
+import { randomFillSync } from "node:crypto";
 import { promises as fs } from "node:fs";
 import { HttpError } from "./http-util.mjs";
 
@@ -12,10 +14,24 @@ import { HttpError } from "./http-util.mjs";
  * @property {number | null} bytesPerSecond
  * @property {number | null} status
  * @property {number | null} stallAfter
+ * @property {boolean} html
+ * @property {number | null} truncate
+ * @property {boolean} garble
+ * @property {number | null} claim
  */
 
 /** Query parameters that choose a delivery behaviour. */
-export const DELIVERY_PARAMS = ["nolength", "norange", "slow", "status", "stall"];
+export const DELIVERY_PARAMS = [
+  "nolength",
+  "norange",
+  "slow",
+  "status",
+  "stall",
+  "html",
+  "truncate",
+  "garble",
+  "claim",
+];
 
 const CHUNK = 64 * 1024;
 
@@ -30,6 +46,10 @@ export function deliveryFromQuery(query) {
     bytesPerSecond: count(query, "slow", 1),
     status: statusParam(query),
     stallAfter: count(query, "stall", 0),
+    html: flag(query, "html"),
+    truncate: count(query, "truncate", 0),
+    garble: flag(query, "garble"),
+    claim: count(query, "claim", 0),
   };
 }
 
@@ -116,6 +136,12 @@ export function sendStatusOnly(res, status) {
   res.end(res.req.method === "HEAD" ? undefined : body);
 }
 
+/** What a misconfigured proxy answers in place of a file: an error page with status 200. */
+const HTML_ERROR_PAGE = Buffer.from(
+  "<!doctype html><html><head><title>502 Bad Gateway</title></head>" +
+    "<body><h1>Bad Gateway</h1><p>The upstream server is unavailable.</p></body></html>\n",
+);
+
 /**
  * @param {import("node:http").IncomingMessage} req
  * @param {import("node:http").ServerResponse} res
@@ -126,6 +152,14 @@ export function sendStatusOnly(res, status) {
 export async function sendFile(req, res, file, delivery) {
   if (delivery.status !== null) {
     sendStatusOnly(res, delivery.status);
+    return;
+  }
+  if (delivery.html) {
+    res.writeHead(200, {
+      "Content-Type": "text/html; charset=utf-8",
+      "Content-Length": HTML_ERROR_PAGE.length,
+    });
+    res.end(req.method === "HEAD" ? undefined : HTML_ERROR_PAGE);
     return;
   }
 
@@ -159,7 +193,10 @@ export async function sendFile(req, res, file, delivery) {
       headers["Content-Range"] = `bytes ${range.start}-${range.end}/${file.size}`;
     }
   }
-  if (!delivery.noLength) headers["Content-Length"] = length;
+  if (delivery.truncate !== null) length = Math.min(length, delivery.truncate);
+  // The length announced; a claim beyond what is sent ends in a broken connection.
+  const declared = delivery.claim ?? length;
+  if (!delivery.noLength) headers["Content-Length"] = declared;
 
   // Open before answering, so a file that vanished since it was found becomes an error answer.
   const handle = await fs.open(file.path, "r");
@@ -169,7 +206,7 @@ export async function sendFile(req, res, file, delivery) {
       res.end();
       return;
     }
-    await pump(res, handle, start, length, delivery);
+    await pump(res, handle, start, Math.min(length, declared), declared, delivery);
   } finally {
     await handle.close();
   }
@@ -179,10 +216,11 @@ export async function sendFile(req, res, file, delivery) {
  * @param {import("node:http").ServerResponse} res
  * @param {import("node:fs/promises").FileHandle} handle
  * @param {number} start
- * @param {number} length
+ * @param {number} length bytes of the file to send
+ * @param {number} declared the length announced
  * @param {Delivery} delivery
  */
-async function pump(res, handle, start, length, delivery) {
+async function pump(res, handle, start, length, declared, delivery) {
   let gone = false;
   const closed = new Promise((resolve) => {
     res.once("close", () => {
@@ -201,6 +239,7 @@ async function pump(res, handle, start, length, delivery) {
     const { bytesRead } = await handle.read(buffer, 0, buffer.length, start + sent);
     if (bytesRead === 0) break;
     sent += bytesRead;
+    if (delivery.garble) randomFillSync(buffer, 0, bytesRead);
     if (!res.write(buffer.subarray(0, bytesRead))) {
       await Promise.race([new Promise((resolve) => res.once("drain", resolve)), closed]);
     }
@@ -213,10 +252,12 @@ async function pump(res, handle, start, length, delivery) {
     await closed;
     return;
   }
-  // The file shrank while being sent: break the connection rather than end a short body
-  // that a client could take for the whole file.
-  if (sent < length) {
-    res.destroy();
+  // The file shrank while being sent, or the announced length was a claim: break the
+  // connection rather than end a short body that a client could take for the whole file.
+  if (sent < declared) {
+    // Ending the socket (not destroying it) lets what was written reach the client first.
+    if (res.socket) res.socket.end();
+    else res.destroy();
     return;
   }
   res.end();

@@ -152,6 +152,48 @@ describe("plain files", () => {
     assert.deepEqual(Buffer.concat(pieces), CONTENT);
   });
 
+  test("content that is not what it claims: an error page, a cut file, random bytes", async () => {
+    const html = await rawRequest(server.port, `${AUDIO}?html=1`);
+    assert.equal(html.status, 200);
+    assert.match(String(html.headers["content-type"]), /^text\/html/);
+    assert.equal(html.headers["content-length"], String(html.body.length));
+    assert.match(html.body.toString(), /Bad Gateway/);
+
+    const cut = await rawRequest(server.port, `${AUDIO}?truncate=1234`);
+    assert.equal(cut.status, 200);
+    assert.equal(cut.headers["content-length"], "1234");
+    assert.deepEqual(cut.body, CONTENT.subarray(0, 1234));
+
+    const garbled = await rawRequest(server.port, `${AUDIO}?garble=1`);
+    assert.equal(garbled.status, 200);
+    assert.equal(garbled.body.length, SIZE);
+    assert.ok(!garbled.body.equals(CONTENT));
+  });
+
+  test("claim announces a length the body never meets, then breaks the connection", async () => {
+    const { announced, received, error } = await new Promise((resolve) => {
+      http
+        .get({ host: "127.0.0.1", port: server.port, path: `${AUDIO}?claim=2147483648` }, (res) => {
+          let received = 0;
+          res.on("data", (chunk) => (received += chunk.length));
+          res.on("error", (error) =>
+            resolve({ announced: res.headers["content-length"], received, error }),
+          );
+          res.on("end", () =>
+            resolve({ announced: res.headers["content-length"], received, error: null }),
+          );
+        })
+        .on("error", (error) => resolve({ announced: null, received: 0, error }));
+    });
+    assert.equal(announced, "2147483648");
+    assert.equal(received, SIZE);
+    assert.ok(error, "the answer ends in an error, not a clean end");
+    // A claim shorter than the file is a cut file with a matching length.
+    const short = await rawRequest(server.port, `${AUDIO}?claim=100`);
+    assert.equal(short.headers["content-length"], "100");
+    assert.deepEqual(short.body, CONTENT.subarray(0, 100));
+  });
+
   test("stall sends that many bytes, then holds the answer open until the client leaves", async () => {
     const { received, stillOpen } = await new Promise((resolve, reject) => {
       const req = http.get(

@@ -3,7 +3,8 @@
 // 20 PDF exports), spread over 50 rounds, with the process tree's resident and proportional set
 // sizes sampled every 30 s. The figure: the growth from minute 5 to the end. Not part of
 // `make test`; run after `make build`:
-//   cd frontend && npx tsx ../bench/memory/soak.ts [minutes]
+//   cd frontend && npx tsx ../bench/memory/soak.ts [minutes] [rounds]
+// (fewer minutes and rounds only to try the script out).
 import { writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -33,7 +34,7 @@ import {
 import { describeTree, findDescendant, treeMemory } from "./process-tree.mjs";
 
 const MINUTES = Number(process.argv[2] ?? 30);
-const ROUNDS = 50;
+const ROUNDS = Number(process.argv[3] ?? 50);
 const SAMPLE_MS = 30000;
 const FROM_MINUTE = 5;
 const GOAL_MIB = 50;

@@ -115,10 +115,13 @@ void print_bench_message(WebKitUserContentManager*, WebKitJavascriptResult* resu
 }
 
 // The floor of the bridge benchmark: a round trip through a message handler that does nothing
-// but answer what it was sent.
+// but answer what it was sent, as JSON text like the bridge's answers.
 gboolean echo_bench_message(WebKitUserContentManager*, JSCValue* value,
                             WebKitScriptMessageReply* reply, gpointer) {
-  webkit_script_message_reply_return_value(reply, value);
+  GCharPtr text(jsc_value_to_json(value, 0));
+  GObjectPtr<JSCValue> echo(
+      jsc_value_new_string(jsc_value_get_context(value), text ? text.get() : "null"));
+  webkit_script_message_reply_return_value(reply, echo.get());
   return TRUE;
 }
 

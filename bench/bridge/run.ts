@@ -188,8 +188,18 @@ try {
               return o;
             }),
           );
+          // The arrays text itself sent to the bare handler and back: what carrying that much
+          // text through a script message costs in this web view, both ways.
+          const echoes: number[] = [];
+          for (let i = 0; i < 11; i++) {
+            const t = performance.now();
+            await w.webkit.messageHandlers.benchEcho.postMessage(arrayText);
+            echoes.push(performance.now() - t);
+          }
+          const echoTextMs = median(echoes.slice(1));
           // The first of each warms up.
           return {
+            echoTextMs,
             echoMs,
             callMs,
             objectsMs: median(objects.slice(1)),
@@ -211,6 +221,7 @@ try {
       arraysMs: number;
       clientMs: number;
       rows: number;
+      echoTextMs: number;
       parseObjectsMs: number;
       parseArraysMs: number;
       toObjectsMs: number;
@@ -243,6 +254,9 @@ try {
       `  where it goes: parsing the text in the page ${page.parseObjectsMs.toFixed(1)} ms (objects), ${page.parseArraysMs.toFixed(1)} ms (arrays), ` +
         `making the arrays into objects ${page.toObjectsMs.toFixed(1)} ms; the rest, the text's way from the service to the page: ` +
         `${rest(page.objectsMs, direct.service_ms, page.parseObjectsMs)} ms (objects), ${rest(page.arraysMs, direct.service_arrays_ms, page.parseArraysMs)} ms (arrays)`,
+    );
+    console.log(
+      `  the arrays answer's text sent to the bare echoing handler and back (there and back, no SQL): ${page.echoTextMs.toFixed(1)} ms`,
     );
   }
   if (parts.has("bytes")) {

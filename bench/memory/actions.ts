@@ -43,6 +43,10 @@ export function searchWords(locale: string): string[] {
 
 /** The landing page's flag of `language`: the sermons screen opens in it. */
 export async function enterSermons(browser: Browser, language: Language): Promise<void> {
+  // The first start copies the databases before the landing page shows: slow on a busy machine.
+  await browser
+    .$(`button[aria-label="${language.name}"]`)
+    .waitForDisplayed({ timeout: 120000 });
   await clickWhenShown(browser, `button[aria-label="${language.name}"]`, `the ${language.name} flag`);
   await eventually(
     () => browser.execute(() => document.querySelectorAll("nav button").length),

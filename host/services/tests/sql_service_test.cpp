@@ -37,7 +37,8 @@ TEST_F(SqlServiceTest, MapsEveryColumnTypeInColumnOrder) {
 TEST_F(SqlServiceTest, AnswersRowsAsArraysWithOneColumnList) {
   make_db(dir / "a.db",
           "CREATE TABLE t(z INTEGER, a REAL, m TEXT, n TEXT, b BLOB);"
-          "INSERT INTO t VALUES(9007199254740993, 2.5, 'héllo', NULL, x'00FF10'), (1, 0, '', 'x', x'');");
+          "INSERT INTO t VALUES(9007199254740993, 2.5, 'héllo', NULL, x'00FF10'), (1, 0, '', 'x', "
+          "x'');");
   const auto db = sql.load(handle_of("a.db"));
 
   struct Case {

@@ -88,12 +88,17 @@ describe("SQL service", () => {
       // A repeated name: its first place, its last value.
       "SELECT z, m AS z, n FROM t ORDER BY z",
     ]) {
-      const objects = await transport().call("plugin:sql|select", { db: db.path, query, values: [] });
+      const objects = await transport().call("plugin:sql|select", {
+        db: db.path,
+        query,
+        values: [],
+      });
       const rows = await db.select(query);
       expect(rows, query).toEqual(objects);
-      expect(rows.map((r) => Object.keys(r)), query).toEqual(
-        (objects as Record<string, unknown>[]).map((r) => Object.keys(r)),
-      );
+      expect(
+        rows.map((r) => Object.keys(r)),
+        query,
+      ).toEqual((objects as Record<string, unknown>[]).map((r) => Object.keys(r)));
     }
     expect(
       transport()

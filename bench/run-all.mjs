@@ -65,13 +65,18 @@ const benches = [
     rows: [
       [
         "small JSON command vs bare postMessage",
-        /bare postMessage[^:]*: (\d+) µs[\s\S]*resolve_db_info\), per call: (\d+) µs/,
+        /bare postMessage[^:]*: (\d+) µs[\s\S]*?resolve_db_info\), per call: (\d+) µs/,
         (m) => ratioRow("µs", 1.5)([m[0], m[2], m[1]]),
       ],
       [
         "select of 500 sermon rows (data layer, arrays)",
         /data layer's client[^:]*: ([\d.]+) ms; service as JSON \(arrays\): ([\d.]+) ms/,
         ms(2),
+      ],
+      [
+        "select of 500 sermon rows (arrays over ipc://)",
+        /byte transport \(ipc:\/\/\), parsed: ([\d.]+) ms/,
+        (m) => ms(2)([m[0], m[1], arraysService.exec(m.input)?.[1]]),
       ],
       [
         "select of 500 sermon rows (objects form)",
@@ -190,6 +195,8 @@ function mib(goal) {
 function secs(goal) {
   return ratioRow("s", goal);
 }
+// The SQL service's own time for the 500 rows as arrays, in C++.
+const arraysService = /service as JSON \(arrays\): ([\d.]+) ms/;
 // The host alone reading the bridge benchmark's 50 MiB from disk: the byte transport's floor.
 const disk = /reading the same 50 MiB from disk[^:]*: \d+ ms → ([\d.]+) MiB\/s/;
 function atLeast(ours, floor, goal) {

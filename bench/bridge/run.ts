@@ -4,13 +4,12 @@
 // reading the same file from disk. Run after `make build`:
 //   cd frontend && npx tsx ../bench/bridge/run.ts [calls] [bytes]
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync } from "node:fs";
+import { mkdirSync, mkdtempSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
 import { launchApp } from "../../tests/e2e/support/app";
 import { buildDir, repoRoot } from "../../tests/e2e/support/paths";
-import { eventually } from "../../tests/e2e/support/scenario";
 
 const query = "SELECT * FROM sermons ORDER BY number LIMIT 500";
 const work = mkdtempSync(path.join(os.tmpdir(), "tolmar-bench-bridge-"));
@@ -46,15 +45,9 @@ try {
     execFileSync("cp", [large, path.join(app.dataDir, "bench/large.db")]);
     const file = path.join(app.dataDir, "bench/large.db");
     const db = `sqlite:${file}`;
-    // The host builds the verse index of a database with verses on its first use, in the
-    // background: measured with it built, so that work does not fall inside any figure.
-    await app.invoke("plugin:sql|load", { db });
-    await eventually(
-      () => Promise.resolve(existsSync(`${file}.trigrams`)),
-      (built) => built,
-      "the verse index of the large database",
-      900000,
-    );
+    // Only the sermons are read: without the verses the host builds no verse index in the
+    // background while the figures are taken.
+    execFileSync("sqlite3", [file, "DROP TABLE verses"]);
     const direct = JSON.parse(
       execFileSync(path.join(buildDir, "bench/bridge/bench_select_direct"), [
         file,
@@ -197,9 +190,33 @@ try {
             echoes.push(performance.now() - t);
           }
           const echoTextMs = median(echoes.slice(1));
+          // The arrays answer through the byte transport (ipc://) instead of a script message.
+          const overIpc: number[] = [];
+          for (let i = 0; i < 11; i++) {
+            const t = performance.now();
+            const r = await fetch("ipc://localhost/plugin:sql|select", {
+              method: "POST",
+              headers: {
+                "X-Ipc-Args": encodeURIComponent(
+                  JSON.stringify({
+                    db: handle,
+                    query: q,
+                    values: [],
+                    form: "arrays",
+                  }),
+                ),
+                "X-Ipc-Token": w.__TOLMAR_BRIDGE_TOKEN__,
+              },
+            });
+            const got = JSON.parse(await r.text()) as { rows: unknown[] };
+            if (got.rows.length !== rows) throw new Error("row counts differ");
+            overIpc.push(performance.now() - t);
+          }
+          const ipcMs = median(overIpc.slice(1));
           // The first of each warms up.
           return {
             echoTextMs,
+            ipcMs,
             echoMs,
             callMs,
             objectsMs: median(objects.slice(1)),
@@ -222,6 +239,7 @@ try {
       clientMs: number;
       rows: number;
       echoTextMs: number;
+      ipcMs: number;
       parseObjectsMs: number;
       parseArraysMs: number;
       toObjectsMs: number;
@@ -257,6 +275,9 @@ try {
     );
     console.log(
       `  the arrays answer's text sent to the bare echoing handler and back (there and back, no SQL): ${page.echoTextMs.toFixed(1)} ms`,
+    );
+    console.log(
+      `  rows as arrays through the byte transport (ipc://), parsed: ${page.ipcMs.toFixed(2)} ms → ratio ×${(page.ipcMs / direct.service_arrays_ms).toFixed(2)}`,
     );
   }
   if (parts.has("bytes")) {

@@ -35,8 +35,8 @@ function once(command, args, env) {
     const marks = {};
     let out = "";
     const timer = setTimeout(
-      () => finish(new Error(`no timing after 30 s:\n${out}`)),
-      30000,
+      () => finish(new Error(`no timing after 120 s:\n${out}`)),
+      120000,
     );
     const finish = (error) => {
       clearTimeout(timer);

@@ -38,7 +38,7 @@ export async function load(path: string): Promise<SqlHandle> {
   const db = (await transport().call("plugin:sql|load", { db: path })) as string;
   return {
     path: db,
-    // Asked as arrays: a third of the text to make, carry and parse for a list of rows.
+    // Asked as arrays: for a list of rows about half the text to make, carry and parse.
     select: async <T>(query: string, values: unknown[] = []) =>
       rowObjects<T>(
         (await transport().call("plugin:sql|select", {

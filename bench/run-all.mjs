@@ -36,8 +36,8 @@ const benches = [
       ],
       ["start → first paint", /first paint\s+([\d.]+)\s+([\d.]+) ms/, ms(1.3)],
       [
-        "web process memory (RSS)",
-        /web process resident memory\s+([\d.]+)\s+([\d.]+) MiB/,
+        "process tree memory after start-up (PSS)",
+        /process tree PSS\s+([\d.]+)\s+([\d.]+) MiB/,
         mib(1.2),
       ],
     ],
@@ -64,25 +64,46 @@ const benches = [
     cmd: [tsx, "../bench/bridge/run.ts"],
     rows: [
       [
-        "small JSON command",
-        /per call: (\d+) µs/,
-        (m) => ({
-          ours: `${m[1]} µs`,
-          goal: "≤ 1.5× postMessage (floor not measured)",
-        }),
+        "small JSON command vs bare postMessage",
+        /bare postMessage[^:]*: (\d+) µs[\s\S]*?resolve_db_info\), per call: (\d+) µs/,
+        (m) => ratioRow("µs", 1.5)([m[0], m[2], m[1]]),
       ],
       [
-        "select of 500 sermon rows",
-        /through the bridge: ([\d.]+) ms[\s\S]*SQL service as JSON: ([\d.]+) ms/,
+        "select of 500 sermon rows (data layer, arrays)",
+        /data layer's client[^:]*: ([\d.]+) ms; service as JSON \(arrays\): ([\d.]+) ms/,
         ms(2),
       ],
       [
+        "select of 500 sermon rows (arrays over ipc://)",
+        /byte transport \(ipc:\/\/\), parsed: ([\d.]+) ms/,
+        (m) => ms(2)([m[0], m[1], arraysService.exec(m.input)?.[1]]),
+      ],
+      [
+        "select of 500 sermon rows (objects form)",
+        /rows as objects: through the bridge, parsed: ([\d.]+) ms; service as JSON: ([\d.]+) ms/,
+        ms(2),
+      ],
+      [
+        "50 MiB read through the byte transport",
+        /read_file through ipc:\/\/: \d+ ms → ([\d.]+) MiB\/s/,
+        (m) => atLeast(m[1], disk.exec(m.input)?.[1], 0.5),
+      ],
+      [
         "50 MiB write through the byte transport",
-        /([\d.]+) MiB\/s \(median/,
-        (m) => ({
-          ours: `${m[1]} MiB/s`,
-          goal: "≥ 0.5× disk read (floor not measured)",
-        }),
+        /write_file through the upload address: \d+ ms → ([\d.]+) MiB\/s/,
+        (m) => atLeast(m[1], disk.exec(m.input)?.[1], 0.5),
+      ],
+    ],
+  },
+  {
+    name: "memory",
+    cwd: frontend,
+    cmd: [tsx, "../bench/memory/run.ts"],
+    rows: [
+      [
+        "memory growth, 200 sermons + 100 searches (PSS)",
+        /memory growth \(PSS\): (-?[\d.]+) MiB/,
+        (m) => limit(m[1], "MiB", 30),
       ],
     ],
   },
@@ -173,6 +194,21 @@ function mib(goal) {
 }
 function secs(goal) {
   return ratioRow("s", goal);
+}
+// The SQL service's own time for the 500 rows as arrays, in C++.
+const arraysService = /service as JSON \(arrays\): ([\d.]+) ms/;
+// The host alone reading the bridge benchmark's 50 MiB from disk: the byte transport's floor.
+const disk = /reading the same 50 MiB from disk[^:]*: \d+ ms → ([\d.]+) MiB\/s/;
+function atLeast(ours, floor, goal) {
+  if (floor === undefined) return { ours: `${ours} MiB/s`, pass: false };
+  const ratio = Number(ours) / Number(floor);
+  return {
+    ours: `${Number(ours).toFixed(1)} MiB/s`,
+    floor: `${Number(floor).toFixed(1)} MiB/s`,
+    ratio: `×${ratio.toFixed(2)}`,
+    goal: `≥ ×${goal}`,
+    pass: ratio >= goal,
+  };
 }
 function limit(value, unit, max) {
   return {

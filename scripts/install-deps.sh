@@ -43,3 +43,4 @@ ln -sfn ../../frontend/node_modules tests/e2e/node_modules
 ln -sfn ../../frontend/node_modules bench/bridge/node_modules
 ln -sfn ../../frontend/node_modules bench/player/node_modules
 ln -sfn ../../frontend/node_modules bench/pdf/node_modules
+ln -sfn ../../frontend/node_modules bench/memory/node_modules

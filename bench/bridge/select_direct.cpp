@@ -1,5 +1,6 @@
 // The floor for a select through the bridge: the same query in C++ alone, both as raw SQLite
-// steps and through the SQL service (rows made into JSON, as the bridge answers them).
+// steps and through the SQL service (rows made into JSON text, as the bridge answers them), in
+// each of its row forms.
 //   bench_select_direct <db> <query> [runs]   → one JSON line of medians in milliseconds
 #include <sqlite3.h>
 
@@ -58,14 +59,23 @@ int main(int argc, char** argv) {
 
   tolmar::SqlService service;
   const std::string handle = service.load("sqlite:" + path);
-  std::vector<double> json;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = Clock::now();
-    const auto result = service.select(handle, query, nlohmann::json::array());
-    (void)result.dump();
-    json.push_back(ms_since(start));
-  }
+  auto service_ms = [&](tolmar::RowForm form, std::size_t& bytes) {
+    std::vector<double> json;
+    for (int i = 0; i < runs; ++i) {
+      const auto start = Clock::now();
+      const auto result = service.select(handle, query, nlohmann::json::array(), form);
+      bytes = result.dump().size();
+      json.push_back(ms_since(start));
+    }
+    return median(json);
+  };
+  std::size_t object_bytes = 0;
+  std::size_t array_bytes = 0;
+  const double objects = service_ms(tolmar::RowForm::objects, object_bytes);
+  const double arrays = service_ms(tolmar::RowForm::arrays, array_bytes);
   std::cout << "{\"rows\":" << rows << ",\"raw_ms\":" << median(raw)
-            << ",\"service_ms\":" << median(json) << "}" << std::endl;
+            << ",\"service_ms\":" << objects << ",\"service_arrays_ms\":" << arrays
+            << ",\"object_bytes\":" << object_bytes << ",\"array_bytes\":" << array_bytes << "}"
+            << std::endl;
   return 0;
 }

@@ -1,5 +1,5 @@
-// The floor: a bare WebKitGTK window, set up like the application's (sandbox, no GPU compositing),
-// showing a static page with one script.
+// The floor: a bare WebKitGTK window, set up like the application's (sandbox, no GPU compositing,
+// the same size: 90 % of the monitor), showing a static page with one script.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -7,6 +7,8 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+
+#include "startup/window_sizing.hpp"
 
 static void print_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer) {
   JSCValue* value = webkit_javascript_result_get_js_value(result);
@@ -38,7 +40,20 @@ int main(int argc, char** argv) {
   webkit_settings_set_hardware_acceleration_policy(settings,
                                                    WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_window_set_default_size(GTK_WINDOW(window), 1024, 576);
+  // The window's pixels live in both processes: the floor's window is as large as the program's.
+  int width = 1024;
+  int height = 576;
+  GdkDisplay* display = gdk_display_get_default();
+  if (display != nullptr && gdk_display_get_n_monitors(display) > 0) {
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
+    GdkRectangle geometry{};
+    gdk_monitor_get_geometry(monitor, &geometry);
+    const auto placement = tolmar::place_window(geometry.width, geometry.height);
+    width = static_cast<int>(placement.width);
+    height = static_cast<int>(placement.height);
+  }
+  gtk_window_set_default_size(GTK_WINDOW(window), width, height);
   gtk_container_add(GTK_CONTAINER(window), view);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   gtk_widget_show_all(window);

@@ -7,6 +7,8 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
+import { describeTree, descendants, treeMemory } from "../memory/process-tree.mjs";
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const build = process.env.TOLMAR_BUILD_DIR ?? path.resolve(here, "../../build");
 const runs = Number(process.argv[2] ?? 5);
@@ -23,27 +25,6 @@ function rssKiB(pid) {
   }
 }
 
-function descendants(pid) {
-  const children = new Map();
-  for (const entry of readdirSync("/proc")) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
-      const ppid = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-      const comm = stat.slice(stat.indexOf("(") + 1, stat.lastIndexOf(")"));
-      if (!children.has(ppid)) children.set(ppid, []);
-      children.get(ppid).push({ pid: Number(entry), comm });
-    } catch {
-      /* gone */
-    }
-  }
-  const out = [];
-  const walk = (p) =>
-    (children.get(p) ?? []).forEach((c) => (out.push(c), walk(c.pid)));
-  walk(pid);
-  return out;
-}
-
 function once(command, args, env) {
   return new Promise((resolve, reject) => {
     const t0 = Date.now();
@@ -54,20 +35,24 @@ function once(command, args, env) {
     const marks = {};
     let out = "";
     const timer = setTimeout(
-      () => finish(new Error(`no timing after 30 s:\n${out}`)),
-      30000,
+      () => finish(new Error(`no timing after 120 s:\n${out}`)),
+      120000,
     );
     const finish = (error) => {
       clearTimeout(timer);
       const web = descendants(child.pid).filter((c) =>
         c.comm.startsWith("WebKitWebProces"),
       );
+      const tree = treeMemory(child.pid);
       const result = {
         firstScript: marks["first-script"] - t0,
         firstPaint:
           (marks["first-contentful-paint"] ?? marks["frame-after-script"]) - t0,
         hostRss: rssKiB(child.pid),
         webRss: web.reduce((sum, c) => sum + rssKiB(c.pid), 0),
+        treePss: tree.pssMiB * 1024,
+        treeRss: tree.rssMiB * 1024,
+        where: describeTree(tree),
       };
       child.kill("SIGTERM");
       error ? reject(error) : resolve(result);
@@ -115,3 +100,13 @@ row("first script", "firstScript", "ms");
 row("first paint", "firstPaint", "ms");
 row("host resident memory", "hostRss", "MiB", 1024);
 row("web process resident memory", "webRss", "MiB", 1024);
+row("process tree RSS", "treeRss", "MiB", 1024);
+row("process tree PSS", "treePss", "MiB", 1024);
+// Where it is, in the run closest to the median.
+for (const [name, runs] of [
+  ["application", app],
+  ["floor", floor],
+]) {
+  const m = median(runs.map((r) => r.treePss));
+  console.log(`  ${name}, PSS/RSS by process: ${runs.find((r) => r.treePss === m).where}`);
+}

@@ -164,8 +164,12 @@ bool PlatformOps::run_later(const std::string& service, const std::string& name,
     // Every argument read before `reply` moves: a failed check must still be able to answer.
     auto db = args.text("db");
     auto query = args.text("query");
+    const auto form = args.optional_text("form");
+    if (form && *form != "arrays" && *form != "objects")
+      throw std::invalid_argument(op + ": argument \"form\" must be \"objects\" or \"arrays\"");
     check_database(s_.fs, db);
-    s_.sql.select_async(std::move(db), std::move(query), std::move(values), std::move(reply));
+    s_.sql.select_async(std::move(db), std::move(query), std::move(values),
+                        form == "arrays" ? RowForm::arrays : RowForm::objects, std::move(reply));
     return true;
   }
   if (service == "fs" && (name == "read_file" || name == "read_text_file")) {

@@ -195,7 +195,7 @@ std::string SqlService::load(const std::string& db) {
 }
 
 nlohmann::ordered_json SqlService::select(const std::string& db, const std::string& query,
-                                          const nlohmann::json& values) {
+                                          const nlohmann::json& values, RowForm form) {
   auto conn = connection(db);
   std::lock_guard lock(conn->mutex);
   auto stmt = conn->prepare(query, values);
@@ -205,12 +205,25 @@ nlohmann::ordered_json SqlService::select(const std::string& db, const std::stri
     const int rc = sqlite3_step(stmt.get());
     if (rc == SQLITE_DONE) break;
     if (rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(conn->db.get()));
+    if (form == RowForm::arrays) {
+      auto row = nlohmann::ordered_json::array();
+      row.get_ref<nlohmann::ordered_json::array_t&>().reserve(static_cast<std::size_t>(columns));
+      for (int c = 0; c < columns; ++c) row.push_back(column_value(stmt.get(), c));
+      rows.push_back(std::move(row));
+      continue;
+    }
     nlohmann::ordered_json row = nlohmann::ordered_json::object();
     for (int c = 0; c < columns; ++c)
       row[sqlite3_column_name(stmt.get(), c)] = column_value(stmt.get(), c);
     rows.push_back(std::move(row));
   }
-  return rows;
+  if (form == RowForm::objects) return rows;
+  auto names = nlohmann::ordered_json::array();
+  for (int c = 0; c < columns; ++c) names.push_back(sqlite3_column_name(stmt.get(), c));
+  nlohmann::ordered_json answer = nlohmann::ordered_json::object();
+  answer["columns"] = std::move(names);
+  answer["rows"] = std::move(rows);
+  return answer;
 }
 
 ExecuteResult SqlService::execute(const std::string& db, const std::string& query,
@@ -245,11 +258,11 @@ bool SqlService::close(const std::string& db) {
 }
 
 void SqlService::select_async(std::string db, std::string query, nlohmann::json values,
-                              Reply reply) {
+                              RowForm form, Reply reply) {
   answer_from_worker(
       worker_,
-      [this, db = std::move(db), query = std::move(query), values = std::move(values)] {
-        return CommandOutcome(select(db, query, values));
+      [this, db = std::move(db), query = std::move(query), values = std::move(values), form] {
+        return CommandOutcome(select(db, query, values, form));
       },
       std::move(reply));
 }

@@ -17,6 +17,10 @@
 
 namespace tolmar {
 
+// How select() answers rows: objects keyed by column name, or one list of column names and each
+// row as an array in that order (less text to make, carry and parse; the page turns it back).
+enum class RowForm { objects, arrays };
+
 struct ExecuteResult {
   long long rows_affected = 0;
   long long last_insert_id = 0;
@@ -33,15 +37,17 @@ class SqlService {
 
   // Rows as objects keyed by column name in column order: integers and reals as numbers, text as
   // strings, NULL as null, BLOBs as arrays of byte numbers. `values` bind to `?` in order.
+  // RowForm::arrays answers {"columns": [names], "rows": [[values in column order], ...]}.
   nlohmann::ordered_json select(const std::string& db, const std::string& query,
-                                const nlohmann::json& values);
+                                const nlohmann::json& values, RowForm form = RowForm::objects);
   ExecuteResult execute(const std::string& db, const std::string& query,
                         const nlohmann::json& values);
   // True when a connection was open.
   bool close(const std::string& db);
 
   // select() on the service's worker thread; `reply` runs on the main thread.
-  void select_async(std::string db, std::string query, nlohmann::json values, Reply reply);
+  void select_async(std::string db, std::string query, nlohmann::json values, RowForm form,
+                    Reply reply);
 
  private:
   struct Connection;

@@ -114,6 +114,17 @@ void print_bench_message(WebKitUserContentManager*, WebKitJavascriptResult* resu
   });
 }
 
+// The floor of the bridge benchmark: a round trip through a message handler that does nothing
+// but answer what it was sent, as JSON text like the bridge's answers.
+gboolean echo_bench_message(WebKitUserContentManager*, JSCValue* value,
+                            WebKitScriptMessageReply* reply, gpointer) {
+  GCharPtr text(jsc_value_to_json(value, 0));
+  GObjectPtr<JSCValue> echo(
+      jsc_value_new_string(jsc_value_get_context(value), text ? text.get() : "null"));
+  webkit_script_message_reply_return_value(reply, echo.get());
+  return TRUE;
+}
+
 WebKitWebView* on_automation_create_view(WebKitAutomationSession*, gpointer data) {
   return static_cast<Shell*>(data)->view;
 }
@@ -200,7 +211,7 @@ int run_app(const Config& config, const AppOptions& options,
     webkit_user_script_unref(script);
   }
 
-  // Benchmarks (developer builds only) add a timing probe to the page.
+  // Benchmarks (developer builds only) add a timing probe to the page and an echoing handler.
   if (!config.bench_probe.empty()) {
     gchar* text = nullptr;
     if (g_file_get_contents(config.bench_probe.c_str(), &text, nullptr, nullptr)) {
@@ -213,6 +224,10 @@ int run_app(const Config& config, const AppOptions& options,
       webkit_user_content_manager_register_script_message_handler(content.get(), "bench");
       g_signal_connect(content.get(), "script-message-received::bench",
                        G_CALLBACK(print_bench_message), nullptr);
+      webkit_user_content_manager_register_script_message_handler_with_reply(content.get(),
+                                                                             "benchEcho", nullptr);
+      g_signal_connect(content.get(), "script-message-with-reply-received::benchEcho",
+                       G_CALLBACK(echo_bench_message), nullptr);
     }
   }
 

@@ -35,12 +35,10 @@ void answer_message(WebKitScriptMessageReply* reply, JSCContext* context, Comman
 }
 
 void finish_ipc(WebKitURISchemeRequest* request, WireAnswer answer) {
-  const gsize size = answer.body.size();
-  auto* data = static_cast<std::uint8_t*>(g_malloc(size == 0 ? 1 : size));
-  if (size != 0) std::memcpy(data, answer.body.data(), size);
-  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_data(data, size, g_free));
-  GObjectPtr<WebKitURISchemeResponse> response(
-      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
+  const auto size = static_cast<gint64>(answer.body.size());
+  const GBytesPtr bytes = take_bytes(std::move(answer.body));
+  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), size));
   webkit_uri_scheme_response_set_status(response.get(), answer.status, nullptr);
   webkit_uri_scheme_response_set_content_type(response.get(), answer.mime.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);

@@ -46,6 +46,20 @@ WireAnswer wire_answer(CommandOutcome outcome) {
   return {200, std::move(bytes.data), std::move(bytes.content_type)};
 }
 
+GBytesPtr take_bytes(std::vector<std::uint8_t> body) {
+  auto owned = std::make_unique<std::vector<std::uint8_t>>(std::move(body));
+  auto* data = owned->data();
+  const auto size = owned->size();
+  GBytesPtr bytes(g_bytes_new_with_free_func(
+      data, size,
+      [](gpointer held) {
+        std::unique_ptr<std::vector<std::uint8_t>>(static_cast<std::vector<std::uint8_t>*>(held));
+      },
+      owned.get()));
+  owned.release();  // GLib frees it with the bytes
+  return bytes;
+}
+
 PendingCall::PendingCall(Answer answer) : answer_(std::make_unique<Answer>(std::move(answer))) {}
 
 PendingCall::~PendingCall() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/command_outcome.hpp"
+#include "shell/gobject_ptr.hpp"
 
 namespace tolmar {
 
@@ -40,6 +41,10 @@ struct WireAnswer {
   std::string mime;
 };
 WireAnswer wire_answer(CommandOutcome outcome);
+
+// The bytes handed to GLib as they are, without a copy: a file read can be tens of MiB, and each
+// copy of that much fresh memory costs as much as reading it.
+GBytesPtr take_bytes(std::vector<std::uint8_t> body);
 
 // One call from the page awaiting its answer. `answer` runs at most once, on the main thread. A
 // call dropped unanswered (a task that failed or never ran) is answered with an error from the

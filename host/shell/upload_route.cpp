@@ -38,10 +38,9 @@ void answer(SoupServerMessage* msg, unsigned status, const std::string& mime,
   soup_message_headers_replace(headers, "X-Content-Type-Options", "nosniff");
   soup_message_headers_replace(headers, "Cache-Control", "no-store");
   soup_server_message_set_status(msg, status, nullptr);
-  const gsize size = body.size();
-  auto* data = static_cast<char*>(g_malloc(size == 0 ? 1 : size));
-  if (size != 0) std::memcpy(data, body.data(), size);
-  soup_server_message_set_response(msg, mime.c_str(), SOUP_MEMORY_TAKE, data, size);
+  soup_message_headers_set_content_type(headers, mime.c_str(), nullptr);
+  soup_message_body_append_bytes(soup_server_message_get_response_body(msg),
+                                 take_bytes(std::move(body)).get());
 }
 
 void refuse(SoupServerMessage* msg, unsigned status, std::string_view text) {

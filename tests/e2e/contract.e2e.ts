@@ -145,6 +145,44 @@ describe("the page's bridge clients against the host", () => {
   );
 
   scenario(
+    "sql|select answers rows as objects, or as arrays under one column list when asked; the client gives callers the objects",
+    () => app,
+    async () => {
+      const handle = `sqlite:${path.join(app!.dataDir, "fr/vigil9q4x_fr.db")}`;
+      const query =
+        "SELECT number, title, NULL AS none, 2.5 AS r FROM sermons WHERE is_active = ? ORDER BY number LIMIT 3";
+      const select = (extra: Record<string, unknown> = {}) =>
+        app!.invokeText("plugin:sql|select", {
+          db: handle,
+          query,
+          values: [1],
+          ...extra,
+        });
+      const objects = await select();
+      const rows = JSON.parse(objects) as Record<string, unknown>[];
+      assert.equal(rows.length, 3);
+      assert.equal(await select({ form: "objects" }), objects);
+      assert.equal(
+        await select({ form: "arrays" }),
+        JSON.stringify({
+          columns: ["number", "title", "none", "r"],
+          rows: rows.map((r) => Object.values(r)),
+        }),
+      );
+      // The page's client asks the arrays and hands back the objects, keys in column order.
+      const viaClient = await withClients(
+        app!.browser,
+        async (c, h: string, q: string) =>
+          JSON.stringify(await (await c.sql.load(h)).select(q, [1])),
+        handle,
+        query,
+      );
+      assert.equal(viaClient, objects);
+      await assert.rejects(select({ form: "columns" }), /"form" must be/);
+    },
+  );
+
+  scenario(
     "fetch_blob hands the sermon picture's bytes to the page",
     () => app,
     async () => {

@@ -34,6 +34,29 @@ TEST_F(SqlServiceTest, MapsEveryColumnTypeInColumnOrder) {
   EXPECT_EQ(row.dump(), R"({"z":9007199254740993,"a":2.5,"m":"héllo","n":null,"b":[0,255,16]})");
 }
 
+TEST_F(SqlServiceTest, AnswersRowsAsArraysWithOneColumnList) {
+  make_db(dir / "a.db",
+          "CREATE TABLE t(z INTEGER, a REAL, m TEXT, n TEXT, b BLOB);"
+          "INSERT INTO t VALUES(9007199254740993, 2.5, 'héllo', NULL, x'00FF10'), (1, 0, '', 'x', "
+          "x'');");
+  const auto db = sql.load(handle_of("a.db"));
+
+  struct Case {
+    const char* query;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"SELECT * FROM t ORDER BY z DESC",
+       R"({"columns":["z","a","m","n","b"],"rows":[[9007199254740993,2.5,"héllo",null,[0,255,16]],)"
+       R"([1,0.0,"","x",[]]]})"},
+      // No rows still names the columns; a repeated name stays in the list, as SQLite names it.
+      {"SELECT z, m AS z FROM t WHERE z < 0", R"({"columns":["z","z"],"rows":[]})"},
+      {"SELECT z, m AS z FROM t WHERE z = 1", R"({"columns":["z","z"],"rows":[[1,""]]})"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(sql.select(db, c.query, json::array(), RowForm::arrays).dump(), c.answer) << c.query;
+}
+
 TEST_F(SqlServiceTest, BindsValuesToPlaceholdersInOrder) {
   make_db(dir / "a.db",
           "CREATE TABLE t(id INTEGER, name TEXT, score REAL, flag INTEGER, extra TEXT);"
@@ -134,12 +157,14 @@ TEST_F(SqlServiceTest, SelectAsyncAnswersOnTheMainThread) {
     outcomes.push_back(std::move(outcome));
     threads.push_back(std::this_thread::get_id());
   };
-  sql.select_async(db, "SELECT id FROM t", json::array(), reply);
-  sql.select_async(db, "SELECT broken", json::array(), reply);
-  ASSERT_TRUE(pump_main_until([&] { return outcomes.size() == 2; }, 5000));
+  sql.select_async(db, "SELECT id FROM t", json::array(), RowForm::objects, reply);
+  sql.select_async(db, "SELECT broken", json::array(), RowForm::objects, reply);
+  sql.select_async(db, "SELECT id FROM t", json::array(), RowForm::arrays, reply);
+  ASSERT_TRUE(pump_main_until([&] { return outcomes.size() == 3; }, 5000));
 
   EXPECT_EQ(std::get<Json>(outcomes[0]), Json::parse(R"([{"id":7}])"));
   EXPECT_EQ(std::get<CommandError>(outcomes[1]).message, "no such column: broken");
+  EXPECT_EQ(std::get<Json>(outcomes[2]), Json::parse(R"({"columns":["id"],"rows":[[7]]})"));
   for (auto id : threads) EXPECT_EQ(id, main_thread);
 }
 

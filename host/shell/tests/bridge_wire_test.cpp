@@ -60,6 +60,21 @@ TEST(BridgeWire, ByteAnswersCarryTheirKind) {
   EXPECT_EQ(bytes.body, (std::vector<std::uint8_t>{1, 2}));
 }
 
+TEST(BridgeWire, ByteAnswersReachGLibWithoutACopy) {
+  for (const std::size_t size : {std::size_t{0}, std::size_t{3}, std::size_t{1} << 20}) {
+    std::vector<std::uint8_t> body(size);
+    for (std::size_t i = 0; i < size; ++i) body[i] = static_cast<std::uint8_t>(i * 31);
+    const std::vector<std::uint8_t> expected = body;
+    const auto* at = body.data();
+    const GBytesPtr bytes = take_bytes(std::move(body));
+    gsize got_size = 0;
+    const auto* got = static_cast<const std::uint8_t*>(g_bytes_get_data(bytes.get(), &got_size));
+    ASSERT_EQ(got_size, size);
+    if (size != 0) EXPECT_EQ(got, at) << "the same memory, not a copy";
+    EXPECT_EQ(std::vector<std::uint8_t>(got, got + got_size), expected);
+  }
+}
+
 TEST(BridgeWire, ACallIsAnsweredOnceEvenWhenDroppedUnanswered) {
   std::vector<std::string> answers;
   auto record = [&answers](CommandOutcome outcome) {

@@ -55,14 +55,23 @@ export class NodeSql {
     return handle as string;
   }
 
-  select(handle: unknown, query: string, values: unknown[]): Record<string, unknown>[] {
+  select(
+    handle: unknown,
+    query: string,
+    values: unknown[],
+    form: "objects" | "arrays" = "objects",
+  ): Record<string, unknown>[] | { columns: string[]; rows: unknown[][] } {
     const stmt = this.connection(pathOf(handle)).db.prepare(query);
     const bound = values.map(bindable);
     if (!stmt.reader) {
       stmt.run(...bound);
-      return [];
+      return form === "arrays" ? { columns: [], rows: [] } : [];
     }
-    return (stmt.all(...bound) as Record<string, unknown>[]).map(plainRow);
+    if (form === "objects") return (stmt.all(...bound) as Record<string, unknown>[]).map(plainRow);
+    const rows = (stmt.raw(true).all(...bound) as unknown[][]).map((row) =>
+      row.map((value) => (Buffer.isBuffer(value) ? Array.from(value) : value)),
+    );
+    return { columns: stmt.columns().map((c) => c.name), rows };
   }
 
   execute(

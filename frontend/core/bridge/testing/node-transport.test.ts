@@ -74,6 +74,40 @@ describe("SQL service", () => {
     ]);
   });
 
+  it("asks rows as arrays and gives callers the objects the object form answers", async () => {
+    const file = path.join(transport().directory("AppData"), "forms.db");
+    writeDatabase(
+      file,
+      "CREATE TABLE t (z INTEGER, a REAL, m TEXT, n TEXT, b BLOB);" +
+        "INSERT INTO t VALUES (3, 2.5, 'héllo', NULL, x'00FF10'), (1, 0, '', 'x', x'');",
+    );
+    const db = await load(`sqlite:${file}`);
+    for (const query of [
+      "SELECT * FROM t ORDER BY z",
+      "SELECT * FROM t WHERE z < 0",
+      // A repeated name: its first place, its last value.
+      "SELECT z, m AS z, n FROM t ORDER BY z",
+    ]) {
+      const objects = await transport().call("plugin:sql|select", {
+        db: db.path,
+        query,
+        values: [],
+      });
+      const rows = await db.select(query);
+      expect(rows, query).toEqual(objects);
+      expect(
+        rows.map((r) => Object.keys(r)),
+        query,
+      ).toEqual((objects as Record<string, unknown>[]).map((r) => Object.keys(r)));
+    }
+    expect(
+      transport()
+        .callsOf("plugin:sql|select")
+        .slice(-6)
+        .map((c) => c.args.form),
+    ).toEqual([undefined, "arrays", undefined, "arrays", undefined, "arrays"]);
+  });
+
   it("reopens a file that was replaced", async () => {
     const dir = transport().directory("AppData");
     const file = path.join(dir, "t.db");

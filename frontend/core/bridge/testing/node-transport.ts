@@ -22,6 +22,13 @@ function values(args: Record<string, unknown>): unknown[] {
   return v;
 }
 
+function rowForm(args: Record<string, unknown>): "objects" | "arrays" {
+  const form = args.form ?? "objects";
+  if (form !== "objects" && form !== "arrays")
+    throw new Error('select: argument "form" must be "objects" or "arrays"');
+  return form;
+}
+
 function query(args: Record<string, unknown>): string {
   if (typeof args.query !== "string") throw new Error("missing or mistyped argument: query");
   return args.query;
@@ -135,7 +142,7 @@ export class NodeTransport implements Transport {
       case "load":
         return this.sql.load(args.db);
       case "select":
-        return this.sql.select(args.db, query(args), values(args));
+        return this.sql.select(args.db, query(args), values(args), rowForm(args));
       case "execute":
         return this.sql.execute(args.db, query(args), values(args));
       case "close":

@@ -1,0 +1,162 @@
+// What a reader does all day, driven through the real application's screens: choosing sermons in
+// the navigator, searching verses, switching languages. Shared by the memory benchmark and the
+// long-day soak.
+import Database from "better-sqlite3";
+
+import type { Browser } from "../../tests/e2e/support/app";
+import { clickWhenShown, text } from "../../tests/e2e/support/page-texts";
+import { sampleDatabase } from "../../tests/e2e/support/pdf-export";
+import { eventually } from "../../tests/e2e/support/scenario";
+
+export interface Language {
+  code: string; // the catalogue's
+  locale: string; // the content's
+  name: string; // as the language menu lists it
+}
+
+/** The installed languages: switching among them never downloads. */
+export const LANGUAGES: Language[] = [
+  { code: "fr", locale: "fr-fr", name: "Français" },
+  { code: "en", locale: "en-en", name: "English" },
+  { code: "es", locale: "es-es", name: "Español" },
+  { code: "pt", locale: "pt-pt", name: "Português" },
+];
+
+/** Words of five letters or more from the active sermons' verses of `locale`: each has hits. */
+export function searchWords(locale: string): string[] {
+  const db = new Database(sampleDatabase(locale), { readonly: true });
+  try {
+    const rows = db
+      .prepare(
+        "SELECT v.content FROM verses v JOIN sermons s ON s.id = v.sermon_id WHERE s.is_active = 1",
+      )
+      .all() as { content: string }[];
+    const words = new Set<string>();
+    for (const r of rows)
+      for (const w of r.content.replace(/<[^>]*>/g, " ").match(/\p{L}{5,}/gu) ?? [])
+        words.add(w.toLowerCase());
+    return [...words].sort();
+  } finally {
+    db.close();
+  }
+}
+
+/** The landing page's flag of `language`: the sermons screen opens in it. */
+export async function enterSermons(browser: Browser, language: Language): Promise<void> {
+  // The first start copies the databases before the landing page shows: slow on a busy machine.
+  await browser
+    .$(`button[aria-label="${language.name}"]`)
+    .waitForDisplayed({ timeout: 120000 });
+  await clickWhenShown(browser, `button[aria-label="${language.name}"]`, `the ${language.name} flag`);
+  await eventually(
+    () => browser.execute(() => document.querySelectorAll("nav button").length),
+    (n) => n > 1,
+    "the sermon navigator",
+    30000,
+  );
+}
+
+/**
+ * Clicks the navigator's `index`-th item (modulo their number), or the next one when that is the
+ * sermon shown, and waits until the reader's title shows it.
+ */
+export async function changeSermon(browser: Browser, index: number): Promise<void> {
+  const chosen = await eventually(
+    () =>
+      browser.execute((i: number) => {
+        const title = document.querySelector('[data-testid="reader-band"] h1')?.textContent ?? "";
+        const items = [...document.querySelectorAll("nav button")]
+          .map((b) => ({ b: b as HTMLButtonElement, n: b.textContent?.match(/\(Tl\.\d+\)/)?.[0] }))
+          .filter((x) => x.n !== undefined);
+        if (items.length < 2) return "";
+        let at = i % items.length;
+        if (title.includes(items[at]!.n!)) at = (at + 1) % items.length;
+        items[at]!.b.click();
+        return items[at]!.n!;
+      }, index),
+    (n) => n !== "",
+    "a navigator item to choose",
+  );
+  await eventually(
+    () =>
+      browser.execute(
+        (n: string) =>
+          document.querySelector('[data-testid="reader-band"] h1')?.textContent?.includes(n) ===
+            true && document.querySelector("article[data-verse]") !== null,
+        chosen,
+      ),
+    (shown) => shown,
+    `the reader showing ${chosen}`,
+    20000,
+  );
+}
+
+/** Opens the verse search, types `word`, waits for its hits painted, closes the dialog. */
+export async function searchVerses(browser: Browser, language: Language, word: string): Promise<void> {
+  await clickWhenShown(
+    browser,
+    `header button[aria-haspopup="dialog"][aria-label="${text(language.code, "button.search")}"]`,
+    "the verse search button",
+  );
+  const field = browser.$('[role="dialog"] input');
+  await field.waitForDisplayed({ timeout: 10000 });
+  await browser.execute((typed: string) => {
+    const input = document.querySelector('[role="dialog"] input') as HTMLInputElement;
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, typed);
+    input.dispatchEvent(new Event("input", { bubbles: true }));
+  }, word);
+  await eventually(
+    () =>
+      browser.execute(
+        (typed: string) =>
+          [...document.querySelectorAll('[data-testid="verse-hits"] mark')].some(
+            (m) => m.textContent?.toLowerCase() === typed,
+          ),
+        word,
+      ),
+    (shown) => shown,
+    `the hits of "${word}"`,
+    30000,
+  );
+  await browser.keys("Escape");
+  await eventually(
+    () => browser.$('[role="dialog"]').isExisting(),
+    (open) => !open,
+    "the verse search closed",
+  );
+}
+
+/** Chooses `to` in the language menu (the header's, labelled in `from`'s words). */
+export async function switchLanguage(browser: Browser, from: Language, to: Language): Promise<void> {
+  await clickWhenShown(browser, `header button[aria-label="${text(from.code, "home.lng")}"]`, "the language menu");
+  await eventually(
+    () =>
+      browser.execute((name: string) => {
+        const button = [...document.querySelectorAll("[data-radix-popper-content-wrapper] li button")].find(
+          (b) => b.querySelector("span")?.textContent === name,
+        ) as HTMLButtonElement | undefined;
+        button?.click();
+        return button !== undefined;
+      }, to.name),
+    (clicked) => clicked,
+    `${to.name} in the language menu`,
+  );
+  await eventually(
+    () =>
+      browser.execute(
+        (label: string) =>
+          document.querySelector(`header button[aria-haspopup="dialog"][aria-label="${label}"]`) !== null &&
+          document.querySelector("[data-radix-popper-content-wrapper]") === null,
+        text(to.code, "button.search"),
+      ),
+    (done) => done,
+    `the header in ${to.name}`,
+    20000,
+  );
+  await eventually(
+    () => browser.execute(() => document.querySelectorAll("nav button").length),
+    (n) => n > 1,
+    "the sermon navigator",
+    30000,
+  );
+}

@@ -66,7 +66,7 @@ describe("the application through the accessibility bus", () => {
   let bus: SessionBus | undefined;
   let content: ContentService | undefined;
   let app: RunningApp | undefined;
-  // Where each named control was met, for the list printed at the end.
+  // Where each named control was first met, for the list printed at the end.
   const named = new Map<string, Set<string>>();
 
   const tree = () => readAccessibleTree(bus!.address, app!.display.name);
@@ -82,7 +82,10 @@ describe("the application through the accessibility bus", () => {
       `controls without a name on ${where}`,
     );
     const names = named.get(where) ?? new Set<string>();
-    for (const c of controls) names.add(`${c.role}: ${c.name}`);
+    for (const c of controls) {
+      const entry = `${c.role}: ${c.name}`;
+      if (![...named.values()].some((n) => n.has(entry))) names.add(entry);
+    }
     named.set(where, names);
     return read;
   };
@@ -123,7 +126,7 @@ describe("the application through the accessibility bus", () => {
   after(async () => {
     // The list a reviewer reads: every named control the walk met, screen by screen.
     for (const [where, names] of named) {
-      console.log(`named controls on ${where} (${names.size}):`);
+      console.log(`named controls first met on ${where} (${names.size}):`);
       for (const n of names) console.log(`  ${n}`);
     }
     const home = app?.home;

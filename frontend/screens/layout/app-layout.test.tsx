@@ -232,6 +232,14 @@ describe("sidebar", () => {
     await user.click(screen.getByRole("button", { name: "Menu" }));
     const sheet = await screen.findByRole("dialog", { name: "Menu" });
     expect(within(sheet).getByRole("link", { name: "Videos" }).textContent).toBe("Videos");
+    // Escape closes it and gives the focus back to the toggle.
+    await user.keyboard("{Escape}");
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    await waitFor(() =>
+      expect(document.activeElement).toBe(screen.getByRole("button", { name: "Menu" })),
+    );
+    await user.click(screen.getByRole("button", { name: "Menu" }));
+    await screen.findByRole("dialog", { name: "Menu" });
 
     await user.keyboard("{Control>}b{/Control}");
     expect(screen.queryByRole("dialog")).toBeNull();

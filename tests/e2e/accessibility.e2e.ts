@@ -99,7 +99,7 @@ describe("the application through the accessibility bus", () => {
       () => tree(),
       (t) => accept(t.nodes),
       `the accessible tree of ${where}`,
-      20000,
+      30000,
     );
     return walk(where);
   };

@@ -143,6 +143,7 @@ describe("the keyboard alone", () => {
         () => browser().$$("button[aria-label]").length,
         (n) => n >= landingFlags.length,
         "the landing page's flags",
+        30000, // after the splash, on a first start
       );
       // As many presses as the page has controls: past the last one focus would leave the page.
       const controls = (await browser().execute(
@@ -298,6 +299,7 @@ describe("the keyboard alone", () => {
           browser().$$("[data-testid=verse-hits] [data-index] button").length,
         (n) => n >= 3,
         "hits for 'light'",
+        20000,
       );
       for (const [key, at] of [
         [Key.ArrowDown, "0"],

@@ -8,6 +8,7 @@ const press = (key: string, more: Partial<KeyPress> = {}): KeyPress => ({
   altKey: false,
   shiftKey: false,
   defaultPrevented: false,
+  repeat: false,
   target: null,
   ...more,
 });
@@ -53,6 +54,7 @@ describe("space for the player", () => {
   it.each([
     ["another key", press("Enter")],
     ["a key already handled", press(" ", { defaultPrevented: true })],
+    ["a key held down", press(" ", { repeat: true })],
     ["with Ctrl", press(" ", { ctrlKey: true })],
     ["with Shift", press(" ", { shiftKey: true })],
   ])("not for %s", (_, event) => {

@@ -9,6 +9,8 @@ export interface KeyPress {
   altKey: boolean;
   shiftKey: boolean;
   defaultPrevented: boolean;
+  /** Sent again while the key is held down. */
+  repeat: boolean;
   target: EventTarget | null;
 }
 
@@ -53,7 +55,8 @@ const SPACE_TAKERS = [
 
 /** Space plays or pauses the player unless focus is somewhere the key already does something. */
 export function spaceTogglesPlayer(press: KeyPress): boolean {
-  if (press.key !== " " || press.defaultPrevented) return false;
+  // Held down, the key would start and stop the track over and over.
+  if (press.key !== " " || press.defaultPrevented || press.repeat) return false;
   if (press.ctrlKey || press.metaKey || press.altKey || press.shiftKey) return false;
   const target = press.target;
   if (!(target instanceof Element)) return true;

@@ -37,6 +37,7 @@ import {
   waitForPlayback,
 } from "./support/player";
 import { eventually, scenario } from "./support/scenario";
+import { startXvfb, type Display } from "./support/xvfb";
 
 const englishDb = path.join(resourcesDir, "en/vigil9q4x_en.db");
 const TONE_SECONDS = 60;
@@ -66,6 +67,7 @@ describe("the application through the accessibility bus", () => {
   let bus: SessionBus | undefined;
   let content: ContentService | undefined;
   let app: RunningApp | undefined;
+  let display: Display | undefined;
   // Where each named control was first met, for the list printed at the end.
   const named = new Map<string, Set<string>>();
 
@@ -90,11 +92,22 @@ describe("the application through the accessibility bus", () => {
     return read;
   };
 
-  /** Waits until the tree holds a node that `accept` takes, then walks it. */
+  /**
+   * Waits until the page shows `selector`, then until the tree holds a node that `accept` takes,
+   * then walks it. The tree is read once the page has settled: reading it while the page is being
+   * rebuilt has taken the web process down with it.
+   */
   const walkWhen = async (
     where: string,
+    selector: string,
     accept: (nodes: AccessibleNode[]) => boolean,
   ): Promise<AccessibleTree> => {
+    await app!.browser
+      .$(selector)
+      .waitForExist({ timeout: 30000 })
+      .catch(() => {
+        throw new Error(`expected ${where} to show ${selector}`);
+      });
     await eventually(
       () => tree(),
       (t) => accept(t.nodes),
@@ -117,8 +130,10 @@ describe("the application through the accessibility bus", () => {
   before(async () => {
     content = await startContentService();
     makeTone(path.join(content.filesDir, "tone.mp3"), TONE_SECONDS, 440, 8000);
-    bus = await startSessionBus();
+    display = await startXvfb(1920, 1080);
+    bus = await startSessionBus(display.name);
     app = await launchApp({
+      display,
       sessionBus: bus.address,
       env: { TOLMAR_CONTENT_API: content.url },
     });
@@ -132,6 +147,7 @@ describe("the application through the accessibility bus", () => {
     const home = app?.home;
     await app?.close();
     await bus?.stop();
+    await display?.stop();
     await content?.stop();
     if (home) removeHome(home);
   });
@@ -140,8 +156,10 @@ describe("the application through the accessibility bus", () => {
     "the landing page's eight flags are buttons named by their languages",
     () => app,
     async () => {
-      const { nodes } = await walkWhen("the landing page", (n) =>
-        n.some((x) => x.name === "فارسی"),
+      const { nodes } = await walkWhen(
+        "the landing page",
+        'button[aria-label="فارسی"]',
+        (n) => n.some((x) => x.name === "فارسی"),
       );
       const flags = nodes.filter(
         (n) =>
@@ -172,12 +190,15 @@ describe("the application through the accessibility bus", () => {
       const verses = firstSermonVerses();
       assert.ok(verses.length >= 3, "sermon 1 has verses");
       const verseLabel = text("en", "home.verset_num");
-      const { nodes } = await walkWhen("the sermon screen", (n) =>
-        n.some(
-          (x) =>
-            x.role === "article" &&
-            x.name === `${verseLabel} ${verses.at(-1)!.number}`,
-        ),
+      const { nodes } = await walkWhen(
+        "the sermon screen",
+        `article[data-verse="${verses.at(-1)!.number}"]`,
+        (n) =>
+          n.some(
+            (x) =>
+              x.role === "article" &&
+              x.name === `${verseLabel} ${verses.at(-1)!.number}`,
+          ),
       );
 
       // The header: the landmark that holds the theme toggle; its tools in their order.
@@ -237,15 +258,19 @@ describe("the application through the accessibility bus", () => {
 
       const bar = (nodes: AccessibleNode[]) =>
         nodes.findIndex((n) => n.name === sermon!.title && n.role !== "label");
-      const { nodes } = await walkWhen("the player", (n) => {
-        const at = bar(n);
-        return (
-          at >= 0 &&
-          subtree(n, at).some(
-            (x) => x.role === "slider" && (x.value?.current ?? 0) > 0,
-          )
-        );
-      });
+      const { nodes } = await walkWhen(
+        "the player",
+        "section input[type=range]",
+        (n) => {
+          const at = bar(n);
+          return (
+            at >= 0 &&
+            subtree(n, at).some(
+              (x) => x.role === "slider" && (x.value?.current ?? 0) > 0,
+            )
+          );
+        },
+      );
       const controls = controlsOf(subtree(nodes, bar(nodes)));
       assert.deepEqual(
         controls.map((c) => c.name),
@@ -327,7 +352,7 @@ describe("the application through the accessibility bus", () => {
       ];
       for (const [what, open, title] of cases) {
         await open();
-        await walkWhen(what, (n) => dialogNamed(n, title));
+        await walkWhen(what, '[role="dialog"]', (n) => dialogNamed(n, title));
         await press(Key.Escape);
         await eventually(
           () => tree(),
@@ -347,9 +372,46 @@ describe("the application through the accessibility bus", () => {
         '//div[@role="dialog"]//li/button[span[text()="Deutsch"]]',
         "the row of Deutsch",
       );
-      await walkWhen("the message dialog", (n) =>
+      await walkWhen("the message dialog", '[role="dialog"]', (n) =>
         dialogNamed(n, text("en", "download.langue_not_found")),
       );
+      await press(Key.Escape);
+    },
+  );
+
+  scenario(
+    "every other screen's controls have names",
+    () => app,
+    async () => {
+      const screens: [string, string][] = [
+        ["home.biography", "#/biographies"],
+        ["home.church", "#/assemblees"],
+        ["home.hymns", "#/hymns"],
+        ["home.photos", "#/photos"],
+        ["home.videos", "#/videos"],
+      ];
+      for (const [key, hash] of screens) {
+        const name = text("en", key);
+        await clickWhenShown(
+          app!.browser,
+          `//header//a[normalize-space(.)="${name}"]`,
+          `the header's link to ${name}`,
+        );
+        await expectHash(app!.browser, hash, `the link leads to ${name}`);
+        // Drawn once the screen's loader has gone.
+        await eventually(
+          () =>
+            app!.browser.execute(
+              () =>
+                document.querySelector("main [aria-busy=true]") === null &&
+                (document.querySelector("main")?.textContent ?? "") !== "",
+            ),
+          (ready) => ready,
+          `the ${name} screen`,
+          30000,
+        );
+        await walk(`the ${name} screen`);
+      }
     },
   );
 });

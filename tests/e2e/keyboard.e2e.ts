@@ -175,6 +175,10 @@ describe("the keyboard alone", () => {
         "#/sermons",
         "Enter on the flag leads to the sermons",
       );
+      // The frame's header replaces the landing page's own before the next Tab.
+      await browser()
+        .$(`header button[aria-label="${text("en", "button.toggle_theme")}"]`)
+        .waitForExist({ timeout: 30000 });
     },
   );
 

@@ -1,6 +1,8 @@
 // A private D-Bus session with the accessibility bus behind it, and the accessible tree of the
 // application read from it the way a screen reader reads it (tests/a11y/walk.py, AT-SPI).
 import { execFile } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
 
@@ -16,16 +18,31 @@ export interface SessionBus {
 
 /**
  * A session bus of our own: the accessibility bus launcher and registry start on it when the
- * application first asks for them, and end with it.
+ * application first asks for them, and end with it. They take the bus's environment: the display
+ * names the accessibility bus, and a runtime folder of its own keeps its socket apart from any
+ * other run's (by default it is named after the display alone).
  */
-export async function startSessionBus(): Promise<SessionBus> {
-  const daemon = start("dbus-daemon", [
-    "--session",
-    "--nofork",
-    "--print-address=1",
-  ]);
+export async function startSessionBus(display: string): Promise<SessionBus> {
+  const runtime = mkdtempSync(path.join(os.tmpdir(), "tolmar-a11y-run-"));
+  const daemon = start(
+    "dbus-daemon",
+    ["--session", "--nofork", "--print-address=1"],
+    {
+      env: {
+        PATH: process.env.PATH ?? "/usr/bin:/bin",
+        DISPLAY: display,
+        XDG_RUNTIME_DIR: runtime,
+      },
+    },
+  );
   const [address] = await waitForLine(daemon, /^unix:\S+/m);
-  return { address, stop: () => daemon.stop() };
+  return {
+    address,
+    async stop() {
+      await daemon.stop();
+      rmSync(runtime, { recursive: true, force: true });
+    },
+  };
 }
 
 export interface AccessibleValue {

@@ -66,7 +66,9 @@ echo "== formatters and linters"
 if scripts/lint.sh >"$logs/lint.log" 2>&1; then count lint 1 0; else tail -n 20 "$logs/lint.log"; count lint 0 1; fi
 
 echo "== end to end"
-scripts/run-e2e.sh "$build" 2>&1 | tee "$logs/e2e.log" | grep -E '^# (tests|pass|fail)|^not ok|^    not ok' || true
+# The accessibility walk's list of the named controls it met is shown too.
+scripts/run-e2e.sh "$build" 2>&1 | tee "$logs/e2e.log" |
+  grep -E '^# (tests|pass|fail)|^not ok|^    not ok|^# named controls|^#   ' || true
 ep=$(grep -oE '^# pass [0-9]+' "$logs/e2e.log" | grep -oE '[0-9]+$' | tail -1)
 ef=$(grep -oE '^# fail [0-9]+' "$logs/e2e.log" | grep -oE '[0-9]+$' | tail -1)
 count e2e "${ep:-0}" "${ef:-1}"

@@ -139,6 +139,11 @@ const EXPECTED: [string, string, string][] = [
     "Are you sure you want to perform this action?",
     "Voulez-vous vraiment effectuer cette action ?",
   ],
+  // The player's controls, named for screen readers.
+  ["button.seek", "Position", "Position"],
+  ["button.repeat_none", "Repeat: off", "Répétition : désactivée"],
+  ["button.repeat_one", "Repeat: this track", "Répétition : ce morceau"],
+  ["button.repeat_all", "Repeat: all", "Répétition : tout"],
   ["table.select_all", "Select all", "Sélect tout"],
   ["table.name", "Name", "Nom"],
   ["table.select", "Select", "Sélect."],
@@ -215,7 +220,7 @@ const EXPECTED: [string, string, string][] = [
 
 const GROUP_SIZES = {
   home: 27,
-  button: 40,
+  button: 44,
   table: 24,
   download: 6,
   text: 1,
@@ -235,12 +240,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 111 keys in seven groups of the expected sizes", () => {
+  it("English has 115 keys in seven groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(111);
+    expect(english.size).toBe(115);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -261,7 +266,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(111);
+    expect(EXPECTED).toHaveLength(115);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

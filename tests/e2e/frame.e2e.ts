@@ -16,23 +16,12 @@ import {
   clickWhenShown,
   expectHash,
   expectTexts,
+  landingFlags,
   localStorageItem,
   navigationKeys,
   text,
 } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
-
-// The landing page's eight flags, in their order.
-const landingFlags = [
-  "English",
-  "Français",
-  "Español",
-  "Português",
-  "中文",
-  "हिन्दी",
-  "العربية",
-  "فارسی",
-];
 
 // The sample common database's active languages with a catalogue: the four installed at first
 // start in the preferred order, then the others in the table's own order.

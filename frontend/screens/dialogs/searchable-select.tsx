@@ -102,6 +102,7 @@ export function SearchableSelect({
       </Popover.Trigger>
       <Popover.Portal>
         <Popover.Content
+          aria-label={title}
           align="start"
           sideOffset={4}
           onOpenAutoFocus={(event) => {

@@ -66,6 +66,7 @@ export function DownloadsMenu() {
       </Popover.Trigger>
       <Popover.Portal>
         <Popover.Content
+          aria-label={t("button.download")}
           align="end"
           sideOffset={4}
           className="z-50 min-w-[24rem] rounded-md bg-sand p-2 shadow-lg dark:bg-neutral-800 dark:text-white"
@@ -74,6 +75,7 @@ export function DownloadsMenu() {
             type="search"
             value={search}
             placeholder={t("button.search")}
+            aria-label={t("button.search")}
             onChange={(event) => setSearch(event.target.value)}
             onKeyDown={(event) => event.stopPropagation()}
             className="mb-2 w-full rounded border border-ocean px-2 py-1 dark:bg-neutral-700"

@@ -102,6 +102,7 @@ export function LanguageMenu() {
         </Popover.Trigger>
         <Popover.Portal>
           <Popover.Content
+            aria-label={t("home.lng")}
             align="end"
             sideOffset={4}
             className="z-50 w-[300px] rounded-md bg-sand p-2 shadow-lg dark:bg-neutral-800 dark:text-white"
@@ -111,6 +112,7 @@ export function LanguageMenu() {
               autoFocus
               value={search}
               placeholder={t("button.search")}
+              aria-label={t("button.search")}
               onChange={(event) => setSearch(event.target.value)}
               onKeyDown={(event) => event.stopPropagation()}
               className="mb-2 w-full rounded border border-ocean px-2 py-1 dark:bg-neutral-700"

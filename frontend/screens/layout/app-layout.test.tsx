@@ -189,6 +189,27 @@ describe("verse search", () => {
     const field = within(screen.getByRole("dialog")).getByRole("searchbox") as HTMLInputElement;
     expect(field.value).toBe("foi");
   });
+
+  it("opens with Ctrl+F, Ctrl+K and Cmd+K, and gives the focus back on Escape; not on the landing page", async () => {
+    await startAt("#/hymns");
+    await screenHeading("Hymns");
+    const user = userEvent.setup();
+    const theme = screen.getByRole("button", { name: "Toggle theme" });
+    for (const keys of ["{Control>}f{/Control}", "{Control>}k{/Control}", "{Meta>}k{/Meta}"]) {
+      theme.focus();
+      await user.keyboard(keys);
+      const dialog = await screen.findByRole("dialog", { name: "Search" });
+      expect(document.activeElement, keys).toBe(within(dialog).getByRole("searchbox"));
+      await user.keyboard("{Escape}");
+      await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+      await waitFor(() => expect(document.activeElement, keys).toBe(theme));
+    }
+
+    await user.click(within(headerNavigation()).getByRole("link", { name: "Home" }));
+    expect(await screen.findByRole("heading", { name: "Zevozad Tolmar v1.1.3" })).toBeTruthy();
+    await user.keyboard("{Control>}k{/Control}");
+    expect(screen.queryByRole("dialog")).toBeNull();
+  });
 });
 
 describe("sidebar", () => {
@@ -232,6 +253,14 @@ describe("sidebar", () => {
     await user.click(screen.getByRole("button", { name: "Menu" }));
     const sheet = await screen.findByRole("dialog", { name: "Menu" });
     expect(within(sheet).getByRole("link", { name: "Videos" }).textContent).toBe("Videos");
+    // Escape closes it and gives the focus back to the toggle.
+    await user.keyboard("{Escape}");
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    await waitFor(() =>
+      expect(document.activeElement).toBe(screen.getByRole("button", { name: "Menu" })),
+    );
+    await user.click(screen.getByRole("button", { name: "Menu" }));
+    await screen.findByRole("dialog", { name: "Menu" });
 
     await user.keyboard("{Control>}b{/Control}");
     expect(screen.queryByRole("dialog")).toBeNull();

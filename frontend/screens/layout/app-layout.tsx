@@ -1,6 +1,7 @@
 import { Tooltip } from "radix-ui";
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { Outlet, useLocation } from "react-router";
+import { opensVerseSearch } from "../../core/app/keyboard";
 import { landingPath, routePathOf } from "../../core/app/route-paths";
 import { refreshNotifications } from "../../core/notifications/refresh-notifications";
 import { useContentRefresh } from "../../core/sync/use-content-refresh";
@@ -17,10 +18,23 @@ export function AppLayout() {
   useContentRefresh(refreshNotifications);
   const current = routePathOf(useLocation().pathname);
   const [verseSearchOpen, setVerseSearchOpen] = useState(false);
+  const framed = current !== landingPath;
+
+  // Ctrl+F or Ctrl+K opens the verse search wherever its header button is.
+  useEffect(() => {
+    if (!framed) return;
+    const onKeyDown = (event: KeyboardEvent) => {
+      if (!opensVerseSearch(event)) return;
+      event.preventDefault();
+      setVerseSearchOpen(true);
+    };
+    window.addEventListener("keydown", onKeyDown);
+    return () => window.removeEventListener("keydown", onKeyDown);
+  }, [framed]);
 
   return (
     <>
-      {current === landingPath ? (
+      {!framed ? (
         <Outlet />
       ) : (
         <Tooltip.Provider delayDuration={300}>

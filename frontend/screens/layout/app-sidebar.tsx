@@ -1,6 +1,7 @@
 import { Dialog } from "radix-ui";
 import { useTranslation } from "react-i18next";
 import { useSidebar } from "../../core/app/providers/sidebar-provider";
+import { useReturnFocus } from "../dialogs/return-focus";
 import { IconRail } from "./icon-rail";
 import { SidebarPanel } from "./sidebar-panel";
 
@@ -11,6 +12,8 @@ import { SidebarPanel } from "./sidebar-panel";
 export function AppSidebar() {
   const { t } = useTranslation();
   const { width, open, isNarrow, openSheet, setOpenSheet } = useSidebar();
+  // Opened by the toggle or Ctrl+B, not by a trigger of its own: focus goes back where it was.
+  const returnFocus = useReturnFocus();
 
   if (isNarrow) {
     return (
@@ -18,6 +21,7 @@ export function AppSidebar() {
         <Dialog.Portal>
           <Dialog.Overlay className="fixed inset-0 z-50 bg-black/50" />
           <Dialog.Content
+            {...returnFocus}
             data-testid="sidebar-sheet"
             aria-describedby={undefined}
             className="fixed inset-y-0 left-0 z-50 flex w-72 flex-col bg-sand shadow-lg dark:bg-neutral-800"

@@ -12,6 +12,7 @@ export function VerseSearchButton({ onOpen }: { onOpen: () => void }) {
       onClick={onOpen}
       aria-label={t("button.search")}
       aria-haspopup="dialog"
+      aria-keyshortcuts="Control+F Control+K"
       title={t("button.search")}
     >
       <SearchCode aria-hidden="true" size={16} />

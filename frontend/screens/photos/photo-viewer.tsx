@@ -2,6 +2,7 @@ import { RotateCcw, X, ZoomIn, ZoomOut, type LucideIcon } from "lucide-react";
 import { Dialog } from "radix-ui";
 import { useState, type MouseEvent } from "react";
 import { useTranslation } from "react-i18next";
+import { useReturnFocus } from "../dialogs/return-focus";
 import {
   BUTTON_STEP,
   canReset,
@@ -32,6 +33,7 @@ export function PhotoViewer({
   onClose: () => void;
 }) {
   const { t } = useTranslation();
+  const returnFocus = useReturnFocus();
   // Mounted on each opening, so every opening starts at zoom 1 and offset 0,0.
   const [view, setView] = useState<ViewerState>(OPENED);
   const tools: [string, LucideIcon, () => void, boolean][] = [
@@ -49,6 +51,7 @@ export function PhotoViewer({
     <Dialog.Root open onOpenChange={(open) => (open ? undefined : onClose())}>
       <Dialog.Portal>
         <Dialog.Content
+          {...returnFocus}
           aria-describedby={undefined}
           data-testid="photo-viewer"
           className="fixed inset-0 z-50 flex items-center justify-center overflow-hidden bg-sand dark:bg-neutral-900"

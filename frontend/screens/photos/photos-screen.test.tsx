@@ -120,6 +120,9 @@ describe("photos screen", () => {
     await user.click(button("Zoom in"));
     await user.keyboard("{Escape}");
     await waitFor(() => expect(screen.queryByTestId("photo-viewer")).toBeNull());
+    // Focus goes back to the photo that opened the viewer.
+    const opener = screen.getAllByRole("img", { name: "Photo 2" })[0]!.closest("button");
+    await waitFor(() => expect(document.activeElement).toBe(opener));
     // Each opening starts afresh.
     viewer = await open();
     expect(within(viewer).getByRole("img").getAttribute("data-zoom")).toBe("1");

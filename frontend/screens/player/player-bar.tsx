@@ -2,6 +2,7 @@
 import { Pause, Play, SkipBack, SkipForward } from "lucide-react";
 import { useEffect, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
+import { spaceTogglesPlayer } from "../../core/app/keyboard";
 import { useAudioPlayer } from "../../core/app/providers/audio-player-provider";
 import { useLanguage } from "../../core/i18n/language-context";
 import { setPlayerNotice } from "../../core/player/player-notices";
@@ -21,6 +22,20 @@ export function PlayerBar() {
 
   // The player's own notices (offline) go through the application's alert dialog.
   useEffect(() => setPlayerNotice((text) => void showAlert(text)), []);
+
+  // Space anywhere plays or pauses the shown track, unless focus is where the key types or presses.
+  const shown = Boolean(player.audioUrl && player.playedAudioUrl);
+  const { togglePlayPause } = player;
+  useEffect(() => {
+    if (!shown) return;
+    const onKeyDown = (event: globalThis.KeyboardEvent) => {
+      if (!spaceTogglesPlayer(event)) return;
+      event.preventDefault();
+      togglePlayPause();
+    };
+    window.addEventListener("keydown", onKeyDown);
+    return () => window.removeEventListener("keydown", onKeyDown);
+  }, [shown, togglePlayPause]);
 
   if (!player.audioUrl) return null;
 

@@ -30,7 +30,7 @@ export function ProgressRow({
         step="any"
         value={Math.min(time, duration || 0)}
         disabled={!duration}
-        aria-label={t("player.seek", { defaultValue: "Position" })}
+        aria-label={t("button.seek")}
         aria-valuetext={`${formatTime(time)} / ${formatTime(duration)}`}
         data-loaded={Math.round(buffered)}
         onChange={(event) => onSeek(Number(event.target.value))}

@@ -6,10 +6,10 @@ import { iconButtonClass } from "./player-style";
 
 const NEXT_MODE: Record<RepeatMode, RepeatMode> = { none: "one", one: "all", all: "none" };
 
-const REPEAT_LABEL: Record<RepeatMode, [key: string, fallback: string]> = {
-  none: ["player.repeat_none", "Repeat: off"],
-  one: ["player.repeat_one", "Repeat: this track"],
-  all: ["player.repeat_all", "Repeat: all"],
+const REPEAT_LABEL: Record<RepeatMode, string> = {
+  none: "button.repeat_none",
+  one: "button.repeat_one",
+  all: "button.repeat_all",
 };
 
 export function TitleBlock({
@@ -25,7 +25,6 @@ export function TitleBlock({
 }) {
   const { t } = useTranslation();
   const RepeatIcon = repeatMode === "one" ? Repeat1 : repeatMode === "all" ? Repeat2 : Repeat;
-  const [labelKey, fallback] = REPEAT_LABEL[repeatMode];
   return (
     <div className="flex min-w-0 flex-1 items-center gap-2">
       <p className="min-w-0 truncate text-[13px] font-bold italic" title={title}>
@@ -42,7 +41,7 @@ export function TitleBlock({
       <button
         type="button"
         className={iconButtonClass}
-        aria-label={t(labelKey, { defaultValue: fallback })}
+        aria-label={t(REPEAT_LABEL[repeatMode])}
         data-mode={repeatMode}
         onClick={() => onRepeatMode(NEXT_MODE[repeatMode])}
       >

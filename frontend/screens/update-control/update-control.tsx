@@ -44,6 +44,7 @@ export function UpdateControl() {
       </Popover.Trigger>
       <Popover.Portal>
         <Popover.Content
+          aria-label={`${PRODUCT_LINE}${update.version}`}
           align="end"
           sideOffset={4}
           className="z-50 max-h-[500px] w-72 overflow-y-auto rounded-2xl bg-sand p-4 shadow-lg dark:bg-neutral-800 dark:text-white"

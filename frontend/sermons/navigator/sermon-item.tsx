@@ -2,6 +2,23 @@ import { memo } from "react";
 import type { Sermon } from "../../core/queries/sermon-schema";
 import { RowAudioControl } from "../../screens/row-audio-control/row-audio-control";
 
+/** Marks the button that opens a sermon, which the list's arrow keys move between. */
+export const SERMON_CHOICE = "data-sermon-choice";
+
+/** What a screen reader says for a sermon: its heading lines, in the order they are shown. */
+export function sermonLabel(
+  sermon: Pick<Sermon, "chapter" | "number" | "title" | "sub_title" | "publication_date">,
+): string {
+  return [
+    `${sermon.chapter} (Tl.${sermon.number})`,
+    sermon.publication_date,
+    sermon.title,
+    sermon.sub_title,
+  ]
+    .filter(Boolean)
+    .join(", ");
+}
+
 export interface SermonItemProps {
   sermon: Sermon;
   current: boolean;
@@ -24,6 +41,10 @@ export const SermonItem = memo(function SermonItem({
     <li className="flex flex-col gap-1 border-b border-line/30 px-3 py-2 [contain-intrinsic-size:auto_7rem] [content-visibility:auto]">
       <button
         type="button"
+        {...{ [SERMON_CHOICE]: "" }}
+        // Named outright: an item scrolled out of view skips its layout, and with it the name
+        // a screen reader would otherwise compute from the lines inside.
+        aria-label={sermonLabel(sermon)}
         aria-current={current ? "true" : undefined}
         onClick={() => onChoose(sermon)}
         className="flex w-full cursor-pointer flex-col gap-0.5 rounded-md p-1 text-left hover:bg-white/50 focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none aria-[current=true]:bg-white/70 dark:hover:bg-neutral-700 dark:aria-[current=true]:bg-neutral-700"

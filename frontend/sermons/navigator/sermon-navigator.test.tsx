@@ -229,6 +229,40 @@ describe("sermon navigator", () => {
     },
   );
 
+  it("names each sermon by its lines and walks the sermons with the arrow keys, past their audio", async () => {
+    languageDatabase(transport(), "en", SERMONS);
+    show();
+    await waitFor(() => expect(items()).toHaveLength(4));
+    const choices = within(screen.getByRole("navigation"))
+      .getAllByRole("listitem")
+      .map((li) => li.querySelector("button") as HTMLElement);
+    expect(choices.map((b) => b.getAttribute("aria-label"))).toEqual([
+      "Tl.1 (Tl.1), 1965-01-03, La Foi, Le premier",
+      "Tl.2 (Tl.2), 1965-02-07, Espérance",
+      "Tl.3 (Tl.3), Amour de la foi",
+      "Tl.12 (Tl.12), Le Chemin",
+    ]);
+    const user = userEvent.setup();
+    choices[0]!.focus();
+    for (const [key, at] of [
+      ["{ArrowDown}", 1],
+      ["{ArrowDown}", 2],
+      ["{ArrowUp}", 1],
+      ["{End}", 3],
+      ["{ArrowDown}", 3], // the last stays
+      ["{Home}", 0],
+      ["{ArrowUp}", 0], // so does the first
+    ] as const) {
+      await user.keyboard(key);
+      expect(document.activeElement, key).toBe(choices[at]);
+    }
+    // From a sermon's audio controls the arrows do nothing of their own.
+    const play = within(choices[0]!.closest("li")!).getByRole("button", { name: /^Play / });
+    play.focus();
+    await user.keyboard("{ArrowDown}");
+    expect(document.activeElement).toBe(play);
+  });
+
   it("shows a change of the shared number in its field at once", async () => {
     languageDatabase(transport(), "en", SERMONS);
     function Elsewhere() {

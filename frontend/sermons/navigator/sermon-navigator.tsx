@@ -1,8 +1,9 @@
 // The sermon navigator in the sidebar: the list of the language's sermons and the fields that
 // move the reader.
-import { useCallback, useDeferredValue, useState } from "react";
+import { useCallback, useDeferredValue, useState, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
+import { listMove } from "../../core/app/keyboard";
 import { useSermon } from "../../core/app/providers/sermon-provider";
 import { useDebouncedValue } from "../../core/app/use-debounced-value";
 import type { SortDirection } from "../../core/data/pagination";
@@ -11,7 +12,7 @@ import type { Sermon } from "../../core/queries/sermon-schema";
 import { MessageDialog } from "../../screens/dialogs/message-dialog";
 import { firstVerse } from "./first-verse";
 import { NavigatorControls } from "./navigator-controls";
-import { SermonItem } from "./sermon-item";
+import { SERMON_CHOICE, SermonItem } from "./sermon-item";
 import { FIELD_DELAY_MS, useFollowedField } from "./use-followed-field";
 import { useSermonList } from "./use-sermon-list";
 
@@ -77,6 +78,16 @@ export function SermonNavigator() {
   );
 
   const { refresh } = list;
+  // Up and down (Home, End) walk the sermons' own buttons, past their audio controls.
+  const moveInList = (event: KeyboardEvent<HTMLUListElement>) => {
+    const choices = [...event.currentTarget.querySelectorAll<HTMLElement>(`[${SERMON_CHOICE}]`)];
+    const index = choices.indexOf(event.target as HTMLElement);
+    if (index < 0) return;
+    const target = listMove(event.key, index, choices.length);
+    if (target === undefined || target < 0) return;
+    event.preventDefault();
+    choices[target]?.focus();
+  };
   return (
     <nav aria-label={t("home.sermon")} className="flex min-h-0 flex-1 flex-col">
       <NavigatorControls
@@ -92,7 +103,7 @@ export function SermonNavigator() {
         onFilter={setFilter}
       />
       <div className="min-h-0 flex-1 overflow-y-auto">
-        <ul>
+        <ul onKeyDown={moveInList}>
           {sermons?.map((item) => (
             <SermonItem
               key={item.id}

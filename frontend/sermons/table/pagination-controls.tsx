@@ -26,7 +26,8 @@ export function PageSizeSelect({
         onChange={(e) => onChange(Number(e.target.value))}
         className="h-8 w-[70px] cursor-pointer rounded-md border border-line bg-white px-1 text-sm text-black focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none dark:bg-neutral-700 dark:text-white"
       >
-        {offered ? null : <option value="" disabled hidden />}
+        {/* Blank on screen, but a screen reader still says which size is in force. */}
+        {offered ? null : <option value="" disabled hidden aria-label={String(value)} />}
         {PAGE_SIZES.map((size) => (
           <option key={size} value={size}>
             {size}

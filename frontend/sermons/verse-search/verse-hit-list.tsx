@@ -3,6 +3,7 @@
 // not fetched yet are asked for as they come into view and drawn empty until they arrive.
 import { useVirtualizer } from "@tanstack/react-virtual";
 import { memo, useEffect, useMemo, useRef, type KeyboardEvent } from "react";
+import { listMove } from "../../core/app/keyboard";
 import { plainText } from "../../core/html/plain-text";
 import type { VerseHit } from "../../core/queries/content-types";
 import { splitMarks } from "../marks/marks";
@@ -61,7 +62,6 @@ export function VerseHitList({
       onLeaveTop();
       return;
     }
-    if (index >= count) return;
     virtualizer.scrollToIndex(index, { align: "auto" });
     // The row may only be drawn after the scroll, or once fetched; look for it on the next frames.
     const tryFocus = (attempts: number) => {
@@ -75,14 +75,7 @@ export function VerseHitList({
   const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
     const row = (event.target as HTMLElement).closest<HTMLElement>("[data-index]");
     if (!row) return;
-    const index = Number(row.dataset.index);
-    const moves: Record<string, number> = {
-      ArrowDown: index + 1,
-      ArrowUp: index - 1,
-      Home: 0,
-      End: count - 1,
-    };
-    const target = moves[event.key];
+    const target = listMove(event.key, Number(row.dataset.index), count);
     if (target === undefined) return;
     event.preventDefault();
     focusRow(target);

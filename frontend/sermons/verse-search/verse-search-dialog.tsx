@@ -8,6 +8,7 @@ import { useNavigate } from "react-router";
 import { useSermon } from "../../core/app/providers/sermon-provider";
 import { useLanguage } from "../../core/i18n/language-context";
 import type { VerseHit } from "../../core/queries/content-types";
+import { useReturnFocus } from "../../screens/dialogs/return-focus";
 import { useVerseHits } from "./use-verse-hits";
 import { VerseHitList } from "./verse-hit-list";
 
@@ -25,6 +26,8 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
   const { fontSize, setNumber, setVerseNumber } = useSermon();
   const navigate = useNavigate();
   const field = useRef<HTMLInputElement>(null);
+  // Opened by a shortcut as often as by its button: focus goes back to wherever it was.
+  const returnFocus = useReturnFocus();
   const [text, setText] = useState("");
   // Marks follow the field, but never hold up the keystroke that changed it.
   const marks = useDeferredValue(text);
@@ -55,9 +58,11 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
         <Dialog.Content
           aria-describedby={undefined}
           onOpenAutoFocus={(event) => {
+            returnFocus.onOpenAutoFocus();
             event.preventDefault();
             field.current?.focus();
           }}
+          onCloseAutoFocus={returnFocus.onCloseAutoFocus}
           className="fixed top-[5vh] left-1/2 z-50 flex max-h-[90vh] w-[calc(100vw-2rem)] max-w-[56rem] -translate-x-1/2 flex-col gap-3 rounded-lg border-2 border-ocean bg-sand p-4 text-ink shadow-lg dark:border-white dark:bg-neutral-800"
         >
           <Dialog.Title className="sr-only">{t("button.search")}</Dialog.Title>

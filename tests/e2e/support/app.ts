@@ -18,6 +18,8 @@ export interface AppOptions {
   display?: Display;
   program?: string; // another copy of the program (the update tests install over theirs)
   downloadsDir?: string; // the Downloads folder (XDG_DOWNLOAD_DIR); home/Downloads unless given
+  /** A session bus whose accessibility bus the application joins (the bridge stays off otherwise). */
+  sessionBus?: string;
 }
 
 export interface RunningApp {
@@ -53,7 +55,9 @@ export async function launchApp(options: AppOptions = {}): Promise<RunningApp> {
       XDG_RUNTIME_DIR: mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-run-")),
       // No sound card here: a silent sink that still runs in real time.
       GST_PLUGIN_FEATURE_RANK: "fakeaudiosink:MAX",
-      NO_AT_BRIDGE: "1",
+      ...(options.sessionBus
+        ? { DBUS_SESSION_BUS_ADDRESS: options.sessionBus }
+        : { NO_AT_BRIDGE: "1" }),
       ...(options.downloadsDir ? { XDG_DOWNLOAD_DIR: downloadsDir } : {}),
       ...options.env,
     },

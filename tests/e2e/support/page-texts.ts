@@ -121,3 +121,15 @@ export const navigationKeys = [
   "home.photos",
   "home.videos",
 ];
+
+/** The landing page's eight flags, in their order. */
+export const landingFlags = [
+  "English",
+  "Français",
+  "Español",
+  "Português",
+  "中文",
+  "हिन्दी",
+  "العربية",
+  "فارسی",
+];

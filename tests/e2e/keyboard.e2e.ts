@@ -1,0 +1,400 @@
+// Every screen without a mouse: keys pressed as a person presses them (WebDriver key actions),
+// with what has the focus read back from the page.
+import assert from "node:assert/strict";
+import path from "node:path";
+import { after, before, describe } from "node:test";
+
+import { Key } from "webdriverio";
+
+import { launchApp, removeHome, type RunningApp } from "./support/app";
+import {
+  startContentService,
+  type ContentService,
+} from "./support/content-service";
+import {
+  expectHash,
+  landingFlags,
+  navigationKeys,
+  text,
+} from "./support/page-texts";
+import { resourcesDir } from "./support/paths";
+import {
+  audioFigures,
+  makeTone,
+  playFromDownloadsMenu,
+  recordWithoutFile,
+  sermonsWithAudio,
+  waitForPlayback,
+} from "./support/player";
+import { eventually, scenario } from "./support/scenario";
+
+interface Focused {
+  label: string;
+  tag: string;
+  inHeader: boolean;
+  sermonChoice: boolean;
+  hitIndex: string | null;
+  top: number;
+  bottom: number;
+  left: number;
+  right: number;
+}
+
+/** What has the focus: its name (label or text), where it sits, what kind of control it is. */
+function focusedElement(browser: RunningApp["browser"]): Promise<Focused> {
+  return browser.execute(() => {
+    const e = document.activeElement as HTMLElement | null;
+    const box = e?.getBoundingClientRect();
+    return {
+      label: (
+        e?.getAttribute("aria-label") ??
+        e?.getAttribute("placeholder") ??
+        e?.textContent ??
+        ""
+      ).trim(),
+      tag: e?.tagName.toLowerCase() ?? "",
+      inHeader:
+        e?.closest("header") !== null && e?.closest("header") !== undefined,
+      sermonChoice: e?.hasAttribute("data-sermon-choice") ?? false,
+      hitIndex:
+        e?.closest<HTMLElement>("[data-testid=verse-hits] [data-index]")
+          ?.dataset.index ?? null,
+      top: box?.top ?? 0,
+      bottom: box?.bottom ?? 0,
+      left: box?.left ?? 0,
+      right: box?.right ?? 0,
+    };
+  }) as Promise<Focused>;
+}
+
+/** Each element follows the one before in reading order: further down, or to its right. */
+function assertVisualOrder(seen: Focused[], where: string): void {
+  for (let i = 1; i < seen.length; i++) {
+    const [a, b] = [seen[i - 1]!, seen[i]!];
+    const sameRow = b.top < a.bottom && a.top < b.bottom;
+    assert.ok(
+      sameRow ? b.left >= a.right - 1 : b.top >= a.bottom - 1,
+      `${where}: Tab goes from "${a.label}" (${a.left},${a.top}) to "${b.label}" (${b.left},${b.top}), against the visual order`,
+    );
+  }
+}
+
+const englishDb = path.join(resourcesDir, "en/vigil9q4x_en.db");
+
+describe("the keyboard alone", () => {
+  let content: ContentService | undefined;
+  let app: RunningApp | undefined;
+  const browser = () => app!.browser;
+  const focused = () => focusedElement(browser());
+
+  const press = async (...keys: string[]) => {
+    const chord = browser().action("key");
+    for (const k of keys) chord.down(k);
+    for (const k of [...keys].reverse()) chord.up(k);
+    await chord.perform();
+  };
+
+  /**
+   * Presses Tab (Shift+Tab when `back`) until `accept` takes the focused element; fails after
+   * `most` presses.
+   */
+  const tabUntil = async (
+    accept: (f: Focused) => boolean,
+    what: string,
+    back = false,
+    most = 120,
+  ): Promise<Focused> => {
+    for (let i = 0; i < most; i++) {
+      await (back ? press(Key.Shift, Key.Tab) : press(Key.Tab));
+      const f = await focused();
+      if (accept(f)) return f;
+    }
+    throw new Error(`Tab never reached ${what} in ${most} presses`);
+  };
+
+  const expectFocus = (accept: (f: Focused) => boolean, what: string) =>
+    eventually(focused, accept, what);
+
+  const openLayers = () =>
+    browser().execute(
+      () =>
+        document.querySelectorAll(
+          "[role=dialog]:not([hidden]), [role=menu]:not([hidden])",
+        ).length,
+    );
+
+  before(async () => {
+    content = await startContentService();
+    makeTone(path.join(content.filesDir, "tone.mp3"), 60, 440, 8000);
+    app = await launchApp({ env: { TOLMAR_CONTENT_API: content.url } });
+  });
+  after(async () => {
+    const home = app?.home;
+    await app?.close();
+    await content?.stop();
+    if (home) removeHome(home);
+  });
+
+  scenario(
+    "Tab walks the landing page in its visual order, and Enter on a flag chooses it",
+    () => app,
+    async () => {
+      await eventually(
+        () => browser().$$("button[aria-label]").length,
+        (n) => n >= landingFlags.length,
+        "the landing page's flags",
+        30000, // after the splash, on a first start
+      );
+      // As many presses as the page has controls: past the last one focus would leave the page.
+      const controls = (await browser().execute(
+        () =>
+          [
+            ...document.querySelectorAll("a[href], button, input, [tabindex]"),
+          ].filter(
+            (e) =>
+              (e as HTMLElement).tabIndex >= 0 && e.getClientRects().length > 0,
+          ).length,
+      )) as number;
+      const seen: Focused[] = [];
+      for (let i = 0; i < controls; i++) {
+        await press(Key.Tab);
+        seen.push(await focused());
+      }
+      assertVisualOrder(seen, "the landing page");
+      const flags = seen.filter((f) => landingFlags.includes(f.label));
+      assert.deepEqual(
+        flags.map((f) => f.label),
+        landingFlags,
+      );
+
+      // Back to the English flag and choose it with Enter.
+      await tabUntil((f) => f.label === "English", "the English flag", true);
+      await press(Key.Enter);
+      await expectHash(
+        browser(),
+        "#/sermons",
+        "Enter on the flag leads to the sermons",
+      );
+      // The frame's header replaces the landing page's own before the next Tab.
+      await browser()
+        .$(`header button[aria-label="${text("en", "button.toggle_theme")}"]`)
+        .waitForExist({ timeout: 30000 });
+    },
+  );
+
+  scenario(
+    "Tab walks the header's links and tools from left to right",
+    () => app,
+    async () => {
+      const first = await tabUntil((f) => f.inHeader, "the header");
+      const seen = [first];
+      for (;;) {
+        await press(Key.Tab);
+        const f = await focused();
+        if (!f.inHeader) break;
+        seen.push(f);
+      }
+      assertVisualOrder(seen, "the header");
+      assert.deepEqual(
+        seen.map((f) => f.label),
+        [
+          ...navigationKeys.map((k) => text("en", k)),
+          `${text("en", "notification.notifications")} (0 ${text("en", "notification.unread")})`,
+          text("en", "button.download"),
+          text("en", "button.search"),
+          text("en", "home.menu"),
+          text("en", "button.toggle_theme"),
+          text("en", "home.lng"),
+        ],
+      );
+    },
+  );
+
+  scenario(
+    "Escape closes each of the header's menus and the verse search, and focus returns to the button",
+    () => app,
+    async () => {
+      // From the main column back through the header, right to left.
+      const tools = [
+        text("en", "home.lng"),
+        text("en", "button.search"),
+        text("en", "button.download"),
+        text("en", "notification.notifications"),
+      ];
+      for (const tool of tools) {
+        const button = await tabUntil(
+          (f) => f.inHeader && f.label.startsWith(tool),
+          `the header's ${tool}`,
+          true,
+        );
+        await press(Key.Enter);
+        await eventually(openLayers, (n) => n > 0, `Enter opens ${tool}`);
+        await press(Key.Escape);
+        await eventually(openLayers, (n) => n === 0, `Escape closes ${tool}`);
+        await expectFocus(
+          (f) => f.label === button.label && f.inHeader,
+          `focus back on ${tool}`,
+        );
+      }
+    },
+  );
+
+  scenario(
+    "the navigator's list moves with the arrow keys, and Ctrl+F and Ctrl+K open the verse search from there",
+    () => app,
+    async () => {
+      // Back from the header into the sidebar, on the navigator's last sermon, then to the first.
+      await tabUntil((f) => f.sermonChoice, "the navigator's sermons", true);
+      await press(Key.Home);
+      const firstSermon = await focused();
+      const choices = (await browser().execute(() =>
+        [...document.querySelectorAll("[data-sermon-choice]")].map(
+          (e) => e.getAttribute("aria-label") ?? "",
+        ),
+      )) as string[];
+      assert.ok(
+        choices.length >= 4,
+        `the navigator lists sermons: ${choices.length}`,
+      );
+      assert.equal(firstSermon.label, choices[0]);
+      for (const [key, at] of [
+        [Key.ArrowDown, 1],
+        [Key.ArrowDown, 2], // past the second sermon's audio buttons
+        [Key.ArrowUp, 1],
+        [Key.End, choices.length - 1],
+        [Key.Home, 0],
+      ] as const) {
+        await press(key);
+        await expectFocus(
+          (f) => f.sermonChoice && f.label === choices[at],
+          `the arrow key moves to sermon ${at + 1}`,
+        );
+      }
+
+      for (const letter of ["f", "k"]) {
+        await press(Key.Ctrl, letter);
+        await expectFocus(
+          (f) => f.label === text("en", "button.search") && f.tag === "input",
+          `Ctrl+${letter.toUpperCase()} opens the verse search with the focus in its field`,
+        );
+        await press(Key.Escape);
+        await eventually(
+          openLayers,
+          (n) => n === 0,
+          "Escape closes the verse search",
+        );
+        await expectFocus(
+          (f) => f.sermonChoice && f.label === choices[0],
+          "focus back on the sermon it was on",
+        );
+      }
+    },
+  );
+
+  scenario(
+    "the verse search's hits move with the arrow keys, and Enter opens the verse",
+    () => app,
+    async () => {
+      await press(Key.Ctrl, "k");
+      await expectFocus((f) => f.tag === "input", "the verse search's field");
+      await browser().keys("light".split(""));
+      await eventually(
+        () =>
+          browser().$$("[data-testid=verse-hits] [data-index] button").length,
+        (n) => n >= 3,
+        "hits for 'light'",
+        20000,
+      );
+      for (const [key, at] of [
+        [Key.ArrowDown, "0"],
+        [Key.ArrowDown, "1"],
+        [Key.ArrowDown, "2"],
+        [Key.ArrowUp, "1"],
+        [Key.Home, "0"],
+      ] as const) {
+        await press(key);
+        await expectFocus(
+          (f) => f.hitIndex === at,
+          `the arrow key moves to hit ${at}`,
+        );
+      }
+      await press(Key.ArrowUp);
+      await expectFocus(
+        (f) => f.tag === "input" && f.hitIndex === null,
+        "up from the first hit goes back to the field",
+      );
+      await press(Key.ArrowDown);
+      const hit = await expectFocus((f) => f.hitIndex === "0", "the first hit");
+      const [, sermon, verse] = /^\[t(\d+)\.v(\d+)\]/.exec(hit.label) ?? [];
+      assert.ok(sermon && verse, `the hit is tagged: ${hit.label}`);
+      await press(Key.Enter);
+      await eventually(
+        openLayers,
+        (n) => n === 0,
+        "Enter closes the verse search",
+      );
+      await eventually(
+        () =>
+          browser().execute(
+            () =>
+              document
+                .querySelector("[data-marked=true]")
+                ?.getAttribute("data-verse") ?? "",
+          ),
+        (v) => v === verse || verse === "1",
+        `the reader marks verse ${verse} of sermon ${sermon}`,
+      );
+    },
+  );
+
+  scenario(
+    "space plays and pauses the player, except while typing",
+    () => app,
+    async () => {
+      const [sermon] = sermonsWithAudio(englishDb, 1);
+      await recordWithoutFile(
+        browser(),
+        sermon!,
+        `${content!.url}/files/tone.mp3`,
+      );
+      await playFromDownloadsMenu(browser(), sermon!.title);
+      await waitForPlayback(browser(), (s) => s.endsWith("/tone.mp3"));
+
+      // A click on the sermon's title: text, not a control.
+      await browser().$("main h1").click();
+      await expectFocus(
+        (f) => f.tag === "body",
+        "the focus on the page itself",
+      );
+      for (const paused of [true, false]) {
+        await press(" ");
+        await eventually(
+          () => audioFigures(browser()),
+          (a) => a.paused === paused,
+          `space ${paused ? "pauses" : "plays again"}`,
+        );
+      }
+
+      // In the navigator's filter box the key types a space and the player plays on.
+      const filter = await tabUntil(
+        (f) =>
+          f.tag === "input" &&
+          f.label === text("en", "button.search") &&
+          !f.inHeader,
+        "the navigator's filter box",
+      );
+      assert.ok(filter);
+      await press(" ");
+      const typed = (await browser().execute(
+        () => (document.activeElement as HTMLInputElement).value,
+      )) as string;
+      assert.equal(typed, " ");
+      await new Promise((r) => setTimeout(r, 300));
+      assert.equal(
+        (await audioFigures(browser())).paused,
+        false,
+        "the player plays on",
+      );
+    },
+  );
+});

@@ -1,0 +1,127 @@
+// A private D-Bus session with the accessibility bus behind it, and the accessible tree of the
+// application read from it the way a screen reader reads it (tests/a11y/walk.py, AT-SPI).
+import { execFile } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { promisify } from "node:util";
+
+import { repoRoot } from "./paths";
+import { start, waitForLine } from "./processes";
+
+const run = promisify(execFile);
+
+export interface SessionBus {
+  address: string;
+  stop(): Promise<void>;
+}
+
+/**
+ * A session bus of our own: the accessibility bus launcher and registry start on it when the
+ * application first asks for them, and end with it. They take the bus's environment: the display
+ * names the accessibility bus, and a runtime folder of its own keeps its socket apart from any
+ * other run's (by default it is named after the display alone).
+ */
+export async function startSessionBus(display: string): Promise<SessionBus> {
+  const runtime = mkdtempSync(path.join(os.tmpdir(), "tolmar-a11y-run-"));
+  const daemon = start(
+    "dbus-daemon",
+    ["--session", "--nofork", "--print-address=1"],
+    {
+      env: {
+        PATH: process.env.PATH ?? "/usr/bin:/bin",
+        DISPLAY: display,
+        XDG_RUNTIME_DIR: runtime,
+      },
+    },
+  );
+  const [address] = await waitForLine(daemon, /^unix:\S+/m);
+  return {
+    address,
+    async stop() {
+      await daemon.stop();
+      rmSync(runtime, { recursive: true, force: true });
+    },
+  };
+}
+
+export interface AccessibleValue {
+  current: number;
+  min: number;
+  max: number;
+  text: string | null;
+}
+
+export interface AccessibleNode {
+  depth: number;
+  role: string;
+  name: string;
+  focused: boolean;
+  value?: AccessibleValue;
+  /** The node's text with its children's text in their places, cut at 400 characters. */
+  text: string;
+}
+
+export interface AccessibleTree {
+  nodes: AccessibleNode[];
+  /** What a screen reader reads through the whole window, in order. */
+  reading: string;
+}
+
+/** The application's accessible tree as it stands now. */
+export async function readAccessibleTree(
+  busAddress: string,
+  display: string,
+): Promise<AccessibleTree> {
+  const { stdout } = await run(
+    // The system's Python: the AT-SPI bindings are Debian packages.
+    "/usr/bin/python3",
+    [path.join(repoRoot, "tests/a11y/walk.py"), "com.prophettolmar.org"],
+    {
+      env: {
+        DBUS_SESSION_BUS_ADDRESS: busAddress,
+        DISPLAY: display,
+        PATH: "/usr/bin:/bin",
+      },
+      maxBuffer: 64 * 1024 * 1024,
+      timeout: 60000,
+    },
+  );
+  const answer = JSON.parse(stdout) as AccessibleTree & { error?: string };
+  if (answer.error) throw new Error(answer.error);
+  return answer;
+}
+
+/** The nodes of the subtree under `root` (index into `nodes`), the root included. */
+export function subtree(
+  nodes: AccessibleNode[],
+  root: number,
+): AccessibleNode[] {
+  const depth = nodes[root]!.depth;
+  const end = nodes.findIndex((n, i) => i > root && n.depth <= depth);
+  return nodes.slice(root, end < 0 ? undefined : end);
+}
+
+/** Roles a user operates: each must carry a name a screen reader can say. */
+export const CONTROL_ROLES = new Set([
+  "push button",
+  "toggle button",
+  "link",
+  "check box",
+  "radio button",
+  "combo box",
+  "entry",
+  "password text",
+  "spin button",
+  "slider",
+  "menu item",
+  "check menu item",
+  "radio menu item",
+  "page tab",
+  "list box",
+  "tree",
+]);
+
+export function controlsOf(nodes: AccessibleNode[]): AccessibleNode[] {
+  return nodes.filter((n) => CONTROL_ROLES.has(n.role));
+}

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -64,11 +65,11 @@ class Transfer {
     curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &Transfer::on_progress);
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
 
+    last_arrival_ = std::chrono::steady_clock::now();
     const CURLcode rc = curl_easy_perform(curl_);
     if (stop_ == Stop::None && rc == CURLE_ABORTED_BY_CALLBACK) stop_ = Stop::Cancelled;
     if (stop_ == Stop::None && rc != CURLE_OK) {
-      // Before the response: nothing written. During the body: the partial file stays.
-      return CommandError{error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(rc)};
+      return failed(error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(rc));
     }
     if (stop_ == Stop::None && !began_) begin_body();  // a response with an empty body
     switch (stop_) {
@@ -77,6 +78,10 @@ class Transfer {
       case Stop::Upstream:
         return CommandError{"Upstream error"};
       case Stop::FileError:
+        return failed(file_error_);
+      case Stop::Stalled:
+        return failed("No data received for " + std::to_string(manager_.stall_limit().count()) +
+                      " seconds");
       case Stop::Refused:
         return CommandError{file_error_};
       case Stop::None:
@@ -86,15 +91,19 @@ class Transfer {
   }
 
  private:
-  enum class Stop { None, Cancelled, Upstream, FileError, Refused };
+  enum class Stop { None, Cancelled, Upstream, FileError, Refused, Stalled };
 
   static size_t on_body(char* data, size_t size, size_t count, void* self) {
     return static_cast<Transfer*>(self)->receive(data, size * count);
   }
 
-  static int on_progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  static int on_progress(void* self, curl_off_t, curl_off_t now_received, curl_off_t, curl_off_t) {
     auto* transfer = static_cast<Transfer*>(self);
     if (transfer->stop_ != Stop::None) return 1;  // already ending for its own reason
+    if (transfer->stalled(now_received)) {
+      transfer->stop_ = Stop::Stalled;
+      return 1;
+    }
     // Once the whole declared body is in, a late cancel no longer stops the download.
     if (transfer->began_ && transfer->total_ > 0 && transfer->received_ >= transfer->total_) {
       return 0;
@@ -105,6 +114,18 @@ class Transfer {
   }
 
   bool cancel_requested() const { return flag_->load() || manager_.stopping(); }
+
+  // Nothing arrived (not even the answer's head) for the stall limit: a cut cable, a server that
+  // holds the answer open. Asked about once a second, also while nothing arrives.
+  bool stalled(curl_off_t received) {
+    const auto now = std::chrono::steady_clock::now();
+    if (received != last_received_) {
+      last_received_ = received;
+      last_arrival_ = now;
+      return false;
+    }
+    return now - last_arrival_ >= manager_.stall_limit();
+  }
 
   size_t receive(const char* data, size_t size) {
     if (!began_ && !begin_body()) return 0;
@@ -153,6 +174,7 @@ class Transfer {
       file_error_ = errno_text(errno);
       return false;
     }
+    hold_while_writing(file_.get());
     created_temporary_ = true;
     return true;
   }
@@ -168,17 +190,28 @@ class Transfer {
   CommandOutcome cancelled() {
     emit(progress_record(request_.id, request_.file_full_path, received_, total_,
                          DownloadStatus::Cancelled));
+    discard_temporary();
+    return CommandError{"Download cancelled"};
+  }
+
+  // A network or disk failure: no partial file is left behind (a full disk gets its space back
+  // at once) and the id leaves the registry, since nothing runs under it any more.
+  CommandOutcome failed(std::string text) {
+    discard_temporary();
+    manager_.leave(request_.id, flag_);
+    return CommandError{std::move(text)};
+  }
+
+  void discard_temporary() {
     file_.reset(-1);
     if (created_temporary_) ::unlink(temporary_.c_str());  // best effort, as for any leftover
-    return CommandError{"Download cancelled"};
   }
 
   CommandOutcome finish() {
     if (request_.check) {
       // A body that is not what was asked for never takes the real name.
       if (auto problem = request_.check(temporary_); !problem.empty()) {
-        file_.reset(-1);
-        ::unlink(temporary_.c_str());
+        discard_temporary();
         manager_.leave(request_.id, flag_);
         emit(progress_record(request_.id, request_.file_full_path, received_, total_,
                              DownloadStatus::Failed));
@@ -189,7 +222,8 @@ class Transfer {
     try {
       folder = commit_durably(std::move(file_), temporary_, request_.file_full_path);
     } catch (const std::system_error& error) {
-      return CommandError{errno_text(error.code().value())};
+      // A flush that finds the disk full, a folder gone: the file never takes its name.
+      return failed(errno_text(error.code().value()));
     }
     if (folder) {
       // The file is complete under its name; only the durability of the rename is in doubt.
@@ -213,6 +247,8 @@ class Transfer {
   const fs::path temporary_;
   CURL* curl_ = nullptr;
   UniqueFd file_;
+  curl_off_t last_received_ = 0;
+  std::chrono::steady_clock::time_point last_arrival_;
   bool began_ = false;
   bool created_temporary_ = false;
   std::uint64_t received_ = 0;

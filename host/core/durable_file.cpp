@@ -1,6 +1,7 @@
 #include "core/durable_file.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,9 +38,12 @@ void write_all(int fd, const std::uint8_t* data, std::size_t size, const fs::pat
 // it. `mode` is set regardless of the umask.
 template <typename Fill>
 void replace_durably(const fs::path& target, mode_t mode, Fill fill) {
-  std::string temporary = (folder_of(target) / ("." + target.filename().string() + ".XXXXXX"));
-  UniqueFd file(::mkostemp(temporary.data(), O_CLOEXEC));
+  std::string temporary = folder_of(target) / ("." + target.filename().string() + ".XXXXXX" +
+                                               std::string(kTemporarySuffix));
+  UniqueFd file(
+      ::mkostemps(temporary.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC));
   if (!file.valid()) fail(errno, "cannot create a temporary file beside", target);
+  hold_while_writing(file.get());
   // Removes the temporary file unless the rename went through.
   struct Leftover {
     const std::string& path;
@@ -58,6 +62,12 @@ void replace_durably(const fs::path& target, mode_t mode, Fill fill) {
 }
 
 }  // namespace
+
+void hold_while_writing(int fd) {
+  // Best effort: a file system without locks only loses the sweep's protection.
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EINTR) {
+  }
+}
 
 void write_file_durably(const fs::path& target, std::span<const std::uint8_t> data,
                         std::optional<mode_t> mode) {

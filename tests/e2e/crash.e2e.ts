@@ -29,14 +29,21 @@ import {
   type ContentService,
 } from "./support/content-service";
 import { clickWhenShown, expectHash, text } from "./support/page-texts";
-import { buildDir, program, resourcesDir } from "./support/paths";
+import { buildDir, program, repoRoot, resourcesDir } from "./support/paths";
 import { makeTone } from "./support/player";
 import { rewriteMediaAddresses } from "./support/reader";
+import { start, waitForLine } from "./support/processes";
 import { startXvfb, type Display } from "./support/xvfb";
 import { eventually } from "./support/scenario";
 
 const RUNS = Number(process.env.TOLMAR_CRASH_RUNS ?? "3");
+// A comma-separated choice among database, audio, update, history; all unless given.
+const MOMENTS = (
+  process.env.TOLMAR_CRASH_MOMENTS ?? "database,audio,update,history"
+).split(",");
 const crashDriver = path.join(buildDir, "tolmar-crash-driver");
+const startupProbe = path.join(repoRoot, "bench/startup/timing_probe.js");
+const runtimeDir = mkdtempSync(path.join(os.tmpdir(), "tolmar-crash-run-"));
 const IDENTIFIER = "com.prophettolmar.org";
 const fr = (key: string) => text("fr", key);
 
@@ -160,30 +167,35 @@ async function killDuringWork(
   return last.replace(/ [AB]$/, "");
 }
 
-/** The real application on `home` after a kill: it starts and answers its page. */
+/**
+ * The real application on `home` after a kill, started as a person starts it (no driver): it
+ * starts when its page has run its first script and painted after it, which the start-up
+ * benchmark's probe reports on standard output. It is then stopped.
+ */
 async function startsAfterwards(
   home: string,
   display: Display,
-  program?: string,
+  program: string,
 ): Promise<string[]> {
-  let app: RunningApp | undefined;
+  const app = start(program, ["--automation"], {
+    env: {
+      PATH: process.env.PATH ?? "/usr/bin:/bin",
+      HOME: home,
+      DISPLAY: display.name,
+      XDG_RUNTIME_DIR: runtimeDir,
+      NO_AT_BRIDGE: "1",
+      TOLMAR_BENCH_PROBE: startupProbe,
+    },
+  });
   try {
-    app = await launchApp({ home, display, ...(program ? { program } : {}) });
-    const info = await app.invoke<{ dbpath: string }>("resolve_db_info", {
-      initial: "fr-fr",
-      isCommon: false,
-      appDbName: "vigil9q4x",
-      commonDbName: "common",
-    });
-    return info.dbpath === "fr/vigil9q4x_fr.db"
-      ? []
-      : [`unexpected answer ${info.dbpath}`];
+    await waitForLine(app, /tolmar-bench frame-after-script/, 60000);
+    return [];
   } catch (error) {
     return [
       `the application did not start: ${String((error as Error).message)}`,
     ];
   } finally {
-    await app?.close();
+    await app.stop();
   }
 }
 
@@ -247,6 +259,7 @@ describe("kill -9 at a random moment, then the application started on what was l
     report();
     await display?.stop();
     for (const home of homes) removeHome(home);
+    removeHome(runtimeDir);
   });
 
   // How long after the driver is at work the kill may come: a few rounds of its work.
@@ -257,6 +270,7 @@ describe("kill -9 at a random moment, then the application started on what was l
   };
 
   for (const moment of ["database", "audio", "update"] as const) {
+    if (!MOMENTS.includes(moment)) continue;
     it(`during ${moment === "database" ? "a database replacement" : moment === "audio" ? "an audio download" : "the update install"}`, async () => {
       const home = mkdtempSync(
         path.join(os.tmpdir(), `tolmar-crash-${moment}-`),
@@ -281,7 +295,7 @@ describe("kill -9 at a random moment, then the application started on what was l
         t.runs++;
         t.phases.set(phase, (t.phases.get(phase) ?? 0) + 1);
         const problems = [
-          ...(await startsAfterwards(home, display!, installed)),
+          ...(await startsAfterwards(home, display!, installed ?? program)),
           ...wholeFileProblems(moment, home, original),
           ...commonProblems(
             home,
@@ -291,123 +305,138 @@ describe("kill -9 at a random moment, then the application started on what was l
         t.problems.push(
           ...problems.map((p) => `run ${run + 1} (${phase}): ${p}`),
         );
+        console.log(
+          `# crash ${moment} run ${run + 1}: killed while ${phase}; faults ${problems.length}`,
+        );
       }
       assert.deepEqual(t.problems, [], "faults after a kill");
     });
   }
 
-  it("during the history and notification writes of a download, which then shows as failed", async () => {
-    const content: ContentService = await startContentService({
-      messages: [
-        { id: 1, title: "Réunion", content: "<p>Dimanche</p>", lang: "fr" },
-      ],
-    });
-    const home = mkdtempSync(path.join(os.tmpdir(), "tolmar-crash-history-"));
-    homes.push(home);
-    const t = tally("history");
-    const served = path.join(content.filesDir, "audio/fr/tl-06.mp3");
-    mkdirSync(path.dirname(served), { recursive: true });
-    makeTone(served, 20, 520);
-    const env = { TOLMAR_CONTENT_API: content.url };
-    const kept = path.join(home, "Downloads/Aurenttolmar/Sermons/fr/fr");
-    try {
-      for (let run = 0; run < RUNS; run++) {
-        const app = await launchApp({ home, display, env });
-        const problems: string[] = [];
-        try {
-          if (run === 0) {
-            const installed = path.join(app.dataDir, "fr/vigil9q4x_fr.db");
-            rewriteMediaAddresses(installed, `${content.url}/files/`);
-            // Slow enough that the kill comes while progress is still written.
-            execFileSync("sqlite3", [
-              installed,
-              "UPDATE sermons SET audio = audio || '?slow=40000' WHERE number = 6",
-            ]);
-          }
-          await clickWhenShown(
-            app.browser,
-            'button[aria-label="Français"]',
-            "the French flag",
-          );
-          await expectHash(
-            app.browser,
-            "#/sermons",
-            "the French flag opens #/sermons",
-          );
-          const item = `//nav[@aria-label="${fr("home.sermon")}"]//li[.//button[starts-with(normalize-space(.), "Lampe (Tl.6)")]]`;
-          await clickWhenShown(
-            app.browser,
-            `${item}//button[@aria-label="${fr("button.audio")}"]`,
-            "the download button of sermon 6",
-          );
-          await eventually(
-            () =>
-              app.browser.execute(
-                () => localStorage.getItem("download_history") ?? "",
-              ),
-            (h) => h.includes('"downloading"'),
-            "the download recorded",
-          );
-          await sleep(randomMs(0, 2000));
-        } catch (error) {
-          await app.saveArtifacts(`crash-history-run-${run + 1}`);
-          throw error;
-        }
-        killProgramOf(home);
-        await app.close();
-        t.runs++;
-        t.phases.set("receiving", (t.phases.get("receiving") ?? 0) + 1);
-
-        // The next start: the record of the cut download shows it failed, nothing half is left.
-        const next = await launchApp({ home, display, env });
-        try {
-          // The page is up (it looks at the history before it shows anything).
-          await eventually(
-            () => next.browser.$('button[aria-label="Français"]').isExisting(),
-            (shown) => shown,
-            "the landing page after the next start",
-            30000,
-          );
-          const history = await eventually(
-            () =>
-              next.browser.execute(
-                () => localStorage.getItem("download_history") ?? "[]",
-              ),
-            (h) => h !== "",
-            "the history after the next start",
-          );
-          const records = JSON.parse(history) as {
-            fileName: string;
-            status: string;
-          }[];
-          const record = records.find(
-            (r) => r.fileName === "Lampe_La_lampe_sur_le_chandelier",
-          );
-          if (!record)
-            problems.push(
-              "the interrupted download is missing from the history",
+  it(
+    "during the history and notification writes of a download, which then shows as failed",
+    {
+      skip: !MOMENTS.includes("history"),
+    },
+    async () => {
+      const content: ContentService = await startContentService({
+        messages: [
+          { id: 1, title: "Réunion", content: "<p>Dimanche</p>", lang: "fr" },
+        ],
+      });
+      const home = mkdtempSync(path.join(os.tmpdir(), "tolmar-crash-history-"));
+      homes.push(home);
+      const t = tally("history");
+      const served = path.join(content.filesDir, "audio/fr/tl-06.mp3");
+      mkdirSync(path.dirname(served), { recursive: true });
+      makeTone(served, 20, 520);
+      const env = { TOLMAR_CONTENT_API: content.url };
+      const kept = path.join(home, "Downloads/Aurenttolmar/Sermons/fr/fr");
+      try {
+        for (let run = 0; run < RUNS; run++) {
+          const app = await launchApp({ home, display, env });
+          const problems: string[] = [];
+          try {
+            if (run === 0) {
+              const installed = path.join(app.dataDir, "fr/vigil9q4x_fr.db");
+              rewriteMediaAddresses(installed, `${content.url}/files/`);
+              // Slow enough that the kill comes while progress is still written.
+              execFileSync("sqlite3", [
+                installed,
+                "UPDATE sermons SET audio = audio || '?slow=40000' WHERE number = 6",
+              ]);
+            }
+            await clickWhenShown(
+              app.browser,
+              'button[aria-label="Français"]',
+              "the French flag",
             );
-          else if (record.status !== "error" && record.status !== "completed")
-            problems.push(`the interrupted download shows as ${record.status}`);
-          // Removed again for the next run, as a person would from the downloads menu.
-          await next.browser.execute(() =>
-            localStorage.removeItem("download_history"),
+            await expectHash(
+              app.browser,
+              "#/sermons",
+              "the French flag opens #/sermons",
+            );
+            const item = `//nav[@aria-label="${fr("home.sermon")}"]//li[.//button[starts-with(normalize-space(.), "Lampe (Tl.6)")]]`;
+            await clickWhenShown(
+              app.browser,
+              `${item}//button[@aria-label="${fr("button.audio")}"]`,
+              "the download button of sermon 6",
+            );
+            await eventually(
+              () =>
+                app.browser.execute(
+                  () => localStorage.getItem("download_history") ?? "",
+                ),
+              (h) => h.includes('"downloading"'),
+              "the download recorded",
+            );
+            await sleep(randomMs(0, 2000));
+          } catch (error) {
+            await app.saveArtifacts(`crash-history-run-${run + 1}`);
+            throw error;
+          }
+          killProgramOf(home);
+          await app.close();
+          t.runs++;
+          t.phases.set("receiving", (t.phases.get("receiving") ?? 0) + 1);
+
+          // The next start: the record of the cut download shows it failed, nothing half is left.
+          const next = await launchApp({ home, display, env });
+          try {
+            // The page is up (it looks at the history before it shows anything).
+            await eventually(
+              () =>
+                next.browser.$('button[aria-label="Français"]').isExisting(),
+              (shown) => shown,
+              "the landing page after the next start",
+              30000,
+            );
+            const history = await eventually(
+              () =>
+                next.browser.execute(
+                  () => localStorage.getItem("download_history") ?? "[]",
+                ),
+              (h) => h !== "",
+              "the history after the next start",
+            );
+            const records = JSON.parse(history) as {
+              fileName: string;
+              status: string;
+            }[];
+            const record = records.find(
+              (r) => r.fileName === "Lampe_La_lampe_sur_le_chandelier",
+            );
+            if (!record)
+              problems.push(
+                "the interrupted download is missing from the history",
+              );
+            else if (record.status !== "error" && record.status !== "completed")
+              problems.push(
+                `the interrupted download shows as ${record.status}`,
+              );
+            // Removed again for the next run, as a person would from the downloads menu.
+            await next.browser.execute(() =>
+              localStorage.removeItem("download_history"),
+            );
+          } finally {
+            await next.close();
+          }
+          problems.push(...commonProblems(home));
+          const left = filesUnder(kept).filter((f) => f.endsWith(".mp3"));
+          for (const file of left)
+            if (!readFileSync(file).equals(readFileSync(served)))
+              problems.push(`${file}: half a file under its real name`);
+          t.problems.push(...problems.map((p) => `run ${run + 1}: ${p}`));
+          console.log(
+            `# crash history run ${run + 1}: faults ${problems.length}`,
           );
-        } finally {
-          await next.close();
         }
-        problems.push(...commonProblems(home));
-        const left = filesUnder(kept).filter((f) => f.endsWith(".mp3"));
-        for (const file of left)
-          if (!readFileSync(file).equals(readFileSync(served)))
-            problems.push(`${file}: half a file under its real name`);
-        t.problems.push(...problems.map((p) => `run ${run + 1}: ${p}`));
+      } finally {
+        await content.stop();
       }
-    } finally {
-      await content.stop();
-    }
-    assert.deepEqual(t.problems, [], "faults after a kill");
-  });
+      assert.deepEqual(t.problems, [], "faults after a kill");
+    },
+  );
 });
 
 /** SIGKILL to the application running on `home` (the driver's child, found by its HOME). */

@@ -52,6 +52,8 @@ type Moment = "database" | "audio" | "update";
 /** What the figures count, per moment. */
 interface Tally {
   runs: number;
+  /** Kills that left a temporary file, which the next start had to remove. */
+  leftTemporaries: number;
   phases: Map<string, number>;
   problems: string[];
 }
@@ -60,7 +62,7 @@ const tallies = new Map<string, Tally>();
 function tally(name: string): Tally {
   let t = tallies.get(name);
   if (!t) {
-    t = { runs: 0, phases: new Map(), problems: [] };
+    t = { runs: 0, leftTemporaries: 0, phases: new Map(), problems: [] };
     tallies.set(name, t);
   }
   return t;
@@ -113,6 +115,17 @@ function integrity(file: string): string {
 }
 
 /** Every fault a kill left, after the next start: databases, temporary files. */
+function temporariesUnder(home: string, programFolder?: string): string[] {
+  const places = [
+    path.join(home, ".local/share", IDENTIFIER),
+    path.join(home, "Downloads/Aurenttolmar"),
+  ];
+  if (programFolder) places.push(programFolder);
+  return places.flatMap((place) =>
+    filesUnder(place).filter((f) => f.endsWith(".tmp")),
+  );
+}
+
 function commonProblems(home: string, programFolder?: string): string[] {
   const data = path.join(home, ".local/share", IDENTIFIER);
   const problems: string[] = [];
@@ -122,11 +135,8 @@ function commonProblems(home: string, programFolder?: string): string[] {
       if (answer !== "ok") problems.push(`${file}: ${answer}`);
     }
   }
-  const places = [data, path.join(home, "Downloads/Aurenttolmar")];
-  if (programFolder) places.push(programFolder);
-  for (const place of places)
-    for (const file of filesUnder(place))
-      if (file.endsWith(".tmp")) problems.push(`temporary file left: ${file}`);
+  for (const file of temporariesUnder(home, programFolder))
+    problems.push(`temporary file left: ${file}`);
   return problems;
 }
 
@@ -242,7 +252,7 @@ function report(): void {
   for (const [name, t] of tallies) {
     const phases = [...t.phases].map(([p, n]) => `${p} ${n}`).join(", ");
     console.log(
-      `# crash ${name}: ${t.runs} kills (${phases}); faults after the next start: ${t.problems.length}`,
+      `# crash ${name}: ${t.runs} kills (${phases}); kills that left a temporary file: ${t.leftTemporaries}; faults after the next start: ${t.problems.length}`,
     );
     for (const p of t.problems.slice(0, 10)) console.log(`#   ${p}`);
   }
@@ -294,6 +304,9 @@ describe("kill -9 at a random moment, then the application started on what was l
         const phase = await killDuringWork(home, args, windows[moment]);
         t.runs++;
         t.phases.set(phase, (t.phases.get(phase) ?? 0) + 1);
+        const programFolder = installed ? path.dirname(installed) : undefined;
+        const left = temporariesUnder(home, programFolder).length;
+        if (left > 0) t.leftTemporaries++;
         const problems = [
           ...(await startsAfterwards(home, display!, installed ?? program)),
           ...wholeFileProblems(moment, home, original),
@@ -306,7 +319,7 @@ describe("kill -9 at a random moment, then the application started on what was l
           ...problems.map((p) => `run ${run + 1} (${phase}): ${p}`),
         );
         console.log(
-          `# crash ${moment} run ${run + 1}: killed while ${phase}; faults ${problems.length}`,
+          `# crash ${moment} run ${run + 1}: killed while ${phase}; temporary files left by the kill ${left}; faults after the next start ${problems.length}`,
         );
       }
       assert.deepEqual(t.problems, [], "faults after a kill");
@@ -377,6 +390,7 @@ describe("kill -9 at a random moment, then the application started on what was l
           }
           killProgramOf(home);
           await app.close();
+          if (temporariesUnder(home).length > 0) t.leftTemporaries++;
           t.runs++;
           t.phases.set("receiving", (t.phases.get("receiving") ?? 0) + 1);
 

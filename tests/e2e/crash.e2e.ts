@@ -145,6 +145,8 @@ async function killDuringWork(
   home: string,
   args: string[],
   windowMs: number,
+  // The line after which the kill may come: the work, or (for the update) its install step.
+  mark = "ready\n",
 ): Promise<string> {
   const child = spawn(crashDriver, args, {
     env: { HOME: home, PATH: process.env.PATH ?? "/usr/bin:/bin" },
@@ -158,7 +160,7 @@ async function killDuringWork(
   );
   await eventually(
     async () => output,
-    (o) => o.includes("ready\n") || child.exitCode !== null,
+    (o) => o.includes(mark) || child.exitCode !== null,
     "the crash driver at work",
     60000,
   );
@@ -272,11 +274,11 @@ describe("kill -9 at a random moment, then the application started on what was l
     removeHome(runtimeDir);
   });
 
-  // How long after the driver is at work the kill may come: a few rounds of its work.
+  // How long after the driver is at work (the update: once an install began) the kill may come.
   const windows: Record<Moment, number> = {
     database: 2500,
     audio: 2000,
-    update: 3000,
+    update: 1500,
   };
 
   for (const moment of ["database", "audio", "update"] as const) {
@@ -301,7 +303,12 @@ describe("kill -9 at a random moment, then the application started on what was l
       for (let run = 0; run < RUNS; run++) {
         const args =
           moment === "update" ? ["update", installed!, program] : [moment];
-        const phase = await killDuringWork(home, args, windows[moment]);
+        const phase = await killDuringWork(
+          home,
+          args,
+          windows[moment],
+          moment === "update" ? "installing" : undefined,
+        );
         t.runs++;
         t.phases.set(phase, (t.phases.get(phase) ?? 0) + 1);
         const programFolder = installed ? path.dirname(installed) : undefined;

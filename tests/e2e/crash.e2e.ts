@@ -278,7 +278,7 @@ describe("kill -9 at a random moment, then the application started on what was l
   const windows: Record<Moment, number> = {
     database: 2500,
     audio: 2000,
-    update: 1500,
+    update: 600,
   };
 
   for (const moment of ["database", "audio", "update"] as const) {

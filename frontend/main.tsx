@@ -7,6 +7,7 @@ import { createAppRouter } from "./core/app/router";
 import { setTransport } from "./core/bridge/transport";
 import { WebKitTransport } from "./core/bridge/webkit-transport";
 import { initI18n } from "./core/i18n/i18n";
+import { failInterruptedDownloads } from "./core/offline/download-history";
 import { AlertHost } from "./screens/dialogs/alert-host";
 import { PlayerBar } from "./screens/player/player-bar";
 import { appScreens } from "./screens/layout/screen-table";
@@ -17,6 +18,7 @@ mountOnce(document.getElementById("root"), (root) => {
   // Installed with the one mount: a second transport would take over the host's event dispatcher
   // and leave the first one's listeners deaf.
   setTransport(new WebKitTransport());
+  failInterruptedDownloads();
   root.render(
     <AppProviders
       queryClient={createQueryClient()}

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -65,13 +66,11 @@ class Transfer {
     curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, &Transfer::on_progress);
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, this);
 
+    last_arrival_ = std::chrono::steady_clock::now();
     const CURLcode rc = curl_easy_perform(curl_);
     if (stop_ == Stop::None && rc == CURLE_ABORTED_BY_CALLBACK) stop_ = Stop::Cancelled;
     if (stop_ == Stop::None && rc != CURLE_OK) {
-      // Before the response: nothing written. During the body: the partial file stays, unless
-      // only a whole file is of any use.
-      discard_partial(true);
-      return CommandError{error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(rc)};
+      return failed(error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(rc));
     }
     if (stop_ == Stop::None && !began_) begin_body();  // a response with an empty body
     switch (stop_) {
@@ -80,8 +79,11 @@ class Transfer {
       case Stop::Upstream:
         return CommandError{"Upstream error"};
       case Stop::FileError:
+        return failed(file_error_);
+      case Stop::Stalled:
+        return failed("No data received for " + std::to_string(manager_.stall_limit().count()) +
+                      " seconds");
       case Stop::Refused:
-        discard_partial(stop_ == Stop::FileError);
         return CommandError{file_error_};
       case Stop::None:
         break;
@@ -90,15 +92,19 @@ class Transfer {
   }
 
  private:
-  enum class Stop { None, Cancelled, Upstream, FileError, Refused };
+  enum class Stop { None, Cancelled, Upstream, FileError, Refused, Stalled };
 
   static size_t on_body(char* data, size_t size, size_t count, void* self) {
     return static_cast<Transfer*>(self)->receive(data, size * count);
   }
 
-  static int on_progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  static int on_progress(void* self, curl_off_t, curl_off_t now_received, curl_off_t, curl_off_t) {
     auto* transfer = static_cast<Transfer*>(self);
     if (transfer->stop_ != Stop::None) return 1;  // already ending for its own reason
+    if (transfer->stalled(now_received)) {
+      transfer->stop_ = Stop::Stalled;
+      return 1;
+    }
     // Once the whole declared body is in, a late cancel no longer stops the download.
     if (transfer->began_ && transfer->total_ > 0 && transfer->received_ >= transfer->total_) {
       return 0;
@@ -109,6 +115,18 @@ class Transfer {
   }
 
   bool cancel_requested() const { return flag_->load() || manager_.stopping(); }
+
+  // Nothing arrived (not even the answer's head) for the stall limit: a cut cable, a server that
+  // holds the answer open. Asked about once a second, also while nothing arrives.
+  bool stalled(curl_off_t received) {
+    const auto now = std::chrono::steady_clock::now();
+    if (received != last_received_) {
+      last_received_ = received;
+      last_arrival_ = now;
+      return false;
+    }
+    return now - last_arrival_ >= manager_.stall_limit();
+  }
 
   size_t receive(const char* data, size_t size) {
     if (!began_ && !begin_body()) return 0;
@@ -161,6 +179,7 @@ class Transfer {
       file_error_ = errno_text(errno);
       return false;
     }
+    hold_while_writing(file_.get());
     created_temporary_ = true;
     return true;
   }
@@ -172,18 +191,6 @@ class Transfer {
     return length <= static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
   }
 
-  // A file that must be whole is of no use in part: a failed download of one leaves nothing,
-  // and ends in a "Failed" event like every other failure of it (`announce`: none sent yet).
-  void discard_partial(bool announce) {
-    if (!request_.check) return;
-    file_.reset(-1);
-    if (created_temporary_) ::unlink(temporary_.c_str());
-    manager_.leave(request_.id, flag_);
-    if (announce) {
-      emit(progress_record(request_.id, request_.file_full_path, received_, total_,
-                           DownloadStatus::Failed));
-    }
-  }
 
   bool refuse(std::string reason) {
     manager_.leave(request_.id, flag_);
@@ -196,17 +203,33 @@ class Transfer {
   CommandOutcome cancelled() {
     emit(progress_record(request_.id, request_.file_full_path, received_, total_,
                          DownloadStatus::Cancelled));
+    discard_temporary();
+    return CommandError{"Download cancelled"};
+  }
+
+  // A network or disk failure: no partial file is left behind (a full disk gets its space back
+  // at once) and the id leaves the registry, since nothing runs under it any more.
+  CommandOutcome failed(std::string text) {
+    discard_temporary();
+    manager_.leave(request_.id, flag_);
+    if (request_.check) {
+      // A file that must be whole ends in a "Failed" event like every other failure of it.
+      emit(progress_record(request_.id, request_.file_full_path, received_, total_,
+                           DownloadStatus::Failed));
+    }
+    return CommandError{std::move(text)};
+  }
+
+  void discard_temporary() {
     file_.reset(-1);
     if (created_temporary_) ::unlink(temporary_.c_str());  // best effort, as for any leftover
-    return CommandError{"Download cancelled"};
   }
 
   CommandOutcome finish() {
     if (request_.check) {
       // A body that is not what was asked for never takes the real name.
       if (auto problem = request_.check(temporary_); !problem.empty()) {
-        file_.reset(-1);
-        ::unlink(temporary_.c_str());
+        discard_temporary();
         manager_.leave(request_.id, flag_);
         emit(progress_record(request_.id, request_.file_full_path, received_, total_,
                              DownloadStatus::Failed));
@@ -217,7 +240,8 @@ class Transfer {
     try {
       folder = commit_durably(std::move(file_), temporary_, request_.file_full_path);
     } catch (const std::system_error& error) {
-      return CommandError{errno_text(error.code().value())};
+      // A flush that finds the disk full, a folder gone: the file never takes its name.
+      return failed(errno_text(error.code().value()));
     }
     if (folder) {
       // The file is complete under its name; only the durability of the rename is in doubt.
@@ -241,6 +265,8 @@ class Transfer {
   const fs::path temporary_;
   CURL* curl_ = nullptr;
   UniqueFd file_;
+  curl_off_t last_received_ = 0;
+  std::chrono::steady_clock::time_point last_arrival_;
   bool began_ = false;
   bool created_temporary_ = false;
   std::uint64_t received_ = 0;

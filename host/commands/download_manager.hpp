@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -15,9 +16,16 @@ namespace tolmar {
 // Shared between the registry and the download it belongs to; it is only ever set.
 using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
+// A download that receives nothing for this long (or cannot connect within it) fails: a cut
+// connection or a silent server must never leave a download "Downloading" for ever. Long enough
+// for a slow mobile link that pauses, short enough that a person still waits for the answer.
+inline constexpr std::chrono::seconds kDownloadStallLimit{20};
+
 class DownloadManager {
  public:
-  explicit DownloadManager(std::ostream& out = std::cout) : out_(out) {}
+  explicit DownloadManager(std::ostream& out = std::cout,
+                           std::chrono::seconds stall_limit = kDownloadStallLimit)
+      : out_(out), stall_limit_(stall_limit) {}
   DownloadManager(const DownloadManager&) = delete;
   DownloadManager& operator=(const DownloadManager&) = delete;
 
@@ -38,11 +46,14 @@ class DownloadManager {
   void stop_all() { stopping_ = true; }
   bool stopping() const { return stopping_; }
 
+  std::chrono::seconds stall_limit() const { return stall_limit_; }
+
  private:
   mutable std::mutex mutex_;
   std::map<std::string, CancelFlag> entries_;
   std::atomic<bool> stopping_{false};
   std::ostream& out_;
+  const std::chrono::seconds stall_limit_;
 };
 
 }  // namespace tolmar

@@ -1,6 +1,7 @@
 #include "core/durable_file.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,7 +44,7 @@ std::string temporary_name(const std::string& name) {
     random.fill(static_cast<unsigned char>(::getpid()));
   std::string suffix;
   for (unsigned char r : random) suffix.push_back(letters[r % (sizeof letters - 1)]);
-  return "." + name + "." + suffix;
+  return "." + name + "." + suffix + std::string(kTemporarySuffix);
 }
 
 // Writes through `fill(fd, temporary)` into a fresh temporary file beside `target`, then commits
@@ -65,6 +66,7 @@ void replace_durably(const fs::path& target, mode_t mode, PathLinks links, Fill 
     if (!file.valid() && errno != EEXIST) break;
   }
   if (!file.valid()) fail(errno, "cannot create a temporary file beside", target);
+  hold_while_writing(file.get());
   // Removes the temporary file unless the rename went through.
   struct Leftover {
     int dir;
@@ -89,6 +91,12 @@ void replace_durably(const fs::path& target, mode_t mode, PathLinks links, Fill 
 }
 
 }  // namespace
+
+void hold_while_writing(int fd) {
+  // Best effort: a file system without locks only loses the sweep's protection.
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EINTR) {
+  }
+}
 
 void write_file_durably(const fs::path& target, std::span<const std::uint8_t> data,
                         std::optional<mode_t> mode, PathLinks links) {

@@ -10,11 +10,21 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <system_error>
 
 #include "core/unique_fd.hpp"
 
 namespace tolmar {
+
+// Every temporary file this program writes ends so: a download's "<name>.tmp" beside its
+// destination, a replacement's ".<name>.XXXXXX.tmp". The start-up sweep looks for nothing else.
+inline constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// Marks a temporary file as being written by a live process: an advisory lock that the kernel
+// drops when the process ends, however it ends. The start-up sweep leaves a locked file alone, so
+// a download of another session sharing the folder is never taken for a crash's leftover.
+void hold_while_writing(int fd);
 
 // Replaces `target` with `data`. `mode` defaults to the old file's mode, else 0644. On failure
 // the temporary file is removed, `target` is untouched (unless only the final folder flush

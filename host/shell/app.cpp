@@ -18,6 +18,7 @@
 #include "shell/single_instance.hpp"
 #include "shell/upload_route.hpp"
 #include "startup/provisioning.hpp"
+#include "startup/temporary_sweep.hpp"
 
 namespace tolmar {
 namespace {
@@ -280,8 +281,10 @@ int run_app(const Config& config, const AppOptions& options,
     gtk_window_present(GTK_WINDOW(shell.window));
   });
 
-  // Setup hook: size and place the window, then install the shipped databases.
+  // Setup hook: size and place the window, tidy what a killed earlier run left, then install the
+  // shipped databases. Only the one instance sweeps, so no download of ours is running.
   size_main_window(GTK_WINDOW(shell.window));
+  if (dirs) sweep_leftovers(*dirs, options.executable, std::cout);
   ProvisioningInput input{dirs ? std::variant<std::filesystem::path, DataDirError>(dirs->app_data)
                                : DataDirError{"no home folder is known (HOME is not set)"},
                           resources_beside(find_resource_root(options.executable)), config.version};

@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import {
   clearDownloadHistory,
+  failInterruptedDownloads,
   HISTORY_KEY,
   historyNeighbour,
   readHistory,
@@ -23,7 +24,35 @@ const record = (fileName: string, modelId: number | string, extra = {}): Downloa
   ...extra,
 });
 
-afterEach(() => localStorage.clear());
+afterEach(() => {
+  localStorage.clear();
+  sessionStorage.clear();
+});
+
+describe("downloads an earlier run left unfinished", () => {
+  it("show as failed after the next start, and only then", () => {
+    upsertHistoryEntry(record("cut", 1));
+    upsertHistoryEntry(record("done", 2, { progress: 100, status: "completed" }));
+    upsertHistoryEntry(record("stopped", 3, { status: "cancelled" }));
+    expect(failInterruptedDownloads()).toBe(1);
+    expect(readHistory().map((r) => [r.fileName, r.status])).toEqual([
+      ["cut", "error"],
+      ["done", "completed"],
+      ["stopped", "cancelled"],
+    ]);
+
+    // A reload of the page in the same run: a download started since is still running.
+    upsertHistoryEntry(record("running", 4));
+    expect(failInterruptedDownloads()).toBe(0);
+    expect(readHistory().find((r) => r.fileName === "running")?.status).toBe("downloading");
+  });
+
+  it("leave an unreadable history alone", () => {
+    localStorage.setItem(HISTORY_KEY, "{not json");
+    expect(failInterruptedDownloads()).toBe(0);
+    expect(localStorage.getItem(HISTORY_KEY)).toBe("{not json");
+  });
+});
 
 describe("download history store", () => {
   it("keeps one record per file and folder, replacing it in place", () => {

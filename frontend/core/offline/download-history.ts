@@ -66,6 +66,34 @@ export function removeHistoryEntries(modelId: string | number): void {
   writeHistory(readHistory().filter((r) => !sameModel(r.modelId, modelId)));
 }
 
+// Set once the records of an earlier run were looked at. Session storage outlives a reload of the
+// page (when the host's downloads run on) but not the program.
+const INTERRUPTED_CHECKED_KEY = "download_history_checked";
+
+/**
+ * Marks "error" every record an earlier run of the program left "downloading": no download
+ * outlives the program (a closing host stops them; a killed one ends them with it), so without
+ * this a download cut short by a crash would show as running for ever. Once per program start;
+ * answers how many records changed.
+ */
+export function failInterruptedDownloads(): number {
+  try {
+    if (sessionStorage.getItem(INTERRUPTED_CHECKED_KEY) !== null) return 0;
+    sessionStorage.setItem(INTERRUPTED_CHECKED_KEY, "1");
+    const records = readHistory();
+    const interrupted = records.filter((r) => r.status === "downloading").length;
+    if (interrupted > 0) {
+      writeHistory(
+        records.map((r) => (r.status === "downloading" ? { ...r, status: "error" as const } : r)),
+      );
+    }
+    return interrupted;
+  } catch (error) {
+    console.error("Cannot check the download history:", error);
+    return 0;
+  }
+}
+
 export function clearDownloadHistory(): void {
   localStorage.removeItem(HISTORY_KEY);
 }

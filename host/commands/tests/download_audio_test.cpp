@@ -27,10 +27,7 @@ class DownloadAudioTest : public ::testing::Test {
   // Starts a download; its reply lands in the returned box.
   std::unique_ptr<ReplyBox> start(const std::string& id, const std::string& url,
                                   const std::string& path) {
-    auto box = std::make_unique<ReplyBox>();
-    EXPECT_TRUE(table.dispatch("download_audio", {{"id", id}, {"url", url}, {"fileFullPath", path}},
-                               box->reply()));
-    return box;
+    return testing::start_download(table, id, url, path);
   }
   bool cancel(const std::string& id) {
     ReplyBox box;
@@ -150,7 +147,7 @@ TEST_F(DownloadAudioTest, FollowsRedirects) {
   EXPECT_EQ(testing::read_file(path), body);
 }
 
-TEST_F(DownloadAudioTest, RequestFailuresAnswerTheErrorAndKeepTheIdRegistered) {
+TEST_F(DownloadAudioTest, RequestFailuresAnswerTheErrorAndLeaveTheRegistry) {
   // A port that was free a moment ago: nothing listens there.
   const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
@@ -176,7 +173,9 @@ TEST_F(DownloadAudioTest, RequestFailuresAnswerTheErrorAndKeepTheIdRegistered) {
     EXPECT_FALSE(fs::exists(dir / (id + ".tmp"))) << url;
   }
   EXPECT_NE(start("43", refused, dir / "x.mp3")->error().find("onnect"), std::string::npos);
-  EXPECT_EQ(downloads.ids(), (std::vector<std::string>{"40", "41", "42", "43"}));
+  // Nothing runs under them any more: a cancel must not answer that it stopped something.
+  EXPECT_TRUE(downloads.ids().empty());
+  EXPECT_FALSE(cancel("40"));
 }
 
 TEST_F(DownloadAudioTest, CancelStopsAtTheNextChunkAndRemovesTheTemporaryFile) {
@@ -261,20 +260,50 @@ TEST_F(DownloadAudioTest, AnUnwritableDestinationFailsWithTheSystemText) {
     EXPECT_EQ(start(key, server.url("/a.mp3"), path)->error(), error) << path;
     EXPECT_TRUE(events.progress(key).empty()) << path;
   }
-  EXPECT_EQ(downloads.ids(), (std::vector<std::string>{"w1", "w2"}));
+  EXPECT_TRUE(downloads.ids().empty());
 }
 
-TEST_F(DownloadAudioTest, ABodyCutShortKeepsThePartialFileAndTheId) {
+TEST_F(DownloadAudioTest, ABodyCutShortFailsAndLeavesNoPartialFile) {
   server.route("/cut.mp3", testing::cut_after(testing::pattern_bytes(10000), 4000));
   const std::string path = dir / "cut.mp3";
+  testing::write_file(path, "kept from before");
 
   const std::string error = start("9", server.url("/cut.mp3"), path)->error();
   EXPECT_NE(error, "<no error>");
   EXPECT_NE(error, "Upstream error");
-  for (const auto& status : statuses("9")) EXPECT_EQ(status, "Downloading");
-  EXPECT_EQ(fs::file_size(dir / "cut.tmp"), 4000u);
-  EXPECT_FALSE(fs::exists(path));
-  EXPECT_EQ(downloads.ids(), std::vector<std::string>{"9"});
+  const auto seen = statuses("9");
+  ASSERT_FALSE(seen.empty()) << "the cut came after some of the body";
+  for (const auto& status : seen) EXPECT_EQ(status, "Downloading");
+  EXPECT_FALSE(fs::exists(dir / "cut.tmp"));
+  EXPECT_EQ(testing::read_file(path), "kept from before");
+  EXPECT_TRUE(downloads.ids().empty());
+}
+
+// A server that sends part of the body and then nothing (or a cable cut, where no end of the
+// connection ever arrives) fails once the stall limit passes, like any network error.
+TEST(DownloadStall, NothingReceivedForTheStallLimitFailsTheDownload) {
+  testing::TempDir dir;
+  testing::HttpTestServer server;
+  auto gate = server.make_gate();
+  server.route("/stalls.mp3", testing::stall_after(testing::pattern_bytes(64 * 1024), 1000, gate));
+  std::ostringstream out;
+  DownloadManager downloads{out, std::chrono::seconds(1)};
+  testing::RecordingSink events;
+  CommandTable table{downloads, events, testing::any_path(), out};
+  const std::string path = dir / "stalls.mp3";
+  testing::write_file(path, "kept from before");
+
+  ReplyBox box;  // waits 15 s at most: without the limit, no answer would ever come
+  table.dispatch("download_audio",
+                 {{"id", "5"}, {"url", server.url("/stalls.mp3")}, {"fileFullPath", path}},
+                 box.reply());
+  const std::string error = box.error();
+  EXPECT_EQ(error, "No data received for 1 seconds");
+  EXPECT_EQ(events.progress("5").back()["status"], "Downloading");
+  EXPECT_FALSE(fs::exists(dir / "stalls.tmp"));
+  EXPECT_EQ(testing::read_file(path), "kept from before");
+  EXPECT_TRUE(downloads.ids().empty());
+  gate->open();
 }
 
 TEST_F(DownloadAudioTest, TwoDownloadsUnderOneId) {

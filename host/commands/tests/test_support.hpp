@@ -1,11 +1,14 @@
 // Shared pieces for the command tests: a temporary folder, an event recorder and a reply box.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -140,5 +143,14 @@ class ReplyBox {
   std::optional<CommandOutcome> outcome_;
   int calls_ = 0;
 };
+
+// Starts a download_audio through `table`; its reply lands in the returned box.
+inline std::unique_ptr<ReplyBox> start_download(CommandTable& table, const std::string& id,
+                                                const std::string& url, const std::string& path) {
+  auto box = std::make_unique<ReplyBox>();
+  EXPECT_TRUE(table.dispatch("download_audio", {{"id", id}, {"url", url}, {"fileFullPath", path}},
+                             box->reply()));
+  return box;
+}
 
 }  // namespace tolmar::testing

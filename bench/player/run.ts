@@ -30,7 +30,7 @@ const median = (xs: number[]) => {
 const round = (x: number, digits = 3) => Number(x.toFixed(digits));
 
 // Moments of one start, in the page's own clock from the press of play: the element given its
-// address, the media events, and the first time update past 0 (sound is flowing).
+// address, the media events, and the first frame at which its time is past 0 (sound is flowing).
 const STAGES = [
   "src",
   "loadstart",
@@ -58,6 +58,18 @@ async function armProbe(browser: Browser): Promise<void> {
       if (probe.click !== undefined && probe[stage] === undefined)
         probe[stage] = performance.now();
     };
+    const audio = document.querySelector("audio")!;
+    // Sampled every frame from the press on: time updates come only every 250 ms.
+    const watch = () => {
+      if (audio.currentTime > 0 && !audio.paused) mark("advancing");
+      const { click, advancing } = w.__playProbe!;
+      if (
+        click !== undefined &&
+        advancing === undefined &&
+        performance.now() - click < 20000
+      )
+        requestAnimationFrame(watch);
+    };
     document.addEventListener(
       "click",
       (event) => {
@@ -66,12 +78,13 @@ async function armProbe(browser: Browser): Promise<void> {
           target?.closest(
             '[data-testid="download-row"] button[aria-label="Play"]',
           )
-        )
+        ) {
           w.__playProbe = { click: performance.now() };
+          requestAnimationFrame(watch);
+        }
       },
       true,
     );
-    const audio = document.querySelector("audio")!;
     new MutationObserver(() => {
       if (audio.getAttribute("src")) mark("src");
     }).observe(audio, { attributes: true, attributeFilter: ["src"] });
@@ -83,9 +96,6 @@ async function armProbe(browser: Browser): Promise<void> {
       "playing",
     ])
       audio.addEventListener(stage, () => mark(stage));
-    audio.addEventListener("timeupdate", () => {
-      if (audio.currentTime > 0 && !audio.paused) mark("advancing");
-    });
   });
 }
 

@@ -288,15 +288,18 @@ async function searchVerses(
       const observer = new MutationObserver(() => {
         if (!hitsShown()) return;
         observer.disconnect();
-        requestAnimationFrame(() =>
-          requestAnimationFrame(() =>
+        // The frame that draws them: its paint follows its animation-frame callbacks in the
+        // same task, so a message posted from one is handled once that paint is done.
+        requestAnimationFrame(() => {
+          const after = new MessageChannel();
+          after.port1.onmessage = () =>
             done({
               toQueryMs: -1,
               totalMs: performance.now() - start,
               hits: Number.parseInt(status(), 10),
-            }),
-          ),
-        );
+            });
+          after.port2.postMessage(null);
+        });
       });
       observer.observe(document.querySelector('[role="dialog"]')!, {
         childList: true,

@@ -49,19 +49,38 @@ async function armProbe(browser: Browser): Promise<void> {
     const w = window as unknown as {
       __playProbe?: Record<string, number>;
       __playProbeArmed?: boolean;
+      __playProbeElements?: WeakSet<Element>;
     };
+    w.__playProbeElements ??= new WeakSet();
     w.__playProbe = {};
-    if (w.__playProbeArmed) return;
-    w.__playProbeArmed = true;
     const mark = (stage: string) => {
       const probe = w.__playProbe!;
       if (probe.click !== undefined && probe[stage] === undefined)
         probe[stage] = performance.now();
     };
-    const audio = document.querySelector("audio")!;
+    // The element of the moment: the player may have been mounted again since the last run.
+    const audio = () => document.querySelector("audio");
+    const element = audio();
+    if (element && !w.__playProbeElements!.has(element)) {
+      w.__playProbeElements!.add(element);
+      new MutationObserver(() => {
+        if (element.getAttribute("src")) mark("src");
+      }).observe(element, { attributes: true, attributeFilter: ["src"] });
+      for (const stage of [
+        "loadstart",
+        "loadedmetadata",
+        "canplay",
+        "play",
+        "playing",
+      ])
+        element.addEventListener(stage, () => mark(stage));
+    }
+    if (w.__playProbeArmed) return;
+    w.__playProbeArmed = true;
     // Sampled every frame from the press on: time updates come only every 250 ms.
     const watch = () => {
-      if (audio.currentTime > 0 && !audio.paused) mark("advancing");
+      const a = audio();
+      if (a && a.currentTime > 0 && !a.paused) mark("advancing");
       const { click, advancing } = w.__playProbe!;
       if (
         click !== undefined &&
@@ -85,17 +104,6 @@ async function armProbe(browser: Browser): Promise<void> {
       },
       true,
     );
-    new MutationObserver(() => {
-      if (audio.getAttribute("src")) mark("src");
-    }).observe(audio, { attributes: true, attributeFilter: ["src"] });
-    for (const stage of [
-      "loadstart",
-      "loadedmetadata",
-      "canplay",
-      "play",
-      "playing",
-    ])
-      audio.addEventListener(stage, () => mark(stage));
   });
 }
 

@@ -262,7 +262,7 @@ async function sermonQueriesMs(
 async function searchVerses(
   app: RunningApp,
   word: string,
-): Promise<Timing & { hits: number }> {
+): Promise<SearchTiming> {
   return (await app.browser.executeAsync(
     (typed: string, done: (r: unknown) => void) => {
       const field = document.querySelector(
@@ -284,19 +284,30 @@ async function searchVerses(
       const status = () =>
         document.querySelector('[role="dialog"] [role="status"]')
           ?.textContent ?? "";
+      performance.clearMarks("verse-search-asked");
+      performance.clearMarks("verse-search-answered");
+      const markAt = (name: string) =>
+        performance.getEntriesByName(name, "mark").at(-1)?.startTime ?? NaN;
       const start = performance.now();
       const observer = new MutationObserver(() => {
         if (!hitsShown()) return;
         observer.disconnect();
-        requestAnimationFrame(() =>
-          requestAnimationFrame(() =>
+        const inDom = performance.now();
+        // The frame that draws them: its paint follows its animation-frame callbacks in the
+        // same task, so a message posted from one is handled once that paint is done.
+        requestAnimationFrame(() => {
+          const after = new MessageChannel();
+          after.port1.onmessage = () =>
             done({
               toQueryMs: -1,
               totalMs: performance.now() - start,
               hits: Number.parseInt(status(), 10),
-            }),
-          ),
-        );
+              askedMs: markAt("verse-search-asked") - start,
+              answeredMs: markAt("verse-search-answered") - start,
+              inDomMs: inDom - start,
+            });
+          after.port2.postMessage(null);
+        });
       });
       observer.observe(document.querySelector('[role="dialog"]')!, {
         childList: true,
@@ -310,8 +321,16 @@ async function searchVerses(
       type(typed);
     },
     word,
-  )) as Timing & { hits: number };
+  )) as SearchTiming;
 }
+
+/** From the keystroke: the page asks for the first page, has its answer, shows it, paints it. */
+type SearchTiming = Timing & {
+  hits: number;
+  askedMs: number;
+  answeredMs: number;
+  inDomMs: number;
+};
 
 /** A verse search query through the bridge: the whole LIKE scan, or `sql` with `values`. */
 async function bridgeSearchMs(
@@ -495,6 +514,7 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
     cli: number;
     bridge: number;
     firstPage: number;
+    timing: SearchTiming;
   }[] = [];
   for (const word of [...WORDS, ...LONG_WORDS]) {
     await clearSearch(app);
@@ -504,6 +524,7 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
       word,
       hits: cliCount(word),
       total: timing.totalMs,
+      timing,
       cli: cliSearchMs(word),
       bridge: await bridgeSearchMs(app, handle, word),
       firstPage: await bridgeSearchMs(app, handle, word, FIRST_PAGE, [
@@ -533,6 +554,14 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
       `  ${what}: after the pause ${ms(after)} (median of ${group.length}), goal ≤ ${SEARCH_GOAL_MS} ms: ${after <= SEARCH_GOAL_MS ? "met" : "missed"}`,
     );
   }
+  const stage = (f: (t: SearchTiming) => number) =>
+    ms(median(search.map((s) => f(s.timing))));
+  console.log(
+    `  where it goes (medians): the pause to the first page asked ${stage((t) => t.askedMs - SEARCH_DELAY_MS)},` +
+      ` the query through the bridge ${stage((t) => t.answeredMs - t.askedMs)},` +
+      ` the answer to the hits in the page ${stage((t) => t.inDomMs - t.answeredMs)},` +
+      ` to their paint ${stage((t) => t.totalMs - t.inDomMs)}`,
+  );
   const total = median(search.map((s) => s.total));
   const cli = median(search.map((s) => s.cli));
   console.log(`  median: ${ms(total)}; sqlite3 program: ${ms(cli)}`);

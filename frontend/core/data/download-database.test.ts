@@ -1,6 +1,6 @@
 // @vitest-environment node
 // Database downloads against a real HTTP server on 127.0.0.1.
-import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { afterEach, beforeEach, describe, expect, it, type MockInstance, vi } from "vitest";
 import { databaseBytes, LANGUAGE_SCHEMA } from "../bridge/testing/fixture-databases";
@@ -274,6 +274,44 @@ describe("openDatabase of a missing database", () => {
   it("opens an installed database without asking the network", async () => {
     installFile(CONTENT);
     await openDatabase("fr-fr");
+    expect(server.requests).toEqual([]);
+  });
+});
+
+describe("an opened database", () => {
+  const nonSelectCalls = () =>
+    transport().calls.filter((c) => c.cmd !== "plugin:sql|select").length;
+
+  it("is kept: a later open makes no calls before its queries", async () => {
+    installFile(CONTENT);
+    await openDatabase("fr-fr");
+    const before = nonSelectCalls();
+    const again = await openDatabase("fr-fr");
+    expect(await again.select("SELECT title FROM sermons")).toEqual([{ title: "Downloaded" }]);
+    expect(nonSelectCalls()).toBe(before);
+  });
+
+  it("is fetched again once deleted behind the page, and the query answers", async () => {
+    installFile(
+      databaseBytes(
+        `${LANGUAGE_SCHEMA} INSERT INTO sermons (id, number, chapter, title) VALUES (1, 1, 'C', 'Installed');`,
+      ),
+    );
+    const db = await openDatabase("fr-fr");
+    expect(await db.select("SELECT title FROM sermons")).toEqual([{ title: "Installed" }]);
+    rmSync(dbFile());
+    const later = await openDatabase("fr-fr");
+    expect(await later.select("SELECT title FROM sermons")).toEqual([{ title: "Downloaded" }]);
+    expect(fileRequests()).toHaveLength(1);
+  });
+
+  it("passes a query's own failure on and stays kept", async () => {
+    installFile(CONTENT);
+    const db = await openDatabase("fr-fr");
+    await expect(db.select("SELECT title FROM nowhere")).rejects.toThrow(/no such table/);
+    const before = nonSelectCalls();
+    await openDatabase("fr-fr");
+    expect(nonSelectCalls()).toBe(before);
     expect(server.requests).toEqual([]);
   });
 });

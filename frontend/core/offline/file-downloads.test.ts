@@ -7,7 +7,7 @@ import { installNodeTransport } from "../bridge/testing/test-bridge";
 import type { DownloadProgress } from "../data/download-progress";
 import { readHistory, removeHistoryEntries, type DownloadRecord } from "./download-history";
 import { applyProgressEvent, cancelDownload, startDownload } from "./file-downloads";
-import { findOfflineFile, openDownloadedFile, readOfflineFile } from "./offline-files";
+import { findOfflineFile, keptCopyPath, openDownloadedFile } from "./offline-files";
 
 const transport = installNodeTransport();
 
@@ -145,7 +145,7 @@ describe("startDownload", () => {
     ).rejects.toThrow();
     expect(stored()).toMatchObject({ status: "error", progress: 0 });
     expect(seen.length).toBe(file ? 1 : 0);
-    await expect(readOfflineFile("fr-fr", "Sermons", "x")).rejects.toThrow(/not found/);
+    expect(await keptCopyPath("fr-fr", "Sermons", "x")).toBeUndefined();
   });
 
   it("cancelled and removed meanwhile, stays out of the history", async () => {

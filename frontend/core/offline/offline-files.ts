@@ -36,6 +36,17 @@ export async function keptFilesIn(
   return new Set(entries.filter((e) => e.isFile).map((e) => `${folder}/${e.name}`));
 }
 
+/** Where the kept copy of an item is, relative to Downloads, or undefined when it is not on disk. */
+export async function keptCopyPath(
+  locale: string,
+  kind: FolderKind,
+  name: string,
+  ext = "mp3",
+): Promise<string | undefined> {
+  const path = keptFilePath(locale, kind, name, ext);
+  return (await exists(path, { baseDir: "Download" })) ? path : undefined;
+}
+
 /** Where the kept copy of an item is, or undefined when it is not on disk. */
 export async function findOfflineFile(
   locale: string,
@@ -43,24 +54,9 @@ export async function findOfflineFile(
   name: string,
   ext = "mp3",
 ): Promise<OfflineFile | undefined> {
-  const path = keptFilePath(locale, kind, name, ext);
-  if (!(await exists(path, { baseDir: "Download" }))) return undefined;
+  const path = await keptCopyPath(locale, kind, name, ext);
+  if (path === undefined) return undefined;
   return { relativePath: path, absolutePath: await absoluteDownloadPath(path) };
-}
-
-/**
- * The kept copy of an item, to be played from disk. Fails when it is absent; callers take that as
- * "not kept offline". Long audio is not read into memory: the player streams the file itself.
- */
-export async function readOfflineFile(
-  locale: string,
-  kind: FolderKind,
-  name: string,
-  ext = "mp3",
-): Promise<OfflineFile> {
-  const found = await findOfflineFile(locale, kind, name, ext);
-  if (!found) throw new Error(`File not found: ${sanitiseFileName(name)}.${ext}`);
-  return found;
 }
 
 /** Opens a kept file (relative to Downloads) in the desktop's default application. */

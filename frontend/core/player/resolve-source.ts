@@ -1,7 +1,7 @@
 // Where a track plays from: its kept copy on disk when there is one, else its remote address
 // while the web view is online.
 import { readFile } from "../bridge/fs";
-import { readOfflineFile, type OfflineFile } from "../offline/offline-files";
+import { keptCopyPath } from "../offline/offline-files";
 import { mediaAddress } from "./media-address";
 import { keptFileTitle, type TrackCategory } from "./track-category";
 
@@ -21,8 +21,8 @@ export interface SourceRequest {
  * The whole file read through the file service into an in-memory "audio/mpeg" object. Only for
  * when the media server is missing: WebKit cannot seek in such a copy of a long file, but it plays.
  */
-async function inMemoryAddress(kept: OfflineFile): Promise<string> {
-  const bytes = await readFile(kept.relativePath, { baseDir: "Download" });
+async function inMemoryAddress(relativePath: string): Promise<string> {
+  const bytes = await readFile(relativePath, { baseDir: "Download" });
   return URL.createObjectURL(new Blob([new Uint8Array(bytes)], { type: "audio/mpeg" }));
 }
 
@@ -37,8 +37,9 @@ export async function keptCopyAddress(
   mediaBase?: string,
 ): Promise<string | undefined> {
   try {
-    const kept = await readOfflineFile(locale, category, keptFileTitle(title), "mp3");
-    return mediaAddress(kept.relativePath, mediaBase) ?? (await inMemoryAddress(kept));
+    const kept = await keptCopyPath(locale, category, keptFileTitle(title), "mp3");
+    if (kept === undefined) return undefined;
+    return mediaAddress(kept, mediaBase) ?? (await inMemoryAddress(kept));
   } catch {
     return undefined;
   }
@@ -56,8 +57,7 @@ export async function isKept(
   title: string,
 ): Promise<boolean> {
   try {
-    await readOfflineFile(locale, category, keptFileTitle(title), "mp3");
-    return true;
+    return (await keptCopyPath(locale, category, keptFileTitle(title), "mp3")) !== undefined;
   } catch {
     return false;
   }

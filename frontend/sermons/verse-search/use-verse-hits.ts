@@ -33,10 +33,13 @@ export function useVerseHits(lng: string, text: string) {
   // Painted without waiting for the count: counting reads every hit, the first page a screenful.
   const first = useQuery({
     queryKey: ["verse-search", lng, settled, 0],
-    queryFn: async (): Promise<FirstPage> => ({
-      text: settled,
-      hits: await pageOf(lng, settled, 0),
-    }),
+    queryFn: async (): Promise<FirstPage> => {
+      // Marks for the benchmark: where the time from keystroke to painted hits goes.
+      performance.mark("verse-search-asked");
+      const hits = await pageOf(lng, settled, 0);
+      performance.mark("verse-search-answered");
+      return { text: settled, hits };
+    },
     // While a new text is asked, the hits of the last one stay on screen.
     placeholderData: (previous) => previous,
   });

@@ -191,7 +191,6 @@ class Transfer {
     return length <= static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
   }
 
-
   bool refuse(std::string reason) {
     manager_.leave(request_.id, flag_);
     emit(failed_record(request_.id, request_.file_full_path));

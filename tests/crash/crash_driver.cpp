@@ -117,6 +117,7 @@ int update_loop(const fs::path& program, const fs::path& source) {
     server.route("/package-" + name, testing::fixed_body(package));
     const json manifest = {{"version", "1.2.0"},
                            {"url", server.url("/package-" + name)},
+                           {"size", package.size()},
                            {"signature", signer.sign({package.begin(), package.end()},
                                                      "zevozad-tolmar 1.2.0 linux-x86_64")}};
     server.route("/" + name + "/1.1.3", testing::fixed_body(manifest.dump()));

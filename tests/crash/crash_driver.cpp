@@ -48,7 +48,11 @@ std::string payload(char letter, std::size_t size) {
 std::string database_release(char letter, std::size_t size) {
   sqlite3* db = nullptr;
   sqlite3_open(":memory:", &db);
-  const std::string sql = std::string("CREATE TABLE crash_release (letter TEXT, filler BLOB);") +
+  // The tables of a language database, or the download would be refused for their lack.
+  std::ifstream schema_file(fs::path(TOLMAR_SOURCE_DIR) / "resources/schema/language.sql");
+  const std::string schema{std::istreambuf_iterator<char>(schema_file),
+                           std::istreambuf_iterator<char>()};
+  const std::string sql = schema + "CREATE TABLE crash_release (letter TEXT, filler BLOB);" +
                           "INSERT INTO crash_release VALUES ('" + letter + "', zeroblob(" +
                           std::to_string(size) + "));";
   sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
@@ -131,7 +135,8 @@ int update_loop(const fs::path& program, const fs::path& source) {
                                     .pubkey = signer.public_key_setting(),
                                     .current_version = "1.1.3",
                                     .arch = "x86_64",
-                                    .install_path = program});
+                                    .install_path = program,
+                                    .plain_http_on_loopback = true});
     const auto info = updater.check();
     if (!info) {
       say("failed: no update offered");

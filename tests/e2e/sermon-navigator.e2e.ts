@@ -285,7 +285,7 @@ describe("the sermon navigator and the verse search, in French", () => {
         { name: "N° Verse", ring: true },
         { name: fr("button.search"), ring: true },
         {
-          name: "Lumière (Tl.1)1984-02-12La lumière qui ne s'éteint pasPrédication du dimanche matin",
+          name: "Lumière (Tl.1), 1984-02-12, La lumière qui ne s'éteint pas, Prédication du dimanche matin",
           ring: true,
         },
         {

@@ -228,7 +228,12 @@ describe(
         const frame = await browser.$(
           '//main//article[h2[.="Inauguration"]]//iframe',
         );
-        assert.equal((await frame.getSize()).height, 400);
+        // Read in whole pixels: the driver's size can truncate a fractional box.
+        const height = await browser.execute(
+          (f: HTMLElement) => Math.round(f.getBoundingClientRect().height),
+          frame as unknown as HTMLElement,
+        );
+        assert.equal(height, 400);
         await browser.switchToFrame(frame);
         const inside = await browser
           .execute(() => document.body?.innerText ?? "")

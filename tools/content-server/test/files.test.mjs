@@ -172,18 +172,24 @@ describe("plain files", () => {
 
   test("claim announces a length the body never meets, then breaks the connection", async () => {
     const { announced, received, error } = await new Promise((resolve) => {
+      // The break may reach the request or the response first: either way, report what came.
+      /** @type {import("node:http").IncomingMessage | null} */
+      let response = null;
+      let received = 0;
+      const done = (/** @type {Error | null} */ error) =>
+        resolve({ announced: response?.headers["content-length"] ?? null, received, error });
       http
-        .get({ host: "127.0.0.1", port: server.port, path: `${AUDIO}?claim=2147483648` }, (res) => {
-          let received = 0;
-          res.on("data", (chunk) => (received += chunk.length));
-          res.on("error", (error) =>
-            resolve({ announced: res.headers["content-length"], received, error }),
-          );
-          res.on("end", () =>
-            resolve({ announced: res.headers["content-length"], received, error: null }),
-          );
-        })
-        .on("error", (error) => resolve({ announced: null, received: 0, error }));
+        .get(
+          // A fresh connection: a kept-alive one an earlier answer broke would fail at once.
+          { host: "127.0.0.1", port: server.port, path: `${AUDIO}?claim=2147483648`, agent: false },
+          (res) => {
+            response = res;
+            res.on("data", (chunk) => (received += chunk.length));
+            res.on("error", done);
+            res.on("end", () => done(null));
+          },
+        )
+        .on("error", done);
     });
     assert.equal(announced, "2147483648");
     assert.equal(received, SIZE);

@@ -105,8 +105,10 @@ describe("the application through the accessibility bus", () => {
     await app!.browser
       .$(selector)
       .waitForExist({ timeout: 30000 })
-      .catch(() => {
-        throw new Error(`expected ${where} to show ${selector}`);
+      .catch((error: Error) => {
+        throw new Error(
+          `expected ${where} to show ${selector}: ${error.message}`,
+        );
       });
     await eventually(
       () => tree(),

@@ -15,6 +15,7 @@
 #include "shell/gobject_ptr.hpp"
 #include "shell/main_window.hpp"
 #include "shell/page_policy.hpp"
+#include "shell/page_recovery.hpp"
 #include "shell/single_instance.hpp"
 #include "shell/upload_route.hpp"
 #include "startup/provisioning.hpp"
@@ -37,11 +38,14 @@ class LateDispatcher : public Dispatcher {
   std::unique_ptr<Dispatcher> inner_;
 };
 
+constexpr const char* kStartPage = "app://localhost/index.html";
+
 struct Shell {
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
   std::function<void(const std::string&)> open_external;
   std::string video_embed_base;
+  PageRecovery recovery;
 };
 
 NavigationRequest navigation_request(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -104,6 +108,30 @@ void on_view_close(WebKitWebView*, gpointer data) {
   run_guarded("closing the view", [data] {
     auto* shell = static_cast<Shell*>(data);
     if (shell->window != nullptr) gtk_widget_destroy(shell->window);
+  });
+}
+
+// The page's process ended under the window: show the page again, or the window stays empty.
+void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                               gpointer data) {
+  run_guarded("the page's process ending", [view, reason, data] {
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;  // ended on purpose
+    const char* why =
+        reason == WEBKIT_WEB_PROCESS_CRASHED ? "crashed" : "exceeded its memory limit";
+    switch (static_cast<Shell*>(data)->recovery.after_end(PageRecovery::Clock::now())) {
+      case PageRecovery::Action::reload:
+        std::cout << "⚠️ The page's process " << why << ": reloading the page" << std::endl;
+        webkit_web_view_reload(view);
+        break;
+      case PageRecovery::Action::start_page:
+        std::cout << "⚠️ The page's process " << why << " again: loading the start page"
+                  << std::endl;
+        webkit_web_view_load_uri(view, kStartPage);
+        break;
+      case PageRecovery::Action::give_up:
+        std::cout << "⚠️ The page's process " << why << " again: not reloading it" << std::endl;
+        break;
+    }
   });
 }
 
@@ -257,6 +285,8 @@ int run_app(const Config& config, const AppOptions& options,
   g_signal_connect(shell.view, "decide-policy", G_CALLBACK(on_decide_policy), &shell);
   g_signal_connect(shell.view, "load-failed", G_CALLBACK(on_load_failed), nullptr);
   g_signal_connect(shell.view, "close", G_CALLBACK(on_view_close), &shell);
+  g_signal_connect(shell.view, "web-process-terminated", G_CALLBACK(on_web_process_terminated),
+                   &shell);
   WebKitSettings* view_settings = webkit_web_view_get_settings(shell.view);
   webkit_settings_set_enable_developer_extras(view_settings, FALSE);
   // A reader needs no GPU compositing; software rendering starts faster and behaves the same on
@@ -291,7 +321,7 @@ int run_app(const Config& config, const AppOptions& options,
   provision_databases(input, std::cout);
 
   gtk_widget_show_all(shell.window);
-  webkit_web_view_load_uri(shell.view, "app://localhost/index.html");
+  webkit_web_view_load_uri(shell.view, kStartPage);
   // Ends when the window closes or the page asks to exit (plugin:process|exit).
   const int code = run_main_loop();
   // Stop the commands, downloads, updates and workers while the event channel they report to

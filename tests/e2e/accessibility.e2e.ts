@@ -105,8 +105,10 @@ describe("the application through the accessibility bus", () => {
     await app!.browser
       .$(selector)
       .waitForExist({ timeout: 30000 })
-      .catch(() => {
-        throw new Error(`expected ${where} to show ${selector}`);
+      .catch((error: Error) => {
+        throw new Error(
+          `expected ${where} to show ${selector}: ${error.message}`,
+        );
       });
     await eventually(
       () => tree(),
@@ -412,6 +414,34 @@ describe("the application through the accessibility bus", () => {
         );
         await walk(`the ${name} screen`);
       }
+    },
+  );
+
+  // Last: the driver's session ends with the page's process, so only the tree is read after it.
+  scenario(
+    "when the page's process dies the window reloads the page and a screen reader reads it again",
+    () => app,
+    async () => {
+      const before = app!.pageProcesses();
+      assert.notEqual(before.length, 0, "the page has a process of its own");
+      for (const pid of before) process.kill(pid, "SIGKILL");
+      const link = text("en", "home.videos");
+      await eventually(
+        () => tree(),
+        (t) =>
+          t.nodes.some((n) => n.role === "link" && squash(n.name) === link),
+        "the page read again after its process died",
+        60000,
+      );
+      const now = app!.pageProcesses();
+      assert.ok(
+        now.length > 0 && now.every((pid) => !before.includes(pid)),
+        `a new page process (${before.join(", ")} killed, now ${now.join(", ")})`,
+      );
+      assert.match(
+        app!.output(),
+        /The page's process crashed: reloading the page/,
+      );
     },
   );
 });

@@ -5,7 +5,13 @@ import path from "node:path";
 
 import { remote } from "webdriverio";
 
-import { freePort, start, type Started, waitForPort } from "./processes";
+import {
+  descendantsNamed,
+  freePort,
+  start,
+  type Started,
+  waitForPort,
+} from "./processes";
 import { artifactsDir, program } from "./paths";
 import { startXvfb, type Display } from "./xvfb";
 
@@ -34,6 +40,8 @@ export interface RunningApp {
   invoke<T = unknown>(cmd: string, args?: Record<string, unknown>): Promise<T>;
   /** The same, answering the JSON text as the page received it (WebDriver reorders keys). */
   invokeText(cmd: string, args?: Record<string, unknown>): Promise<string>;
+  /** The process ids of the page's own processes (WebKitWebProcess), for taking one down. */
+  pageProcesses(): number[];
   saveArtifacts(name: string): Promise<void>;
   close(): Promise<void>;
 }
@@ -135,6 +143,8 @@ export async function launchApp(options: AppOptions = {}): Promise<RunningApp> {
       if (result.error !== undefined) throw new Error(result.error);
       return result.value as string;
     },
+    pageProcesses: () =>
+      descendantsNamed(driver.child.pid!, "WebKitWebProcess"),
     async saveArtifacts(name: string) {
       mkdirSync(artifactsDir, { recursive: true });
       const safe = name.replace(/[^A-Za-z0-9_-]+/g, "_");

@@ -5,6 +5,7 @@ import {
   type SpawnOptions,
 } from "node:child_process";
 import { once } from "node:events";
+import { readdirSync, readFileSync } from "node:fs";
 import net from "node:net";
 
 export interface Started {
@@ -102,4 +103,35 @@ export async function waitForPort(port: number, ms = 15000): Promise<void> {
     await new Promise((r) => setTimeout(r, 100));
   }
   throw new Error(`nothing listens on 127.0.0.1:${port}`);
+}
+
+/** The processes under `pid` (its children, theirs, and so on) whose command name is `name`. */
+export function descendantsNamed(pid: number, name: string): number[] {
+  const children = new Map<number, { comm: string; pid: number }[]>();
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    let stat: string;
+    try {
+      stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+    } catch {
+      continue; // ended meanwhile
+    }
+    // "pid (comm) state ppid ...": the name may itself hold spaces and parentheses.
+    const close = stat.lastIndexOf(")");
+    const comm = stat.slice(stat.indexOf("(") + 1, close);
+    const ppid = Number(stat.slice(close + 2).split(" ")[1]);
+    const list = children.get(ppid) ?? [];
+    list.push({ comm, pid: Number(entry) });
+    children.set(ppid, list);
+  }
+  const found: number[] = [];
+  const queue = [pid];
+  while (queue.length > 0) {
+    for (const child of children.get(queue.shift()!) ?? []) {
+      // The kernel keeps the first 15 bytes of a command's name.
+      if (child.comm === name.slice(0, 15)) found.push(child.pid);
+      queue.push(child.pid);
+    }
+  }
+  return found;
 }

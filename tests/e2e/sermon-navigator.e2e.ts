@@ -294,7 +294,7 @@ describe("the sermon navigator and the verse search, in French", () => {
         },
         { name: fr("button.audio"), ring: true },
         {
-          name: "Parole (Tl.2)1984-05-06La parole semée au matinRéunion de l'après-midi",
+          name: "Parole (Tl.2), 1984-05-06, La parole semée au matin, Réunion de l'après-midi",
           ring: true,
         },
       ]);

@@ -28,6 +28,7 @@ import {
   type ContentService,
 } from "./support/content-service";
 import { hostAnswers } from "./support/page-bridge";
+import { settingsMediaBase } from "./support/player";
 import { eventually, scenario } from "./support/scenario";
 import { makeStandInOpener } from "./support/stand-in-opener";
 
@@ -753,11 +754,7 @@ describe("hostile calls from the page", () => {
     "the media server answers only its token, below Downloads, and odd ranges sensibly",
     () => app,
     async () => {
-      const mediaBase = await app!.browser.execute(
-        () =>
-          (window as unknown as { __TOLMAR_SETTINGS__: { mediaBase: string } })
-            .__TOLMAR_SETTINGS__.mediaBase,
-      );
+      const mediaBase = await settingsMediaBase(app!);
       const [, origin, token] =
         /^(http:\/\/127\.0\.0\.1:\d+)\/([0-9a-f]+)\/$/.exec(mediaBase)!;
       mkdirSync(path.join(downloads, "Aurenttolmar"), { recursive: true });

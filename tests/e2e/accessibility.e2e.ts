@@ -15,7 +15,9 @@ import {
   subtree,
   type AccessibleNode,
   type AccessibleTree,
+  type CacheRequests,
   type SessionBus,
+  watchCacheRequests,
 } from "./support/accessibility-bus";
 import { launchApp, removeHome, type RunningApp } from "./support/app";
 import {
@@ -65,6 +67,7 @@ const squash = (s: string) => s.replace(/\s+/g, " ").trim();
 
 describe("the application through the accessibility bus", () => {
   let bus: SessionBus | undefined;
+  let cacheRequests: CacheRequests | undefined;
   let content: ContentService | undefined;
   let app: RunningApp | undefined;
   let display: Display | undefined;
@@ -94,8 +97,7 @@ describe("the application through the accessibility bus", () => {
 
   /**
    * Waits until the page shows `selector`, then until the tree holds a node that `accept` takes,
-   * then walks it. The tree is read once the page has settled: reading it while the page is being
-   * rebuilt has taken the web process down with it.
+   * then walks it.
    */
   const walkWhen = async (
     where: string,
@@ -139,6 +141,7 @@ describe("the application through the accessibility bus", () => {
       sessionBus: bus.address,
       env: { TOLMAR_CONTENT_API: content.url },
     });
+    cacheRequests = await watchCacheRequests(bus.address);
   });
   after(async () => {
     // The list a reviewer reads: every named control the walk met, screen by screen.
@@ -147,6 +150,7 @@ describe("the application through the accessibility bus", () => {
       for (const n of names) console.log(`  ${n}`);
     }
     const home = app?.home;
+    await cacheRequests?.stop();
     await app?.close();
     await bus?.stop();
     await display?.stop();
@@ -442,6 +446,15 @@ describe("the application through the accessibility bus", () => {
         app!.output(),
         /The page's process crashed: reloading the page/,
       );
+    },
+  );
+
+  scenario(
+    "no reader asked an application for its whole cache at once",
+    () => app,
+    async () => {
+      // The request that has taken WebKitGTK's page process down; the walk reads object by object.
+      assert.deepEqual(cacheRequests!.seen(), []);
     },
   );
 });

@@ -45,6 +45,53 @@ export async function startSessionBus(display: string): Promise<SessionBus> {
   };
 }
 
+export interface CacheRequests {
+  /** The whole-cache requests seen on the accessibility bus so far, one line each. */
+  seen(): string[];
+  stop(): Promise<void>;
+}
+
+/**
+ * Watches the accessibility bus behind `busAddress` for requests of an application's whole cache
+ * (`org.a11y.atspi.Cache.GetItems`): WebKitGTK's page process can crash answering one right after
+ * the page rebuilt itself, so nothing in a run may send it.
+ */
+export async function watchCacheRequests(
+  busAddress: string,
+): Promise<CacheRequests> {
+  const env = { DBUS_SESSION_BUS_ADDRESS: busAddress, PATH: "/usr/bin:/bin" };
+  const { stdout } = await run(
+    "dbus-send",
+    [
+      "--session",
+      "--print-reply=literal",
+      "--dest=org.a11y.Bus",
+      "/org/a11y/bus",
+      "org.a11y.Bus.GetAddress",
+    ],
+    { env, timeout: 15000 },
+  );
+  const monitor = start(
+    "dbus-monitor",
+    [
+      "--address",
+      stdout.trim(),
+      "type='method_call',interface='org.a11y.atspi.Cache',member='GetItems'",
+    ],
+    { env },
+  );
+  // The monitor has taken its place once the bus took its name back.
+  await waitForLine(monitor, /member=NameLost/);
+  return {
+    seen: () =>
+      monitor
+        .output()
+        .split("\n")
+        .filter((line) => line.includes("member=GetItems")),
+    stop: () => monitor.stop(),
+  };
+}
+
 export interface AccessibleValue {
   current: number;
   min: number;

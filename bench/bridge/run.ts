@@ -4,11 +4,12 @@
 // reading the same file from disk. Run after `make build`:
 //   cd frontend && npx tsx ../bench/bridge/run.ts [calls] [bytes]
 import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
 import { launchApp } from "../../tests/e2e/support/app";
+import { descendantsNamed } from "../../tests/e2e/support/processes";
 import { buildDir, repoRoot } from "../../tests/e2e/support/paths";
 
 const query = "SELECT * FROM sermons ORDER BY number LIMIT 500";
@@ -340,10 +341,48 @@ try {
       return outcome.ms;
     };
     const median5 = (xs: number[]) => [...xs].sort((a, b) => a - b)[2]!;
+    // Where the time goes: the processor time each process of the application used per transfer
+    // (user and system, from /proc), against the wall time. The rest is waiting, for a processor
+    // on a busy machine or for another process.
+    const kinds = {
+      host: "zevozad-tolmar",
+      "web process": "WebKitWebProcess",
+      "network process": "WebKitNetworkProcess",
+    };
+    const cpuMs = (): Record<string, number> =>
+      Object.fromEntries(
+        Object.entries(kinds).map(([what, name]) => [
+          what,
+          descendantsNamed(process.pid, name).reduce((sum, pid) => {
+            try {
+              const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+              const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+              // utime and stime, in clock ticks of 10 ms.
+              return sum + (Number(fields[11]) + Number(fields[12])) * 10;
+            } catch {
+              return sum; // ended meanwhile
+            }
+          }, 0),
+        ]),
+      );
+    const spent: Record<"write" | "read", Record<string, number[]>> = {
+      write: {},
+      read: {},
+    };
+    const timed = async (write: boolean) => {
+      const before = cpuMs();
+      const ms = await transfer(write);
+      const after = cpuMs();
+      for (const what of Object.keys(kinds))
+        (spent[write ? "write" : "read"][what] ??= []).push(
+          after[what]! - before[what]!,
+        );
+      return ms;
+    };
     const writes: number[] = [];
-    for (let i = 0; i < 5; i++) writes.push(await transfer(true));
+    for (let i = 0; i < 5; i++) writes.push(await timed(true));
     const reads: number[] = [];
-    for (let i = 0; i < 5; i++) reads.push(await transfer(false));
+    for (let i = 0; i < 5; i++) reads.push(await timed(false));
     const bytes = { writeMs: median5(writes), readMs: median5(reads) };
     const disk = JSON.parse(
       execFileSync(path.join(buildDir, "bench/bridge/bench_read_direct"), [
@@ -361,6 +400,14 @@ try {
     console.log(
       `50 MiB write_file through the upload address: ${bytes.writeMs.toFixed(0)} ms → ${rate(bytes.writeMs).toFixed(1)} MiB/s (median of 5) → ×${(rate(bytes.writeMs) / disk.mib_s).toFixed(3)} of the disk read`,
     );
+    for (const way of ["read", "write"] as const)
+      console.log(
+        `  where a ${way}'s time goes, processor time per transfer (median): ` +
+          Object.entries(spent[way])
+            .map(([what, ms]) => `${what} ${median5(ms)} ms`)
+            .join(", ") +
+          ` (wall ${(way === "read" ? bytes.readMs : bytes.writeMs).toFixed(0)} ms)`,
+      );
   }
 } finally {
   await app.close();

@@ -3,9 +3,11 @@
 #include <libsoup/soup.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "shell/bridge_wire.hpp"
 #include "shell/gobject_ptr.hpp"
@@ -45,6 +47,39 @@ void answer(SoupServerMessage* msg, unsigned status, const std::string& mime,
 
 void refuse(SoupServerMessage* msg, unsigned status, std::string_view text) {
   answer(msg, status, "text/plain; charset=utf-8", {text.begin(), text.end()});
+}
+
+// The body of an admitted upload, gathered as it arrives straight into one buffer of its announced
+// length: libsoup's own list of small chunks would be a second copy of it, and walking that list
+// chunk by chunk costs a pass over the whole list for each chunk.
+constexpr const char* kBodyKey = "tolmar-upload-body";
+using BodyBuffer = std::vector<std::uint8_t>;
+
+void gather_body(SoupServerMessage* msg, goffset length) {
+  soup_message_body_set_accumulate(soup_server_message_get_request_body(msg), FALSE);
+  auto buffer = std::make_unique<BodyBuffer>();
+  buffer->reserve(static_cast<std::size_t>(std::max<goffset>(length, 0)));
+  g_object_set_data_full(G_OBJECT(msg), kBodyKey, buffer.release(), [](gpointer held) {
+    std::unique_ptr<BodyBuffer>(static_cast<BodyBuffer*>(held));
+  });
+  g_signal_connect(
+      msg, "got-chunk", G_CALLBACK(+[](SoupServerMessage* m, GBytes* chunk, gpointer) {
+        auto* body = static_cast<BodyBuffer*>(g_object_get_data(G_OBJECT(m), kBodyKey));
+        if (body == nullptr) return;
+        gsize size = 0;
+        const auto* data = static_cast<const std::uint8_t*>(g_bytes_get_data(chunk, &size));
+        if (data != nullptr) body->insert(body->end(), data, data + size);
+      }),
+      nullptr);
+}
+
+// The gathered body, taken from the message.
+Bytes take_body(SoupServerMessage* msg) {
+  Bytes body;
+  std::unique_ptr<BodyBuffer> held(
+      static_cast<BodyBuffer*>(g_object_steal_data(G_OBJECT(msg), kBodyKey)));
+  if (held) body.data = std::move(*held);
+  return body;
 }
 
 // The message while its answer is awaited: paused once its handler has returned unanswered,
@@ -110,6 +145,7 @@ void UploadRoute::check(SoupServerMessage* msg) const {
                   "refused: a body of " + std::to_string(length) + " bytes is larger than the " +
                       std::to_string(kMaxBodyBytes) + " an upload may carry");
   // Admitted: the body is read next, then receive() runs.
+  gather_body(msg, soup_message_headers_get_content_length(request));
 }
 
 void UploadRoute::receive(SoupServerMessage* msg, const char* path) {
@@ -122,20 +158,7 @@ void UploadRoute::receive(SoupServerMessage* msg, const char* path) {
   const auto args = decode_args_header(request_header(msg, "X-Ipc-Args"));
   if (!args) return refuse(msg, SOUP_STATUS_BAD_REQUEST, kBadArgsText);
 
-  // One copy, chunk by chunk (flattening first would make a second); libsoup's goes after it.
-  Bytes body;
-  SoupMessageBody* received = soup_server_message_get_request_body(msg);
-  body.data.reserve(static_cast<std::size_t>(std::max<goffset>(received->length, 0)));
-  for (goffset offset = 0;;) {
-    GBytesPtr chunk(soup_message_body_get_chunk(received, offset));
-    if (!chunk) break;
-    gsize size = 0;
-    const auto* data = static_cast<const std::uint8_t*>(g_bytes_get_data(chunk.get(), &size));
-    if (size == 0) break;
-    body.data.insert(body.data.end(), data, data + size);
-    offset += static_cast<goffset>(size);
-  }
-  soup_message_body_truncate(received);
+  Bytes body = take_body(msg);
 
   auto exchange = std::make_shared<Exchange>(msg);
   auto call = std::make_shared<PendingCall>([exchange](CommandOutcome outcome) {

@@ -332,6 +332,29 @@ type SearchTiming = Timing & {
   inDomMs: number;
 };
 
+/**
+ * The floor of "painted": one line of text added to the open dialog from a timer, until the frame
+ * that draws it is done, timed as the search is.
+ */
+async function frameAloneMs(app: RunningApp): Promise<number> {
+  return (await app.browser.executeAsync((done: (ms: number) => void) => {
+    setTimeout(() => {
+      const start = performance.now();
+      const line = document.createElement("p");
+      line.textContent = "frame";
+      document.querySelector('[role="dialog"]')!.append(line);
+      requestAnimationFrame(() => {
+        const after = new MessageChannel();
+        after.port1.onmessage = () => {
+          line.remove();
+          done(performance.now() - start);
+        };
+        after.port2.postMessage(null);
+      });
+    }, 50);
+  })) as number;
+}
+
 /** A verse search query through the bridge: the whole LIKE scan, or `sql` with `values`. */
 async function bridgeSearchMs(
   app: RunningApp,
@@ -516,8 +539,10 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
     firstPage: number;
     timing: SearchTiming;
   }[] = [];
+  const frames: number[] = [];
   for (const word of [...WORDS, ...LONG_WORDS]) {
     await clearSearch(app);
+    frames.push(await frameAloneMs(app));
     const timing = await searchVerses(app, word);
     if (timing.failure) throw new Error(timing.failure);
     search.push({
@@ -561,6 +586,9 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
       ` the query through the bridge ${stage((t) => t.answeredMs - t.askedMs)},` +
       ` the answer to the hits in the page ${stage((t) => t.inDomMs - t.answeredMs)},` +
       ` to their paint ${stage((t) => t.totalMs - t.inDomMs)}`,
+  );
+  console.log(
+    `  floor: a line of text added to the dialog until painted ${ms(median(frames))} (median of ${frames.length})`,
   );
   const total = median(search.map((s) => s.total));
   const cli = median(search.map((s) => s.cli));

@@ -1,5 +1,5 @@
 // The player's state holder: where a track plays from, and what its element events do.
-// jsdom has no media playback, so play() and pause() of HTMLMediaElement are stubbed below.
+// jsdom has no media playback, so play(), pause() and load() of HTMLMediaElement are stubbed below.
 import { act, cleanup, render, waitFor } from "@testing-library/react";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { useEffect } from "react";
@@ -46,6 +46,7 @@ beforeEach(() => {
   pauseSpy = vi.fn(() => {});
   vi.spyOn(HTMLMediaElement.prototype, "play").mockImplementation(playSpy);
   vi.spyOn(HTMLMediaElement.prototype, "pause").mockImplementation(pauseSpy);
+  vi.spyOn(HTMLMediaElement.prototype, "load").mockImplementation(() => {});
   vi.spyOn(console, "log").mockImplementation(() => {});
 });
 
@@ -87,6 +88,29 @@ describe("source resolution", () => {
     expect(audio().getAttribute("src")).toBe(player.playedAudioUrl);
     expect(audio().autoplay).toBe(true);
     expect(player.category).toBe("Sermons");
+  });
+
+  it("starts a copy seen kept at once, and moves to the remote address if it has gone", async () => {
+    const keptAddress = `${MEDIA_BASE}Aurenttolmar/Sermons/en/en/12_La_Foi.mp3`;
+    keep("Aurenttolmar/Sermons/en/en/12_La_Foi.mp3");
+    const { audio } = mount();
+    // Given in the same task as the press, before any look at the disk.
+    act(() => {
+      player.setAudio({ ...sermon, kept: true });
+      expect(audio().getAttribute("src")).toBe(keptAddress);
+      expect(audio().autoplay).toBe(true);
+    });
+    await new Promise((r) => setTimeout(r, 100));
+    expect(played).toEqual([keptAddress]);
+
+    // Deleted behind the page: the look at the disk corrects the guess.
+    const gone = { url: "https://cdn/13.mp3", title: "13 : La Grâce", modelId: 8, autoplay: true };
+    act(() => player.setAudio({ ...gone, kept: true }));
+    expect(audio().getAttribute("src")).toBe(
+      `${MEDIA_BASE}Aurenttolmar/Sermons/en/en/13_La_Grace.mp3`,
+    );
+    await waitFor(() => expect(player.playedAudioUrl).toBe(gone.url));
+    expect(audio().getAttribute("src")).toBe(gone.url);
   });
 
   it("looks for hymns and verse-link files in their own folders", async () => {

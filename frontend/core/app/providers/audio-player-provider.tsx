@@ -166,19 +166,13 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     setPlay(false);
   }, [showSource]);
 
-  const startSource = useCallback(
-    (track: TrackFields, seenKept: boolean) => {
-      const version = ++lookup.current;
+  /** Looks the track's source up on disk and gives it to the element, unless it is `given`. */
+  const lookUp = useCallback(
+    (track: TrackFields, version: number, given?: string) => {
       const { lng: locale, t: text } = latest.current;
-      const category = trackCategory(track.audioTitle, track.albumId);
-      // Seen on disk a moment ago: started at once, and confirmed by the lookup below.
-      const expected = seenKept
-        ? expectedKeptAddress(locale, category, track.audioTitle)
-        : undefined;
-      if (expected) showSource(expected, track.autoPlay);
       resolveSource({
         locale,
-        category,
+        category: trackCategory(track.audioTitle, track.albumId),
         title: track.audioTitle,
         audioUrl: track.audioUrl,
         online: navigator.onLine,
@@ -194,7 +188,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
             clear();
             return;
           }
-          if (source.url !== expected) showSource(source.url, track.autoPlay);
+          if (source.url !== given) showSource(source.url, track.autoPlay);
         })
         .catch((error: unknown) => {
           if (version === lookup.current) console.error(error);
@@ -202,6 +196,40 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     },
     [showSource, clear],
   );
+
+  // A kept copy started without a look at the disk; if the element cannot load it, the look is
+  // made then.
+  const unchecked = useRef<{ track: TrackFields; version: number; url: string }>(undefined);
+
+  const startSource = useCallback(
+    (track: TrackFields, seenKept: boolean) => {
+      const version = ++lookup.current;
+      unchecked.current = undefined;
+      // Seen on disk a moment ago: its address is known without asking the host.
+      const expected = seenKept
+        ? expectedKeptAddress(
+            latest.current.lng,
+            trackCategory(track.audioTitle, track.albumId),
+            track.audioTitle,
+          )
+        : undefined;
+      if (expected === undefined) {
+        lookUp(track, version);
+        return;
+      }
+      unchecked.current = { track, version, url: expected };
+      showSource(expected, track.autoPlay);
+    },
+    [lookUp, showSource],
+  );
+
+  const onError = useCallback(() => {
+    const started = unchecked.current;
+    if (!started || started.version !== lookup.current) return;
+    if (audioRef.current?.getAttribute("src") !== started.url) return;
+    unchecked.current = undefined;
+    lookUp(started.track, started.version, started.url);
+  }, [lookUp]);
 
   const setAudio = useCallback(
     (track: AudioTrack) => {
@@ -346,6 +374,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
         preload="auto"
         hidden
         onCanPlay={onCanPlay}
+        onError={onError}
         onPlaying={() => {
           autoStart.current = false;
           setPlay(true);

@@ -332,16 +332,23 @@ type SearchTiming = Timing & {
   inDomMs: number;
 };
 
+/** The hits list as it is painted now, to be painted again as plain markup. */
+async function hitsMarkup(app: RunningApp): Promise<string> {
+  return (await app.browser.execute(
+    () => document.querySelector('[data-testid="verse-hits"]')?.outerHTML ?? "",
+  )) as string;
+}
+
 /**
- * The floor of "painted": one line of text added to the open dialog from a timer, until the frame
- * that draws it is done, timed as the search is.
+ * Floors of "painted": `markup` (one line of text, or the hits list as the search drew it) added
+ * to the open dialog from a timer, until the frame that draws it is done, timed as the search is.
  */
-async function frameAloneMs(app: RunningApp): Promise<number> {
-  return (await app.browser.executeAsync((done: (ms: number) => void) => {
+async function frameAloneMs(app: RunningApp, markup = "<p>frame</p>"): Promise<number> {
+  return (await app.browser.executeAsync((html: string, done: (ms: number) => void) => {
     setTimeout(() => {
       const start = performance.now();
-      const line = document.createElement("p");
-      line.textContent = "frame";
+      const line = document.createElement("div");
+      line.innerHTML = html;
       document.querySelector('[role="dialog"]')!.append(line);
       requestAnimationFrame(() => {
         const after = new MessageChannel();
@@ -352,7 +359,7 @@ async function frameAloneMs(app: RunningApp): Promise<number> {
         after.port2.postMessage(null);
       });
     }, 50);
-  })) as number;
+  }, markup)) as number;
 }
 
 /** A verse search query through the bridge: the whole LIKE scan, or `sql` with `values`. */
@@ -540,11 +547,15 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
     timing: SearchTiming;
   }[] = [];
   const frames: number[] = [];
+  const drawn: number[] = [];
   for (const word of [...WORDS, ...LONG_WORDS]) {
     await clearSearch(app);
     frames.push(await frameAloneMs(app));
     const timing = await searchVerses(app, word);
     if (timing.failure) throw new Error(timing.failure);
+    const markup = await hitsMarkup(app);
+    await clearSearch(app);
+    drawn.push(await frameAloneMs(app, markup));
     search.push({
       word,
       hits: cliCount(word),
@@ -588,7 +599,7 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
       ` to their paint ${stage((t) => t.totalMs - t.inDomMs)}`,
   );
   console.log(
-    `  floor: a line of text added to the dialog until painted ${ms(median(frames))} (median of ${frames.length})`,
+    `  floors: a line of text added to the dialog until painted ${ms(median(frames))}; the same hits as plain markup until painted ${ms(median(drawn))} (medians of ${frames.length})`,
   );
   const total = median(search.map((s) => s.total));
   const cli = median(search.map((s) => s.cli));

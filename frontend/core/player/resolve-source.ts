@@ -1,7 +1,7 @@
 // Where a track plays from: its kept copy on disk when there is one, else its remote address
 // while the web view is online.
 import { readFile } from "../bridge/fs";
-import { keptCopyPath, keptFilePath } from "../offline/offline-files";
+import { keptCopyPath } from "../offline/offline-files";
 import { mediaAddress } from "./media-address";
 import { keptFileTitle, type TrackCategory } from "./track-category";
 
@@ -43,19 +43,6 @@ export async function keptCopyAddress(
   } catch {
     return undefined;
   }
-}
-
-/**
- * Where the kept copy of `title` would be served, worked out without looking at the disk; undefined
- * when there is no media server (the copy is then read into memory, which needs the disk anyway).
- */
-export function expectedKeptAddress(
-  locale: string,
-  category: TrackCategory,
-  title: string,
-  mediaBase?: string,
-): string | undefined {
-  return mediaAddress(keptFilePath(locale, category, keptFileTitle(title), "mp3"), mediaBase);
 }
 
 /** Lets go of an in-memory copy made by `keptCopyAddress`; other addresses need nothing. */

@@ -22,7 +22,5 @@ export async function openHistoryEntry(
     albumId: record.albumId,
     autoplay: true,
     historyMarker: record.fileOriginalName,
-    // A finished download is on disk unless removed since; the player checks.
-    kept: record.progress === 100,
   });
 }

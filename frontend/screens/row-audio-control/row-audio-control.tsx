@@ -58,7 +58,7 @@ export function RowAudioControl({
       void showAlert(t("alert.cannot_download"));
       return;
     }
-    player.setAudio({ url: audio, title, modelId: row.id, albumId, autoplay: true, kept });
+    player.setAudio({ url: audio, title, modelId: row.id, albumId, autoplay: true });
   };
 
   const playing = player.state === "playing";

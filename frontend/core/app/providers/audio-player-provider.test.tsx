@@ -90,30 +90,12 @@ describe("source resolution", () => {
     expect(player.category).toBe("Sermons");
   });
 
-  it("starts a copy seen kept at once, and moves to the remote address if it has gone", async () => {
-    const lookups = () => transport().callsOf("plugin:fs|exists").length;
-    const keptAddress = `${MEDIA_BASE}Aurenttolmar/Sermons/en/en/12_La_Foi.mp3`;
-    keep("Aurenttolmar/Sermons/en/en/12_La_Foi.mp3");
-    const { audio } = mount();
-    // Given in the same task as the press, before any look at the disk.
+  it("looks for the kept copy in the press's own task, before any render", () => {
+    mount();
     act(() => {
-      player.setAudio({ ...sermon, kept: true });
-      expect(audio().getAttribute("src")).toBe(keptAddress);
-      expect(audio().autoplay).toBe(true);
+      player.setAudio(sermon);
+      expect(transport().callsOf("plugin:fs|exists")).toHaveLength(1);
     });
-    await new Promise((r) => setTimeout(r, 100));
-    expect(played).toEqual([keptAddress]);
-    expect(lookups()).toBe(0);
-
-    // Deleted behind the page: the element cannot load it, and the look at the disk follows.
-    const gone = { url: "https://cdn/13.mp3", title: "13 : La Grâce", modelId: 8, autoplay: true };
-    act(() => player.setAudio({ ...gone, kept: true }));
-    expect(audio().getAttribute("src")).toBe(
-      `${MEDIA_BASE}Aurenttolmar/Sermons/en/en/13_La_Grace.mp3`,
-    );
-    act(() => void audio().dispatchEvent(new Event("error")));
-    await waitFor(() => expect(player.playedAudioUrl).toBe(gone.url));
-    expect(audio().getAttribute("src")).toBe(gone.url);
   });
 
   it("looks for hymns and verse-link files in their own folders", async () => {

@@ -17,7 +17,7 @@ import { useLanguage } from "../../i18n/language-context";
 import type { AudioTrack } from "../../player/audio-track";
 import { findNeighbourTrack, type RepeatMode } from "../../player/neighbour-track";
 import { showPlayerNotice } from "../../player/player-notices";
-import { expectedKeptAddress, releaseSource, resolveSource } from "../../player/resolve-source";
+import { releaseSource, resolveSource } from "../../player/resolve-source";
 import { trackCategory, type TrackCategory } from "../../player/track-category";
 import { TrackButtonStore, type TrackButtonState } from "./track-button-store";
 
@@ -166,9 +166,10 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     setPlay(false);
   }, [showSource]);
 
-  /** Looks the track's source up on disk and gives it to the element, unless it is `given`. */
-  const lookUp = useCallback(
-    (track: TrackFields, version: number, given?: string) => {
+  /** Looks the track's source up on disk and gives it to the element. */
+  const startSource = useCallback(
+    (track: TrackFields) => {
+      const version = ++lookup.current;
       const { lng: locale, t: text } = latest.current;
       resolveSource({
         locale,
@@ -188,7 +189,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
             clear();
             return;
           }
-          if (source.url !== given) showSource(source.url, track.autoPlay);
+          showSource(source.url, track.autoPlay);
         })
         .catch((error: unknown) => {
           if (version === lookup.current) console.error(error);
@@ -196,40 +197,6 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     },
     [showSource, clear],
   );
-
-  // A kept copy started without a look at the disk; if the element cannot load it, the look is
-  // made then.
-  const unchecked = useRef<{ track: TrackFields; version: number; url: string }>(undefined);
-
-  const startSource = useCallback(
-    (track: TrackFields, seenKept: boolean) => {
-      const version = ++lookup.current;
-      unchecked.current = undefined;
-      // Seen on disk a moment ago: its address is known without asking the host.
-      const expected = seenKept
-        ? expectedKeptAddress(
-            latest.current.lng,
-            trackCategory(track.audioTitle, track.albumId),
-            track.audioTitle,
-          )
-        : undefined;
-      if (expected === undefined) {
-        lookUp(track, version);
-        return;
-      }
-      unchecked.current = { track, version, url: expected };
-      showSource(expected, track.autoPlay);
-    },
-    [lookUp, showSource],
-  );
-
-  const onError = useCallback(() => {
-    const started = unchecked.current;
-    if (!started || started.version !== lookup.current) return;
-    if (audioRef.current?.getAttribute("src") !== started.url) return;
-    unchecked.current = undefined;
-    lookUp(started.track, started.version, started.url);
-  }, [lookUp]);
 
   const setAudio = useCallback(
     (track: AudioTrack) => {
@@ -253,7 +220,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
       if (sameSource(before, next)) return;
       lookup.current += 1;
       if (next.audioUrl && next.audioTitle && isSet(next.audioId)) {
-        startSource(next, track.kept === true);
+        startSource(next);
       }
     },
     [clear, startSource],
@@ -374,7 +341,6 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
         preload="auto"
         hidden
         onCanPlay={onCanPlay}
-        onError={onError}
         onPlaying={() => {
           autoStart.current = false;
           setPlay(true);

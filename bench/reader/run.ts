@@ -332,6 +332,36 @@ type SearchTiming = Timing & {
   inDomMs: number;
 };
 
+/** The hits list as it is painted now, to be painted again as plain markup. */
+async function hitsMarkup(app: RunningApp): Promise<string> {
+  return (await app.browser.execute(
+    () => document.querySelector('[data-testid="verse-hits"]')?.outerHTML ?? "",
+  )) as string;
+}
+
+/**
+ * Floors of "painted": `markup` (one line of text, or the hits list as the search drew it) added
+ * to the open dialog from a timer, until the frame that draws it is done, timed as the search is.
+ */
+async function frameAloneMs(app: RunningApp, markup = "<p>frame</p>"): Promise<number> {
+  return (await app.browser.executeAsync((html: string, done: (ms: number) => void) => {
+    setTimeout(() => {
+      const start = performance.now();
+      const line = document.createElement("div");
+      line.innerHTML = html;
+      document.querySelector('[role="dialog"]')!.append(line);
+      requestAnimationFrame(() => {
+        const after = new MessageChannel();
+        after.port1.onmessage = () => {
+          line.remove();
+          done(performance.now() - start);
+        };
+        after.port2.postMessage(null);
+      });
+    }, 50);
+  }, markup)) as number;
+}
+
 /** A verse search query through the bridge: the whole LIKE scan, or `sql` with `values`. */
 async function bridgeSearchMs(
   app: RunningApp,
@@ -516,10 +546,16 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
     firstPage: number;
     timing: SearchTiming;
   }[] = [];
+  const frames: number[] = [];
+  const drawn: number[] = [];
   for (const word of [...WORDS, ...LONG_WORDS]) {
     await clearSearch(app);
+    frames.push(await frameAloneMs(app));
     const timing = await searchVerses(app, word);
     if (timing.failure) throw new Error(timing.failure);
+    const markup = await hitsMarkup(app);
+    await clearSearch(app);
+    drawn.push(await frameAloneMs(app, markup));
     search.push({
       word,
       hits: cliCount(word),
@@ -561,6 +597,9 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
       ` the query through the bridge ${stage((t) => t.answeredMs - t.askedMs)},` +
       ` the answer to the hits in the page ${stage((t) => t.inDomMs - t.answeredMs)},` +
       ` to their paint ${stage((t) => t.totalMs - t.inDomMs)}`,
+  );
+  console.log(
+    `  floors: a line of text added to the dialog until painted ${ms(median(frames))}; the same hits as plain markup until painted ${ms(median(drawn))} (medians of ${frames.length})`,
   );
   const total = median(search.map((s) => s.total));
   const cli = median(search.map((s) => s.cli));

@@ -2,7 +2,7 @@ import { CloudDownload } from "lucide-react";
 import { Popover } from "radix-ui";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useAudioPlayer } from "../../core/app/providers/audio-player-provider";
+import { usePlayerControls } from "../../core/app/providers/audio-player-provider";
 import { useDownloadHistory } from "../../core/app/providers/download-history-provider";
 import { useDebouncedValue } from "../../core/app/use-debounced-value";
 import type { DownloadRecord } from "../../core/offline/download-history";
@@ -17,7 +17,7 @@ const SEARCH_DELAY_MS = 300;
 export function DownloadsMenu() {
   const { t } = useTranslation();
   const { history, clearHistory, clearHistories } = useDownloadHistory();
-  const { setAudio } = useAudioPlayer();
+  const { setAudio } = usePlayerControls();
   const [open, setOpen] = useState(false);
   const [search, setSearch] = useState("");
   const term = useDebouncedValue(search, SEARCH_DELAY_MS).toLowerCase();

@@ -1,7 +1,7 @@
 // Play/pause and download beside a sermon or hymn that has audio.
 import { Download, Pause, Play } from "lucide-react";
 import { useTranslation } from "react-i18next";
-import { useAudioPlayer } from "../../core/app/providers/audio-player-provider";
+import { useTrackButton } from "../../core/app/providers/audio-player-provider";
 import { useLanguage } from "../../core/i18n/language-context";
 import { fileNameFromDisplayName } from "../../core/offline/file-names";
 import { isKept } from "../../core/player/resolve-source";
@@ -43,7 +43,7 @@ export function RowAudioControl({
 }: RowAudioControlProps) {
   const { t } = useTranslation();
   const { lng } = useLanguage();
-  const player = useAudioPlayer();
+  const player = useTrackButton(row.audio ?? "");
   const title = category === "Sermons" ? sermonTitle(row) : String(row.title ?? "");
   const albumId = category === "Hymns" && row.album_id != null ? row.album_id : undefined;
   const [keptOnDisk, recheck] = useKeptFile(lng, category, title, downloaded === undefined);
@@ -51,7 +51,7 @@ export function RowAudioControl({
 
   if (!row.audio) return null;
   const audio = row.audio;
-  const loaded = player.audioUrl === audio && player.playedAudioUrl !== "";
+  const loaded = player.state !== "idle";
 
   const start = async () => {
     if (!navigator.onLine && !(await isKept(lng, category, title))) {
@@ -61,14 +61,14 @@ export function RowAudioControl({
     player.setAudio({ url: audio, title, modelId: row.id, albumId, autoplay: true });
   };
 
-  const playing = loaded && player.play;
+  const playing = player.state === "playing";
   const Icon = playing ? Pause : Play;
   return (
     <span className="inline-flex items-center gap-2">
       <button
         type="button"
         aria-label={`${playing ? t("button.pause") : t("button.play")} ${title}`}
-        data-state={loaded ? (playing ? "playing" : "paused") : "idle"}
+        data-state={player.state}
         className={`inline-flex cursor-pointer items-center rounded-sm focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none ${loaded ? ORANGE : OCEAN}`}
         onClick={() => (loaded ? player.togglePlayPause() : void start())}
       >

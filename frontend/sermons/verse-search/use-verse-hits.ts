@@ -1,8 +1,7 @@
 // The verses that contain the typed text, asked once typing has paused: the first page and how
 // many there are at once, the other pages when the list scrolls to them.
-import { useQueries, useQuery } from "@tanstack/react-query";
-import { useCallback, useState } from "react";
-import { useDebouncedValue } from "../../core/app/use-debounced-value";
+import { useQueries, useQuery, useQueryClient, type QueryClient } from "@tanstack/react-query";
+import { useCallback, useEffect, useState } from "react";
 import type { VerseHit } from "../../core/queries/content-types";
 import type { Order } from "../../core/data/pagination";
 import { TABLE_NAMES } from "../../core/queries/table-names";
@@ -28,18 +27,44 @@ function pageOf(lng: string, text: string, page: number) {
   });
 }
 
-export function useVerseHits(lng: string, text: string) {
-  const settled = useDebouncedValue(text, SEARCH_DELAY_MS);
-  // Painted without waiting for the count: counting reads every hit, the first page a screenful.
-  const first = useQuery({
-    queryKey: ["verse-search", lng, settled, 0],
+function firstPageQuery(lng: string, text: string) {
+  return {
+    queryKey: ["verse-search", lng, text, 0],
     queryFn: async (): Promise<FirstPage> => {
       // Marks for the benchmark: where the time from keystroke to painted hits goes.
       performance.mark("verse-search-asked");
-      const hits = await pageOf(lng, settled, 0);
+      const hits = await pageOf(lng, text, 0);
       performance.mark("verse-search-answered");
-      return { text: settled, hits };
+      return { text, hits };
     },
+  };
+}
+
+/**
+ * `text` once it has stayed unchanged for the pause. Its first page is asked from the timer itself,
+ * so that no render and effect stand between the end of the pause and the query.
+ */
+function useSettledText(queryClient: QueryClient, lng: string, text: string): string {
+  const [settled, setSettled] = useState(text);
+  useEffect(() => {
+    const timer = window.setTimeout(() => {
+      void queryClient.prefetchQuery(firstPageQuery(lng, text));
+      setSettled(text);
+    }, SEARCH_DELAY_MS);
+    return () => window.clearTimeout(timer);
+  }, [queryClient, lng, text]);
+  return settled;
+}
+
+export function useVerseHits(lng: string, text: string) {
+  const queryClient = useQueryClient();
+  const settled = useSettledText(queryClient, lng, text);
+  // Painted without waiting for the count: counting reads every hit, the first page a screenful.
+  // The timer asks every time typing pauses; this only takes up that answer, never asking again
+  // itself once there is one.
+  const first = useQuery({
+    ...firstPageQuery(lng, settled),
+    staleTime: Infinity,
     // While a new text is asked, the hits of the last one stay on screen.
     placeholderData: (previous) => previous,
   });

@@ -49,6 +49,9 @@ export function VerseHitList({
     // A row not fetched yet has a key of its own, so it is measured again once filled.
     getItemKey: (index) => hitAt(index)?.id ?? -1 - index,
     overscan: 6,
+    // The list's greatest height (35rem at the usual 16px), so that the first render already draws
+    // the rows in view rather than waiting for the list to be measured.
+    initialRect: { width: 0, height: 560 },
   });
   const items = virtualizer.getVirtualItems();
   const first = items[0]?.index;
@@ -96,7 +99,7 @@ export function VerseHitList({
               key={item.key}
               data-index={item.index}
               ref={virtualizer.measureElement}
-              className="absolute top-0 left-0 w-full"
+              className="absolute top-0 left-0 w-full [contain:content]"
               style={{ transform: `translateY(${item.start}px)` }}
             >
               {hit ? (

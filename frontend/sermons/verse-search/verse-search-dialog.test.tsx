@@ -153,6 +153,14 @@ describe("verse search dialog", () => {
       );
     const typed = searches.flatMap((c) => c.args.values as unknown[]);
     expect(typed.filter((v) => v === "%f%" || v === "%fo%" || v === "fo")).toEqual([]);
+    // The first page once: asked when the pause ends, not again when the hits are shown.
+    await new Promise((r) => setTimeout(r, 100));
+    const firstPages = transport()
+      .callsOf("plugin:sql|select")
+      .filter(
+        (c) => String(c.args.query).includes("LIMIT") && !String(c.args.query).includes("MATCH"),
+      );
+    expect(firstPages).toHaveLength(1);
   });
 
   it("shows its state instead of hits: waiting, nothing found, a failure, nothing typed", async () => {

@@ -1,5 +1,5 @@
 // The player's state holder: where a track plays from, and what its element events do.
-// jsdom has no media playback, so play() and pause() of HTMLMediaElement are stubbed below.
+// jsdom has no media playback, so play(), pause() and load() of HTMLMediaElement are stubbed below.
 import { act, cleanup, render, waitFor } from "@testing-library/react";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { useEffect } from "react";
@@ -46,6 +46,7 @@ beforeEach(() => {
   pauseSpy = vi.fn(() => {});
   vi.spyOn(HTMLMediaElement.prototype, "play").mockImplementation(playSpy);
   vi.spyOn(HTMLMediaElement.prototype, "pause").mockImplementation(pauseSpy);
+  vi.spyOn(HTMLMediaElement.prototype, "load").mockImplementation(() => {});
   vi.spyOn(console, "log").mockImplementation(() => {});
 });
 
@@ -87,6 +88,14 @@ describe("source resolution", () => {
     expect(audio().getAttribute("src")).toBe(player.playedAudioUrl);
     expect(audio().autoplay).toBe(true);
     expect(player.category).toBe("Sermons");
+  });
+
+  it("looks for the kept copy in the press's own task, before any render", () => {
+    mount();
+    act(() => {
+      player.setAudio(sermon);
+      expect(transport().callsOf("plugin:fs|exists")).toHaveLength(1);
+    });
   });
 
   it("looks for hymns and verse-link files in their own folders", async () => {

@@ -6,7 +6,9 @@ import {
   useLayoutEffect,
   useMemo,
   useRef,
+  startTransition,
   useState,
+  useSyncExternalStore,
   type ReactNode,
   type RefObject,
 } from "react";
@@ -17,6 +19,7 @@ import { findNeighbourTrack, type RepeatMode } from "../../player/neighbour-trac
 import { showPlayerNotice } from "../../player/player-notices";
 import { releaseSource, resolveSource } from "../../player/resolve-source";
 import { trackCategory, type TrackCategory } from "../../player/track-category";
+import { TrackButtonStore, type TrackButtonState } from "./track-button-store";
 
 export type { AudioTrack } from "../../player/audio-track";
 export type { RepeatMode } from "../../player/neighbour-track";
@@ -72,6 +75,17 @@ function closes(track: AudioTrack): boolean {
   return !track.url && !track.title && (id == null || id === "" || Number(id) === 0);
 }
 
+/** Whether two tracks play from the same source, so that the second need not look it up. */
+function sameSource(a: TrackFields, b: TrackFields): boolean {
+  return (
+    a.audioUrl === b.audioUrl &&
+    a.audioTitle === b.audioTitle &&
+    a.audioId === b.audioId &&
+    a.albumId === b.albumId &&
+    a.autoPlay === b.autoPlay
+  );
+}
+
 function reportPlayFailure(error: unknown): void {
   // A source that cannot play leaves the bar on its track; nothing is shown to the user.
   if (error instanceof DOMException && error.name === "AbortError") return;
@@ -79,6 +93,14 @@ function reportPlayFailure(error: unknown): void {
 }
 
 const AudioPlayerContext = createContext<AudioPlayerState | undefined>(undefined);
+
+/** Never changes, so its consumers are not re-rendered by the player. */
+export interface PlayerControls {
+  store: TrackButtonStore;
+  setAudio: (track: AudioTrack) => void;
+  togglePlayPause: () => void;
+}
+const PlayerControlsContext = createContext<PlayerControls | undefined>(undefined);
 
 /**
  * The one audio player of the application: its state, its audio element and the player `bar`,
@@ -102,64 +124,110 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     latest.current = { fields, repeatMode, lng, t };
   });
 
-  const setAudio = useCallback((track: AudioTrack) => {
-    trackVersion.current += 1;
-    if (closes(track)) {
-      setFields(NO_TRACK);
-      setPlayedAudioUrl("");
-      setPlay(false);
-      return;
+  // The element's source is given directly rather than through a render, so that loading starts
+  // in the same task as the press of play, before React updates whatever shows the track.
+  const autoStart = useRef(false);
+  const showSource = useCallback((url: string, autoPlay: boolean) => {
+    const element = audioRef.current;
+    // WebKit's own autoplay waits for "enough data", which an in-memory copy never reports (it
+    // stays at "future data"), so a track asked to start by itself is started once it can play.
+    autoStart.current = autoPlay && url !== "";
+    if (element) {
+      element.autoplay = autoPlay;
+      if (url === "") {
+        if (element.hasAttribute("src")) {
+          // Closed: the element lets go of what it had loaded.
+          element.pause();
+          element.removeAttribute("src");
+          element.load();
+        }
+      } else if (element.getAttribute("src") !== url) {
+        element.src = url;
+      }
     }
-    setFields({
-      audioUrl: track.url,
-      audioTitle: track.title,
-      autoPlay: track.autoplay ?? false,
-      audioId: track.modelId,
-      albumId: isSet(track.albumId) ? track.albumId : undefined,
-      fileOriginalName: track.historyMarker ?? "",
-    });
+    // What shows a new track follows as a transition: React yields to the media element's own
+    // tasks (its load, its pipeline's messages) instead of holding the thread until it is done.
+    // Later updates land after it in order, so a close that follows still closes.
+    if (url === "") setPlayedAudioUrl("");
+    else startTransition(() => setPlayedAudioUrl(url));
   }, []);
 
-  const closePlayer = useCallback(() => setAudio({ url: "", title: "", modelId: 0 }), [setAudio]);
+  // The track whose source is being looked up, and its lookup's number: an answer for an older
+  // one is dropped.
+  const current = useRef<TrackFields>(NO_TRACK);
+  const lookup = useRef(0);
 
-  const { audioUrl, audioTitle, audioId, albumId, autoPlay } = fields;
-  useEffect(() => {
-    if (!audioUrl || !audioTitle || !isSet(audioId)) return;
-    let stale = false;
-    resolveSource({
-      locale: latest.current.lng,
-      category: trackCategory(audioTitle, albumId),
-      title: audioTitle,
-      audioUrl,
-      online: navigator.onLine,
-    })
-      .then((source) => {
-        if (stale) {
-          if (source.kind === "kept") releaseSource(source.url);
-          return;
-        }
-        if (source.kind === "offline") {
-          showPlayerNotice(latest.current.t("alert.cannot_download"));
-          audioRef.current?.pause();
-          closePlayer();
-          return;
-        }
-        setPlayedAudioUrl(source.url);
+  const clear = useCallback(() => {
+    trackVersion.current += 1;
+    lookup.current += 1;
+    current.current = NO_TRACK;
+    setFields(NO_TRACK);
+    showSource("", false);
+    setPlay(false);
+  }, [showSource]);
+
+  /** Looks the track's source up on disk and gives it to the element. */
+  const startSource = useCallback(
+    (track: TrackFields) => {
+      const version = ++lookup.current;
+      const { lng: locale, t: text } = latest.current;
+      resolveSource({
+        locale,
+        category: trackCategory(track.audioTitle, track.albumId),
+        title: track.audioTitle,
+        audioUrl: track.audioUrl,
+        online: navigator.onLine,
       })
-      .catch((error: unknown) => {
-        if (!stale) console.error(error);
-      });
-    return () => {
-      stale = true;
-    };
-  }, [audioUrl, audioTitle, audioId, albumId, autoPlay, closePlayer]);
+        .then((source) => {
+          if (version !== lookup.current) {
+            if (source.kind === "kept") releaseSource(source.url);
+            return;
+          }
+          if (source.kind === "offline") {
+            showPlayerNotice(text("alert.cannot_download"));
+            audioRef.current?.pause();
+            clear();
+            return;
+          }
+          showSource(source.url, track.autoPlay);
+        })
+        .catch((error: unknown) => {
+          if (version === lookup.current) console.error(error);
+        });
+    },
+    [showSource, clear],
+  );
 
-  // WebKit's own autoplay waits for "enough data", which an in-memory copy never reports (it
-  // stays at "future data"), so a track asked to start by itself is started once it can play.
-  const autoStart = useRef(false);
-  useLayoutEffect(() => {
-    autoStart.current = autoPlay && playedAudioUrl !== "";
-  }, [autoPlay, playedAudioUrl]);
+  const setAudio = useCallback(
+    (track: AudioTrack) => {
+      if (closes(track)) {
+        clear();
+        return;
+      }
+      trackVersion.current += 1;
+      const next: TrackFields = {
+        audioUrl: track.url,
+        audioTitle: track.title,
+        autoPlay: track.autoplay ?? false,
+        audioId: track.modelId,
+        albumId: isSet(track.albumId) ? track.albumId : undefined,
+        fileOriginalName: track.historyMarker ?? "",
+      };
+      const before = current.current;
+      current.current = next;
+      startTransition(() => setFields(next));
+      // The same track asked again keeps its source and its place.
+      if (sameSource(before, next)) return;
+      lookup.current += 1;
+      if (next.audioUrl && next.audioTitle && isSet(next.audioId)) {
+        startSource(next);
+      }
+    },
+    [clear, startSource],
+  );
+
+  const closePlayer = clear;
+
   const onCanPlay = useCallback(() => {
     const element = audioRef.current;
     if (!autoStart.current || !element) return;
@@ -169,14 +237,6 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
 
   // An in-memory copy lives as long as the element may still read it.
   useEffect(() => () => releaseSource(playedAudioUrl), [playedAudioUrl]);
-
-  // Closed: the element lets go of what it had loaded.
-  useEffect(() => {
-    const element = audioRef.current;
-    if (playedAudioUrl || !element || !element.currentSrc) return;
-    element.pause();
-    element.load();
-  }, [playedAudioUrl]);
 
   const move = useCallback(
     async (direction: "next" | "previous", locale?: string) => {
@@ -225,6 +285,15 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     void playNext();
   }, [playNext]);
 
+  const [store] = useState(() => new TrackButtonStore());
+  useLayoutEffect(() => {
+    store.update({ audioUrl: fields.audioUrl, loaded: playedAudioUrl !== "", play });
+  }, [store, fields.audioUrl, playedAudioUrl, play]);
+  const controls = useMemo<PlayerControls>(
+    () => ({ store, setAudio, togglePlayPause }),
+    [store, setAudio, togglePlayPause],
+  );
+
   const value = useMemo<AudioPlayerState>(
     () => ({
       ...fields,
@@ -266,11 +335,9 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
 
   return (
     <AudioPlayerContext.Provider value={value}>
-      {children}
+      <PlayerControlsContext.Provider value={controls}>{children}</PlayerControlsContext.Provider>
       <audio
         ref={audioRef}
-        src={playedAudioUrl || undefined}
-        autoPlay={autoPlay}
         preload="auto"
         hidden
         onCanPlay={onCanPlay}
@@ -290,4 +357,22 @@ export function useAudioPlayer(): AudioPlayerState {
   const state = useContext(AudioPlayerContext);
   if (!state) throw new Error("useAudioPlayer must be used inside AudioPlayerProvider");
   return state;
+}
+
+/** The player's actions alone: their users are not re-rendered as the player's state changes. */
+export function usePlayerControls(): PlayerControls {
+  const controls = useContext(PlayerControlsContext);
+  if (!controls) throw new Error("usePlayerControls must be used inside AudioPlayerProvider");
+  return controls;
+}
+
+/**
+ * For the play button of a row playing `audioUrl`: its state, re-rendering only when that state
+ * changes, and the actions it needs.
+ */
+export function useTrackButton(audioUrl: string): PlayerControls & { state: TrackButtonState } {
+  const controls = usePlayerControls();
+  const { store } = controls;
+  const state = useSyncExternalStore(store.subscribe, () => store.stateOf(audioUrl));
+  return { ...controls, state };
 }

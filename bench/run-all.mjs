@@ -36,8 +36,24 @@ const benches = [
       ],
       ["start → first paint", /first paint\s+([\d.]+)\s+([\d.]+) ms/, ms(1.3)],
       [
+        "start → landing painted (floor: + 1000 ms splash)",
+        /landing painted\s+([\d.]+)\s+([\d.]+) ms/,
+        ms(1.3),
+      ],
+      [
+        "start → reader with sermon 1 (French chosen before)",
+        /reader with sermon 1 painted\s+([\d.]+)\s+([\d.]+) ms/,
+        ms(1.3),
+      ],
+      [
         "process tree memory after start-up (PSS)",
         /process tree PSS\s+([\d.]+)\s+([\d.]+) MiB/,
+        mib(1.2),
+      ],
+      // Private pages only: steady when other programs on the machine share the libraries.
+      [
+        "process tree memory after start-up (USS)",
+        /process tree USS\s+([\d.]+)\s+([\d.]+) MiB/,
         mib(1.2),
       ],
     ],

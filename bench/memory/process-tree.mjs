@@ -35,15 +35,22 @@ export function findDescendant(pid, comm) {
   return descendants(pid).find((p) => p.comm === comm.slice(0, 15));
 }
 
-/** {pss, rss} of one process in KiB from smaps_rollup; zeros when it is gone. */
+/**
+ * {pss, rss, uss} of one process in KiB from smaps_rollup; zeros when it is gone. USS, its private
+ * pages alone, does not move when other programs map the same libraries, as PSS does.
+ */
 export function processMemoryKiB(pid) {
   try {
     const text = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
     const field = (name) =>
       Number(text.match(new RegExp(`^${name}:\\s+(\\d+) kB`, "m"))?.[1] ?? 0);
-    return { pss: field("Pss"), rss: field("Rss") };
+    return {
+      pss: field("Pss"),
+      rss: field("Rss"),
+      uss: field("Private_Clean") + field("Private_Dirty"),
+    };
   } catch {
-    return { pss: 0, rss: 0 };
+    return { pss: 0, rss: 0, uss: 0 };
   }
 }
 
@@ -60,22 +67,23 @@ export function treeMemory(pid) {
   }
   const processes = [{ pid, comm }, ...descendants(pid)].map((p) => {
     const m = processMemoryKiB(p.pid);
-    return { ...p, pssMiB: m.pss / 1024, rssMiB: m.rss / 1024 };
+    return { ...p, pssMiB: m.pss / 1024, rssMiB: m.rss / 1024, ussMiB: m.uss / 1024 };
   });
   return {
     pssMiB: processes.reduce((s, p) => s + p.pssMiB, 0),
     rssMiB: processes.reduce((s, p) => s + p.rssMiB, 0),
+    ussMiB: processes.reduce((s, p) => s + p.ussMiB, 0),
     processes,
   };
 }
 
-/** One line per process: "comm pss/rss", largest first. */
+/** One line per process: "comm pss/rss/uss", largest first. */
 export function describeTree(tree) {
   return [...tree.processes]
     .sort((a, b) => b.pssMiB - a.pssMiB)
     .map(
       (p) =>
-        `${p.comm} ${p.pssMiB.toFixed(1)}/${p.rssMiB.toFixed(1)} MiB`,
+        `${p.comm} ${p.pssMiB.toFixed(1)}/${p.rssMiB.toFixed(1)}/${p.ussMiB.toFixed(1)} MiB`,
     )
     .join(", ");
 }

@@ -121,6 +121,11 @@ const benches = [
         /memory growth \(PSS\): (-?[\d.]+) MiB/,
         (m) => limit(m[1], "MiB", 30),
       ],
+      [
+        "memory growth, 200 sermons + 100 searches (USS)",
+        /memory growth \(PSS\)[^\n]*private \(USS\) (-?[\d.]+) MiB/,
+        (m) => limit(m[1], "MiB", 30),
+      ],
     ],
   },
   {
@@ -158,7 +163,8 @@ const benches = [
   {
     name: "pdf",
     cwd: frontend,
-    cmd: [tsx, "../bench/pdf/run.ts", "3"],
+    // Only the 300-verse sermons feed rows.
+    cmd: [tsx, "../bench/pdf/run.ts", "3", "300"],
     rows: [
       [
         "PDF, 300 verses, Latin (click → file)",

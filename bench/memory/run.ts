@@ -48,7 +48,8 @@ try {
       `process tree PSS ${end.pssMiB.toFixed(1)} MiB, RSS ${end.rssMiB.toFixed(1)} MiB (${describeTree(end)})`,
   );
   console.log(
-    `memory growth (PSS): ${(end.pssMiB - start.pssMiB).toFixed(1)} MiB; RSS ${(end.rssMiB - start.rssMiB).toFixed(1)} MiB`,
+    `memory growth (PSS): ${(end.pssMiB - start.pssMiB).toFixed(1)} MiB; RSS ${(end.rssMiB - start.rssMiB).toFixed(1)} MiB; ` +
+      `private (USS) ${(end.ussMiB - start.ussMiB).toFixed(1)} MiB`,
   );
 } finally {
   await app.close();

@@ -116,32 +116,45 @@ export async function searchVerses(browser: Browser, language: Language, word: s
     `header button[aria-haspopup="dialog"][aria-label="${text(language.code, "button.search")}"]`,
     "the verse search button",
   );
-  const field = browser.$('[role="dialog"] input');
-  await field.waitForDisplayed({ timeout: 10000 });
-  await browser.execute((typed: string) => {
-    const input = document.querySelector('[role="dialog"] input') as HTMLInputElement;
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, typed);
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  }, word);
-  await eventually(
-    () =>
-      browser.execute(
-        (typed: string) =>
+  // Typing and the wait for the hits, then the wait for the dialog to close, each in the page.
+  const outcome = (await browser.executeAsync(
+    (typed: string, ms: number, done: (outcome: string) => void) => {
+      const deadline = performance.now() + ms;
+      let entered = false;
+      const step = () => {
+        const input = document.querySelector('[role="dialog"] input') as HTMLInputElement | null;
+        if (!entered && input !== null) {
+          Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, typed);
+          input.dispatchEvent(new Event("input", { bubbles: true }));
+          entered = true;
+        } else if (
+          entered &&
           [...document.querySelectorAll('[data-testid="verse-hits"] mark')].some(
             (m) => m.textContent?.toLowerCase() === typed,
-          ),
-        word,
-      ),
-    (shown) => shown,
-    `the hits of "${word}"`,
-    30000,
-  );
+          )
+        ) {
+          return done("shown");
+        }
+        if (performance.now() > deadline) return done(entered ? `no hits of "${typed}"` : "no search field");
+        setTimeout(step, 10);
+      };
+      step();
+    },
+    word,
+    25000,
+  )) as string;
+  if (outcome !== "shown") throw new Error(`${outcome} after 25000 ms`);
   await browser.keys("Escape");
-  await eventually(
-    () => browser.$('[role="dialog"]').isExisting(),
-    (open) => !open,
-    "the verse search closed",
-  );
+  const closed = (await browser.executeAsync((ms: number, done: (closed: boolean) => void) => {
+    const deadline = performance.now() + ms;
+    const step = () => {
+      if (document.querySelector('[role="dialog"]') === null) return done(true);
+      if (performance.now() > deadline) return done(false);
+      setTimeout(step, 10);
+    };
+    step();
+  }, 10000)) as boolean;
+  if (!closed) throw new Error("the verse search still open after 10000 ms");
 }
 
 /** Chooses `to` in the language menu (the header's, labelled in `from`'s words). */

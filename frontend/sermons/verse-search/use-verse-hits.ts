@@ -28,6 +28,12 @@ function pageOf(lng: string, text: string, page: number) {
   });
 }
 
+/** The latest mark of `name` alone: marks are kept until cleared, one per search would pile up. */
+function markOnce(name: string) {
+  performance.clearMarks(name);
+  performance.mark(name);
+}
+
 export function useVerseHits(lng: string, text: string) {
   const settled = useDebouncedValue(text, SEARCH_DELAY_MS);
   // Painted without waiting for the count: counting reads every hit, the first page a screenful.
@@ -35,9 +41,9 @@ export function useVerseHits(lng: string, text: string) {
     queryKey: ["verse-search", lng, settled, 0],
     queryFn: async (): Promise<FirstPage> => {
       // Marks for the benchmark: where the time from keystroke to painted hits goes.
-      performance.mark("verse-search-asked");
+      markOnce("verse-search-asked");
       const hits = await pageOf(lng, settled, 0);
-      performance.mark("verse-search-answered");
+      markOnce("verse-search-answered");
       return { text: settled, hits };
     },
     // While a new text is asked, the hits of the last one stay on screen.

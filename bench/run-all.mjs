@@ -126,6 +126,11 @@ const benches = [
         /memory growth \(PSS\)[^\n]*private \(USS\) (-?[\d.]+) MiB/,
         (m) => limit(m[1], "MiB", 30),
       ],
+      [
+        "memory growth, 200 sermons + 100 searches (anonymous)",
+        /memory growth \(PSS\)[^\n]*anonymous (-?[\d.]+) MiB/,
+        (m) => limit(m[1], "MiB", 30),
+      ],
     ],
   },
   {

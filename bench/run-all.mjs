@@ -36,8 +36,24 @@ const benches = [
       ],
       ["start → first paint", /first paint\s+([\d.]+)\s+([\d.]+) ms/, ms(1.3)],
       [
+        "start → landing painted (floor: + 1000 ms splash)",
+        /landing painted\s+([\d.]+)\s+([\d.]+) ms/,
+        ms(1.3),
+      ],
+      [
+        "start → reader with sermon 1 (French chosen before)",
+        /reader with sermon 1 painted\s+([\d.]+)\s+([\d.]+) ms/,
+        ms(1.3),
+      ],
+      [
         "process tree memory after start-up (PSS)",
         /process tree PSS\s+([\d.]+)\s+([\d.]+) MiB/,
+        mib(1.2),
+      ],
+      // Private pages only: steady when other programs on the machine share the libraries.
+      [
+        "process tree memory after start-up (USS)",
+        /process tree USS\s+([\d.]+)\s+([\d.]+) MiB/,
         mib(1.2),
       ],
     ],
@@ -105,6 +121,16 @@ const benches = [
         /memory growth \(PSS\): (-?[\d.]+) MiB/,
         (m) => limit(m[1], "MiB", 30),
       ],
+      [
+        "memory growth, 200 sermons + 100 searches (USS)",
+        /memory growth \(PSS\)[^\n]*private \(USS\) (-?[\d.]+) MiB/,
+        (m) => limit(m[1], "MiB", 30),
+      ],
+      [
+        "memory growth, 200 sermons + 100 searches (anonymous)",
+        /memory growth \(PSS\)[^\n]*anonymous (-?[\d.]+) MiB/,
+        (m) => limit(m[1], "MiB", 30),
+      ],
     ],
   },
   {
@@ -142,7 +168,8 @@ const benches = [
   {
     name: "pdf",
     cwd: frontend,
-    cmd: [tsx, "../bench/pdf/run.ts", "3"],
+    // Only the 300-verse sermons feed rows.
+    cmd: [tsx, "../bench/pdf/run.ts", "3", "300"],
     rows: [
       [
         "PDF, 300 verses, Latin (click → file)",

@@ -58,37 +58,55 @@ export async function enterSermons(browser: Browser, language: Language): Promis
 
 /**
  * Clicks the navigator's `index`-th item (modulo their number), or the next one when that is the
- * sermon shown, and waits until the reader's title shows it.
+ * sermon shown, and waits until the reader's title shows it. The click and the wait both happen in
+ * the page, checked every 10 ms: one driver call per change instead of a round trip per check.
  */
-export async function changeSermon(browser: Browser, index: number): Promise<void> {
-  const chosen = await eventually(
-    () =>
-      browser.execute((i: number) => {
-        const title = document.querySelector('[data-testid="reader-band"] h1')?.textContent ?? "";
-        const items = [...document.querySelectorAll("nav button")]
-          .map((b) => ({ b: b as HTMLButtonElement, n: b.textContent?.match(/\(Tl\.\d+\)/)?.[0] }))
-          .filter((x) => x.n !== undefined);
-        if (items.length < 2) return "";
-        let at = i % items.length;
-        if (title.includes(items[at]!.n!)) at = (at + 1) % items.length;
-        items[at]!.b.click();
-        return items[at]!.n!;
-      }, index),
-    (n) => n !== "",
-    "a navigator item to choose",
-  );
-  await eventually(
-    () =>
-      browser.execute(
-        (n: string) =>
-          document.querySelector('[data-testid="reader-band"] h1')?.textContent?.includes(n) ===
-            true && document.querySelector("article[data-verse]") !== null,
-        chosen,
-      ),
-    (shown) => shown,
-    `the reader showing ${chosen}`,
+export async function changeSermon(
+  browser: Browser,
+  index: number,
+): Promise<void> {
+  const outcome = (await browser.executeAsync(
+    (i: number, ms: number, done: (outcome: string) => void) => {
+      const deadline = performance.now() + ms;
+      const title = () =>
+        document.querySelector('[data-testid="reader-band"] h1')?.textContent ??
+        "";
+      let chosen = "";
+      const step = () => {
+        if (chosen === "") {
+          const items = [...document.querySelectorAll("nav button")]
+            .map((b) => ({
+              b: b as HTMLButtonElement,
+              n: b.textContent?.match(/\(Tl\.\d+\)/)?.[0],
+            }))
+            .filter((x) => x.n !== undefined);
+          if (items.length >= 2) {
+            let at = i % items.length;
+            if (title().includes(items[at]!.n!)) at = (at + 1) % items.length;
+            items[at]!.b.click();
+            chosen = items[at]!.n!;
+          }
+        } else if (
+          title().includes(chosen) &&
+          document.querySelector("article[data-verse]") !== null
+        ) {
+          return done(`shown ${chosen}`);
+        }
+        if (performance.now() > deadline)
+          return done(
+            chosen === ""
+              ? "no navigator item to choose"
+              : `the reader not showing ${chosen}`,
+          );
+        setTimeout(step, 10);
+      };
+      step();
+    },
+    index,
     20000,
-  );
+  )) as string;
+  if (!outcome.startsWith("shown "))
+    throw new Error(`${outcome} after 20000 ms`);
 }
 
 /** Opens the verse search, types `word`, waits for its hits painted, closes the dialog. */
@@ -98,32 +116,45 @@ export async function searchVerses(browser: Browser, language: Language, word: s
     `header button[aria-haspopup="dialog"][aria-label="${text(language.code, "button.search")}"]`,
     "the verse search button",
   );
-  const field = browser.$('[role="dialog"] input');
-  await field.waitForDisplayed({ timeout: 10000 });
-  await browser.execute((typed: string) => {
-    const input = document.querySelector('[role="dialog"] input') as HTMLInputElement;
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, typed);
-    input.dispatchEvent(new Event("input", { bubbles: true }));
-  }, word);
-  await eventually(
-    () =>
-      browser.execute(
-        (typed: string) =>
+  // Typing and the wait for the hits, then the wait for the dialog to close, each in the page.
+  const outcome = (await browser.executeAsync(
+    (typed: string, ms: number, done: (outcome: string) => void) => {
+      const deadline = performance.now() + ms;
+      let entered = false;
+      const step = () => {
+        const input = document.querySelector('[role="dialog"] input') as HTMLInputElement | null;
+        if (!entered && input !== null) {
+          Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value")!.set!.call(input, typed);
+          input.dispatchEvent(new Event("input", { bubbles: true }));
+          entered = true;
+        } else if (
+          entered &&
           [...document.querySelectorAll('[data-testid="verse-hits"] mark')].some(
             (m) => m.textContent?.toLowerCase() === typed,
-          ),
-        word,
-      ),
-    (shown) => shown,
-    `the hits of "${word}"`,
-    30000,
-  );
+          )
+        ) {
+          return done("shown");
+        }
+        if (performance.now() > deadline) return done(entered ? `no hits of "${typed}"` : "no search field");
+        setTimeout(step, 10);
+      };
+      step();
+    },
+    word,
+    25000,
+  )) as string;
+  if (outcome !== "shown") throw new Error(`${outcome} after 25000 ms`);
   await browser.keys("Escape");
-  await eventually(
-    () => browser.$('[role="dialog"]').isExisting(),
-    (open) => !open,
-    "the verse search closed",
-  );
+  const closed = (await browser.executeAsync((ms: number, done: (closed: boolean) => void) => {
+    const deadline = performance.now() + ms;
+    const step = () => {
+      if (document.querySelector('[role="dialog"]') === null) return done(true);
+      if (performance.now() > deadline) return done(false);
+      setTimeout(step, 10);
+    };
+    step();
+  }, 10000)) as boolean;
+  if (!closed) throw new Error("the verse search still open after 10000 ms");
 }
 
 /** Chooses `to` in the language menu (the header's, labelled in `from`'s words). */

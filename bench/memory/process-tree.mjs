@@ -35,15 +35,26 @@ export function findDescendant(pid, comm) {
   return descendants(pid).find((p) => p.comm === comm.slice(0, 15));
 }
 
-/** {pss, rss} of one process in KiB from smaps_rollup; zeros when it is gone. */
+/**
+ * {pss, rss, uss, anon} of one process in KiB from smaps_rollup; zeros when it is gone. PSS and
+ * USS both move when other programs on the machine map or drop the same libraries (a library page
+ * mapped by this process alone is private; once another maps it, it is shared). `anon`, the
+ * process's share of the memory it wrote itself (heap, JavaScript heap, shared buffers, swapped
+ * out pages), moves only with what the process does.
+ */
 export function processMemoryKiB(pid) {
   try {
     const text = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
     const field = (name) =>
       Number(text.match(new RegExp(`^${name}:\\s+(\\d+) kB`, "m"))?.[1] ?? 0);
-    return { pss: field("Pss"), rss: field("Rss") };
+    return {
+      pss: field("Pss"),
+      rss: field("Rss"),
+      uss: field("Private_Clean") + field("Private_Dirty"),
+      anon: field("Pss_Anon") + field("Pss_Shmem") + field("SwapPss"),
+    };
   } catch {
-    return { pss: 0, rss: 0 };
+    return { pss: 0, rss: 0, uss: 0, anon: 0 };
   }
 }
 
@@ -60,22 +71,24 @@ export function treeMemory(pid) {
   }
   const processes = [{ pid, comm }, ...descendants(pid)].map((p) => {
     const m = processMemoryKiB(p.pid);
-    return { ...p, pssMiB: m.pss / 1024, rssMiB: m.rss / 1024 };
+    return { ...p, pssMiB: m.pss / 1024, rssMiB: m.rss / 1024, ussMiB: m.uss / 1024, anonMiB: m.anon / 1024 };
   });
   return {
     pssMiB: processes.reduce((s, p) => s + p.pssMiB, 0),
     rssMiB: processes.reduce((s, p) => s + p.rssMiB, 0),
+    ussMiB: processes.reduce((s, p) => s + p.ussMiB, 0),
+    anonMiB: processes.reduce((s, p) => s + p.anonMiB, 0),
     processes,
   };
 }
 
-/** One line per process: "comm pss/rss", largest first. */
+/** One line per process: "comm pss/rss/uss/anon", largest first. */
 export function describeTree(tree) {
   return [...tree.processes]
     .sort((a, b) => b.pssMiB - a.pssMiB)
     .map(
       (p) =>
-        `${p.comm} ${p.pssMiB.toFixed(1)}/${p.rssMiB.toFixed(1)} MiB`,
+        `${p.comm} ${p.pssMiB.toFixed(1)}/${p.rssMiB.toFixed(1)}/${p.ussMiB.toFixed(1)}/${p.anonMiB.toFixed(1)} MiB`,
     )
     .join(", ");
 }

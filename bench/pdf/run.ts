@@ -2,7 +2,7 @@
 // renderer, standard fonts) and in Cyrillic (the host's Pango renderer), each exported several
 // times through the page's test hook the way the printer icon exports; the host's and the web
 // process's resident memory during the largest export of each. Run after `make build`:
-//   cd frontend && npx tsx ../bench/pdf/run.ts [runs]
+//   cd frontend && npx tsx ../bench/pdf/run.ts [runs] [sizes, e.g. "300" or "300,1500"]
 import { execFileSync } from "node:child_process";
 import {
   copyFileSync,
@@ -27,6 +27,11 @@ import { exportThroughPage } from "../../tests/e2e/support/pdf-export";
 import { makeStandInOpener } from "../../tests/e2e/support/stand-in-opener";
 
 const RUNS = Number(process.argv[2] ?? 5);
+// The sermons exported: 300 verses (sermon 1) and 1,500 (sermon 2).
+const SIZES = [300, 1500];
+const sizes = (process.argv[3] ?? SIZES.join(",")).split(",").map(Number);
+if (!sizes.every((n) => SIZES.includes(n)))
+  throw new Error(`sizes are among ${SIZES.join(", ")}`);
 
 // The verses of the generated database, in Russian: the same markup (bold, emphasis, breaks).
 const RUSSIAN = [
@@ -177,7 +182,8 @@ try {
   for (const c of cases) {
     // Fetches the language's database and loads the renderer: not part of the figures.
     await exportThroughPage(app.browser, "sermon", c.locale, 1);
-    for (const [index, verses] of [300, 1500].entries()) {
+    for (const verses of sizes) {
+      const index = SIZES.indexOf(verses);
       const number = index + 1;
       const times: number[] = [];
       const peak = { host: 0, web: 0 };

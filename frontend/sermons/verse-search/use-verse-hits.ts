@@ -27,14 +27,20 @@ function pageOf(lng: string, text: string, page: number) {
   });
 }
 
+/** The latest mark of `name` alone: marks are kept until cleared, one per search would pile up. */
+function markOnce(name: string) {
+  performance.clearMarks(name);
+  performance.mark(name);
+}
+
 function firstPageQuery(lng: string, text: string) {
   return {
     queryKey: ["verse-search", lng, text, 0],
     queryFn: async (): Promise<FirstPage> => {
       // Marks for the benchmark: where the time from keystroke to painted hits goes.
-      performance.mark("verse-search-asked");
+      markOnce("verse-search-asked");
       const hits = await pageOf(lng, text, 0);
-      performance.mark("verse-search-answered");
+      markOnce("verse-search-answered");
       return { text, hits };
     },
   };

@@ -213,6 +213,24 @@ describe("verse search dialog", () => {
     expect(seen).toEqual({ number: "12", verseNumber: "5", path: "/sermons" });
   });
 
+  it("leaves one timing mark of each kind however many searches are made", async () => {
+    languageDatabase(transport(), "en", VERSES);
+    show();
+    await openAndType("foi");
+    await waitFor(() => expect(hitRows()).toHaveLength(3));
+    const field = screen.getByRole("searchbox", { name: "Search" });
+    for (const text of ["croira", "écoute", "voir"]) {
+      await user().clear(field);
+      await user().type(field, text);
+      await waitFor(() =>
+        expect(hitRows().map((h) => h.marks)).toEqual([[text.replace("v", "V")]]),
+      );
+    }
+    // A mark stays in the page until cleared: one per search would grow all day.
+    for (const name of ["verse-search-asked", "verse-search-answered"])
+      expect(performance.getEntriesByName(name, "mark")).toHaveLength(1);
+  });
+
   it("keeps its text and hits while closed", async () => {
     languageDatabase(transport(), "en", VERSES);
     show();

@@ -380,9 +380,9 @@ try {
       return ms;
     };
     const writes: number[] = [];
-    for (let i = 0; i < 5; i++) writes.push(await timed(true));
+    for (let i = 0; i < 3; i++) writes.push(await timed(true));
     const reads: number[] = [];
-    for (let i = 0; i < 5; i++) reads.push(await timed(false));
+    for (let i = 0; i < 3; i++) reads.push(await timed(false));
     const bytes = { writeMs: median5(writes), readMs: median5(reads) };
     const disk = JSON.parse(
       execFileSync(path.join(buildDir, "bench/bridge/bench_read_direct"), [

@@ -11,7 +11,7 @@ import { fileNameFromDisplayName } from "../../frontend/core/offline/file-names"
 import type { RunningApp } from "../../tests/e2e/support/app";
 import { eventually } from "../../tests/e2e/support/scenario";
 
-const RUNS = 7;
+const RUNS = 5;
 const LISTED = 500;
 // Recordings kept on disk among the listed sermons, the last listed one among them: its orange
 // icon shows that the check has answered for the whole list.

@@ -26,7 +26,7 @@ import { eventually } from "../../tests/e2e/support/scenario";
 const SERMONS = 1000;
 const VERSES = 300;
 // Sermons never opened before in the run (the query cache would answer a second visit).
-const CHOSEN = [2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14];
+const CHOSEN = [2, 3, 4, 5, 6, 7, 8];
 // Three-letter words of the generated text (43,000 to 84,000 hits each), and longer texts of
 // about 42,500 hits; each searched once for the same reason.
 const WORDS = ["coq", "foi", "lum", "ber", "sem", "ven", "nui"];

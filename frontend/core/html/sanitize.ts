@@ -29,13 +29,9 @@ function instance(): Purifier {
   own.addHook("uponSanitizeAttribute", (_node, data) => {
     if (data.attrName === "style" && activeStyle.test(data.attrValue)) data.keepAttr = false;
   });
-  purifier = own;
-  return own;
-}
-
-/** Stored or received HTML reduced to formatting markup, safe to put into the page. */
-export function sanitizeHtml(html: string): string {
-  return instance().sanitize(html, {
+  // Set once: passed with each call, the settings would be parsed again for every fragment
+  // (a sermon sanitises each of its verses).
+  own.setConfig({
     ALLOWED_TAGS: allowedTags,
     ALLOWED_ATTR: allowedAttributes,
     ALLOWED_URI_REGEXP: safeUri,
@@ -43,4 +39,11 @@ export function sanitizeHtml(html: string): string {
     ALLOW_DATA_ATTR: false,
     ALLOW_UNKNOWN_PROTOCOLS: false,
   });
+  purifier = own;
+  return own;
+}
+
+/** Stored or received HTML reduced to formatting markup, safe to put into the page. */
+export function sanitizeHtml(html: string): string {
+  return instance().sanitize(html);
 }

@@ -69,6 +69,8 @@ echo "== end to end"
 # The accessibility walk's list of the named controls it met is shown too.
 scripts/run-e2e.sh "$build" 2>&1 | tee "$logs/e2e.log" |
   grep -E '^# (tests|pass|fail)|^not ok|^    not ok|^# named controls|^#   ' || true
+# Why each failing scenario failed, last, where the tail of a shortened log still shows it.
+grep -E -A3 '^ +error: ' "$logs/e2e.log" | head -n 40 || true
 ep=$(grep -oE '^# pass [0-9]+' "$logs/e2e.log" | grep -oE '[0-9]+$' | tail -1)
 ef=$(grep -oE '^# fail [0-9]+' "$logs/e2e.log" | grep -oE '[0-9]+$' | tail -1)
 count e2e "${ep:-0}" "${ef:-1}"

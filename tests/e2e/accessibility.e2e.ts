@@ -29,6 +29,7 @@ import {
   expectHash,
   landingFlags,
   text,
+  waitForElement,
 } from "./support/page-texts";
 import { resourcesDir } from "./support/paths";
 import {
@@ -104,14 +105,10 @@ describe("the application through the accessibility bus", () => {
     selector: string,
     accept: (nodes: AccessibleNode[]) => boolean,
   ): Promise<AccessibleTree> => {
-    await app!.browser
-      .$(selector)
-      .waitForExist({ timeout: 30000 })
-      .catch((error: Error) => {
-        throw new Error(
-          `expected ${where} to show ${selector}: ${error.message}`,
-        );
-      });
+    await waitForElement(app!.browser, selector, where, {
+      state: "present",
+      ms: 30000,
+    });
     await eventually(
       () => tree(),
       (t) => accept(t.nodes),

@@ -7,7 +7,12 @@ import { describe } from "node:test";
 import { type Browser } from "./support/app";
 import { withAppAndContent } from "./support/app-with-content";
 import { openInFrench } from "./support/gallery";
-import { clickWhenShown, expectTexts, text } from "./support/page-texts";
+import {
+  clickWhenShown,
+  expectTexts,
+  text,
+  waitForElement,
+} from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
 
 const fr = (key: string) => text("fr", key);
@@ -103,8 +108,11 @@ describe("the assemblies directory, as a user in French", () => {
           `the leader button of ${name}`,
         );
       await detail("Assemblée de la Gombe");
-      const dialog = await browser.$('[role="dialog"]');
-      await dialog.waitForDisplayed({ timeout: 10000 });
+      const dialog = await waitForElement(
+        browser,
+        '[role="dialog"]',
+        "the leader's dialog",
+      );
       assert.equal(await dialog.$("h2").getText(), fr("table.username_info"));
       assert.deepEqual(
         await browser.execute(() =>
@@ -118,7 +126,9 @@ describe("the assemblies directory, as a user in French", () => {
         ],
       );
       await dialog.$(`button=${fr("button.close")}`).click();
-      await dialog.waitForExist({ reverse: true, timeout: 10000 });
+      await waitForElement(browser, '[role="dialog"]', "the dialog", {
+        state: "gone",
+      });
 
       for (const name of ["Assemblée de Lemba", "Assemblée de Kintambo"]) {
         await detail(name);

@@ -20,6 +20,7 @@ import {
   localStorageItem,
   navigationKeys,
   text,
+  waitForElement,
 } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
 
@@ -255,14 +256,12 @@ describe("the frame, as a new user", () => {
         (present) => !present,
         "expected the German database file removed",
       );
-      await browser
-        .$(`button[aria-label="${text("de", "button.download")} Deutsch"]`)
-        .waitForExist({ timeout: 5000 })
-        .catch(() => {
-          throw new Error(
-            "expected Deutsch offered for download again after the deletion",
-          );
-        });
+      await waitForElement(
+        browser,
+        `button[aria-label="${text("de", "button.download")} Deutsch"]`,
+        "Deutsch offered for download again after the deletion",
+        { state: "present", ms: 5000 },
+      );
       await chooseInMenu("de", "Français");
       await expectTexts(
         browser,
@@ -304,14 +303,12 @@ describe("the frame, as a new user", () => {
       );
       await browser.keys("Escape");
       await openLanguageMenu("en");
-      await browser
-        .$('button[aria-label="Update English"]')
-        .waitForExist({ timeout: 5000 })
-        .catch(() => {
-          throw new Error(
-            'expected the update button "Update English" in the menu',
-          );
-        });
+      await waitForElement(
+        browser,
+        'button[aria-label="Update English"]',
+        'the update button "Update English" in the menu',
+        { state: "present", ms: 5000 },
+      );
       const waiting = JSON.parse(
         (await localStorageItem(browser, "totalLanguesToUpdate")) ?? "[]",
       );

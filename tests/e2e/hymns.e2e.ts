@@ -9,7 +9,12 @@ import { describe } from "node:test";
 
 import { pdfText } from "../../frontend/core/pdf/testing/poppler";
 import { withAppAndContent } from "./support/app-with-content";
-import { clickWhenShown, expectHash, text } from "./support/page-texts";
+import {
+  clickWhenShown,
+  expectHash,
+  text,
+  waitForElement,
+} from "./support/page-texts";
 import { makeTone, waitForPlayback } from "./support/player";
 import { eventually, scenario } from "./support/scenario";
 import { fontSizeOf, raiseTextSize } from "./support/text-size";
@@ -282,10 +287,12 @@ describe("the hymns screen, as a new user", () => {
         '//div[@role="dialog"]//li/button[span[text()="Français"]]',
         "the row of Français in the language menu",
       );
-      await browser.$(titleHead("fr")).waitForDisplayed({ timeout: 10000 });
-      await browser
-        .$(`input[placeholder="${text("fr", "table.filter_by_title")}"]`)
-        .waitForDisplayed({ timeout: 10000 });
+      await waitForElement(browser, titleHead("fr"), "the French title head");
+      await waitForElement(
+        browser,
+        `input[placeholder="${text("fr", "table.filter_by_title")}"]`,
+        "the French title filter",
+      );
       await expectTitles(before, "the same hymns under the French texts");
     },
   );

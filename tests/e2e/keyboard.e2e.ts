@@ -16,6 +16,7 @@ import {
   landingFlags,
   navigationKeys,
   text,
+  waitForElement,
 } from "./support/page-texts";
 import { resourcesDir } from "./support/paths";
 import {
@@ -176,9 +177,12 @@ describe("the keyboard alone", () => {
         "Enter on the flag leads to the sermons",
       );
       // The frame's header replaces the landing page's own before the next Tab.
-      await browser()
-        .$(`header button[aria-label="${text("en", "button.toggle_theme")}"]`)
-        .waitForExist({ timeout: 30000 });
+      await waitForElement(
+        browser(),
+        `header button[aria-label="${text("en", "button.toggle_theme")}"]`,
+        "the frame's theme toggle",
+        { state: "present", ms: 30000 },
+      );
     },
   );
 

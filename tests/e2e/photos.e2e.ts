@@ -15,7 +15,7 @@ import {
   pageLines,
   rewritePhotoAddresses,
 } from "./support/gallery";
-import { clickWhenShown, text } from "./support/page-texts";
+import { clickWhenShown, text, waitForElement } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
 
 const fr = (key: string) => text("fr", key);
@@ -161,14 +161,19 @@ describe("the photo gallery, as a new user in French", () => {
         `//main//article[p[.="Veillée de prière"]]//button[.="${fr("button.see_more")}"]`,
         "See more of photo 10",
       );
-      const dialog = await browser.$('[role="dialog"]');
-      await dialog.waitForDisplayed({ timeout: 10000 });
+      const dialog = await waitForElement(
+        browser,
+        '[role="dialog"]',
+        "the photo's dialog",
+      );
       assert.equal(
         await dialog.$("h2").getText(),
         "La veillée de prière du Nouvel An, à la lumière des lampes.",
       );
       await dialog.$(`button=${fr("button.close")}`).click();
-      await dialog.waitForExist({ reverse: true, timeout: 10000 });
+      await waitForElement(browser, '[role="dialog"]', "the dialog", {
+        state: "gone",
+      });
 
       await clickPageButton(browser, fr("table.next"));
       await expectFrenchPage(browser, PAGE_2, 2, 3, "page 2 of the photos");

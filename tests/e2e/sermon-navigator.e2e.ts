@@ -9,7 +9,12 @@ import { describe } from "node:test";
 
 import { withAppAndContent } from "./support/app-with-content";
 import { resourcesDir } from "./support/paths";
-import { clickWhenShown, expectHash, text } from "./support/page-texts";
+import {
+  clickWhenShown,
+  expectHash,
+  text,
+  waitForElement,
+} from "./support/page-texts";
 import { makeTone, settingsMediaBase, waitForPlayback } from "./support/player";
 import {
   expectReaderTitle,
@@ -208,8 +213,11 @@ describe("the sermon navigator and the verse search, in French", () => {
         `header button[aria-label="${fr("button.search")}"]`,
         "the verse search button",
       );
-      const field = await browser.$('[role="dialog"] input[role="searchbox"]');
-      await field.waitForDisplayed({ timeout: 10000 });
+      await waitForElement(
+        browser,
+        '[role="dialog"] input[role="searchbox"]',
+        "the verse search field",
+      );
       await browser.keys(["("]);
       const hits = await eventually(
         () =>

@@ -15,7 +15,12 @@ import path from "node:path";
 import { after, describe } from "node:test";
 
 import { withAppAndContent } from "./support/app-with-content";
-import { clickWhenShown, expectHash, text } from "./support/page-texts";
+import {
+  clickWhenShown,
+  expectHash,
+  text,
+  waitForElement,
+} from "./support/page-texts";
 import { makeTone, waitForPlayback } from "./support/player";
 import {
   clickInVerse,
@@ -49,8 +54,11 @@ describe("the sermon reader, as a new user in French", () => {
 
   /** Moves the reader to sermon `n` through the navigator's sermon-number field. */
   const openSermon = async (n: number, title: string) => {
-    const field = await fx.app.browser.$('input[placeholder="N° Sermon"]');
-    await field.waitForDisplayed({ timeout: 10000 });
+    const field = await waitForElement(
+      fx.app.browser,
+      'input[placeholder="N° Sermon"]',
+      "the sermon-number field",
+    );
     await field.setValue(String(n));
     await expectReaderTitle(fx.app.browser, title);
   };

@@ -22,7 +22,12 @@ import {
   type ContentService,
 } from "./support/content-service";
 import { recordedEvents, recordEvents } from "./support/page-bridge";
-import { clickWhenShown, expectHash, text } from "./support/page-texts";
+import {
+  clickWhenShown,
+  expectHash,
+  text,
+  waitForElement,
+} from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
 import {
   startDatabaseDeliveryProxy,
@@ -104,9 +109,12 @@ describe("language updates that are not what they claim", () => {
       ];
 
       // Setup: a French release applied long ago, so the menu offers French's update.
-      await browser
-        .$('button[aria-label="Français"]')
-        .waitForDisplayed({ timeout: 30000 });
+      await waitForElement(
+        browser,
+        'button[aria-label="Français"]',
+        "the French flag",
+        { ms: 30000 },
+      );
       await browser.execute(() =>
         localStorage.setItem(
           "languesLastUpdates",

@@ -18,7 +18,7 @@ import {
   openInFrench,
 } from "./support/gallery";
 import { offlineDriverEnv, offlineUnavailable } from "./support/offline-driver";
-import { clickWhenShown, text } from "./support/page-texts";
+import { clickWhenShown, text, waitForElement } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
 import {
   startStandInPlayer,
@@ -130,10 +130,12 @@ describe("the video gallery, as a user in French", () => {
         "Inauguration",
       ];
       for (const title of titles) {
-        const frame = await browser.$(
+        const frame = await waitForElement(
+          browser,
           `//main//article[h2[.="${title}"]]//iframe`,
+          `the player of ${title}`,
+          { state: "present" },
         );
-        await frame.waitForExist({ timeout: 10000 });
         await browser.switchToFrame(frame);
         try {
           const seen = await eventually(
@@ -181,14 +183,19 @@ describe("the video gallery, as a user in French", () => {
         `//main//article[h2[.="Témoignage d'une guérison"]]//button[.="${fr("button.see_more")}"]`,
         "See more of video 3",
       );
-      const dialog = await browser.$('[role="dialog"]');
-      await dialog.waitForDisplayed({ timeout: 10000 });
+      const dialog = await waitForElement(
+        browser,
+        '[role="dialog"]',
+        "the video's dialog",
+      );
       assert.equal(
         await dialog.$("h2").getText(),
         "Une sœur raconte comment elle a été guérie après la veillée de prière.",
       );
       await browser.keys("Escape");
-      await dialog.waitForExist({ reverse: true, timeout: 10000 });
+      await waitForElement(browser, '[role="dialog"]', "the dialog", {
+        state: "gone",
+      });
       await clickPageButton(browser, fr("table.next"), 1);
       await expectFrenchPage(browser, PAGE_2, 2, 3, "page 2 of the videos");
       await clickPageButton(browser, fr("table.next"));
@@ -252,10 +259,15 @@ describe(
           `//main//article[h2[.="Cantiques de la convention"]]//button[.="${fr("button.see_more")}"]`,
           "See more of video 2",
         );
-        const dialog = await browser.$('[role="dialog"]');
-        await dialog.waitForDisplayed({ timeout: 10000 });
+        const dialog = await waitForElement(
+          browser,
+          '[role="dialog"]',
+          "the video's dialog",
+        );
         await dialog.$(`button=${fr("button.close")}`).click();
-        await dialog.waitForExist({ reverse: true, timeout: 10000 });
+        await waitForElement(browser, '[role="dialog"]', "the dialog", {
+          state: "gone",
+        });
         // Still the gallery, some seconds on: no error screen took its place.
         await new Promise((r) => setTimeout(r, 2000));
         await expectCaptions(

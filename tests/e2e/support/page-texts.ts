@@ -79,29 +79,68 @@ export async function expectTexts(
   }
 }
 
+export type Element = Awaited<ReturnType<Browser["$"]>>;
+
+/**
+ * Waits until the first element that matches `selector` is shown (or only present, or gone) and
+ * returns it. Each probe finds the element afresh: WebKitWebDriver may answer a find or a check
+ * with "stale element" while the page re-renders, and that is retried until the deadline.
+ */
+export async function waitForElement(
+  browser: Browser,
+  selector: string,
+  what: string,
+  {
+    state = "shown",
+    ms = 10000,
+  }: { state?: "shown" | "present" | "gone"; ms?: number } = {},
+): Promise<Element> {
+  // A probe answers the element, or what it found instead (kept short for the failure message).
+  const found = await eventually<Element | "absent" | "hidden" | "present">(
+    async () => {
+      const element = await browser.$(selector);
+      const present = await element.isExisting();
+      if (state === "gone") return present ? "present" : element;
+      if (!present) return "absent";
+      return state === "present" || (await element.isDisplayed())
+        ? element
+        : "hidden";
+    },
+    (probe) => typeof probe !== "string",
+    `expected ${what} (${selector}) to be ${state}`,
+    ms,
+  );
+  return found as Element;
+}
+
 /** Clicks the first element that matches `selector` once it is shown. */
 export async function clickWhenShown(
   browser: Browser,
   selector: string,
   what: string,
 ): Promise<void> {
-  const element = await browser.$(selector);
-  await element.waitForDisplayed({ timeout: 10000 }).catch(() => {
-    throw new Error(`expected ${what} (${selector}) to be shown`);
-  });
-  // Rows deep in a scrolling list are not brought into view by the driver itself.
-  await browser.execute(
-    (e: HTMLElement) => e.scrollIntoView({ block: "center" }),
-    element as unknown as HTMLElement,
+  // A re-render between finding the element and clicking it leaves a stale handle: find it again.
+  await eventually(
+    async () => {
+      const element = await waitForElement(browser, selector, what);
+      // Rows deep in a scrolling list are not brought into view by the driver itself.
+      await browser.execute(
+        (e: HTMLElement) => e.scrollIntoView({ block: "center" }),
+        element as unknown as HTMLElement,
+      );
+      // WebKitWebDriver refuses some buttons of a scrolled popover list as "not interactable"
+      // although they are shown and on top; the page's own click reaches the same handler.
+      if (await element.isClickable()) await element.click();
+      else
+        await browser.execute(
+          (e: HTMLElement) => e.click(),
+          element as unknown as HTMLElement,
+        );
+      return true;
+    },
+    (clicked) => clicked,
+    `clicking ${what} (${selector})`,
   );
-  // WebKitWebDriver refuses some buttons of a scrolled popover list as "not interactable"
-  // although they are shown and on top; the page's own click reaches the same handler.
-  if (await element.isClickable()) await element.click();
-  else
-    await browser.execute(
-      (e: HTMLElement) => e.click(),
-      element as unknown as HTMLElement,
-    );
 }
 
 export function localStorageItem(

@@ -3,6 +3,7 @@
 import { execFileSync } from "node:child_process";
 
 import type { Browser } from "./app";
+import { clickWhenShown } from "./page-texts";
 import { eventually } from "./scenario";
 
 /** The band's title line, or "" while the reader is loading. */
@@ -78,15 +79,11 @@ export async function clickInVerse(
   n: number,
   text: string,
 ): Promise<void> {
-  const button = await browser.$(
+  await clickWhenShown(
+    browser,
     `//article[@data-verse="${n}"]//button[normalize-space(.)="${text}"]`,
+    `"${text}" in verse ${n}`,
   );
-  await button.waitForDisplayed({ timeout: 10000 });
-  await browser.execute(
-    (e: HTMLElement) => e.scrollIntoView({ block: "center" }),
-    button as unknown as HTMLElement,
-  );
-  await button.click();
 }
 
 /** Points the media addresses of a content database at `base` ("http://127.0.0.1:N/files/"). */

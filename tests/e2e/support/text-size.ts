@@ -1,6 +1,6 @@
 // The navigator's text size slider, moved with the keyboard as a person does.
 import type { Browser } from "./app";
-import { text } from "./page-texts";
+import { text, waitForElement } from "./page-texts";
 
 /** Focuses the slider in the sidebar's navigator and presses the right arrow `steps` times. */
 export async function raiseTextSize(
@@ -8,10 +8,11 @@ export async function raiseTextSize(
   code: string,
   steps: number,
 ): Promise<void> {
-  const slider = await browser.$(
+  const slider = await waitForElement(
+    browser,
     `nav[aria-label="${text(code, "home.sermon")}"] input[type="range"]`,
+    "the text-size slider",
   );
-  await slider.waitForDisplayed({ timeout: 10000 });
   await browser.execute(
     (e: HTMLElement) => e.focus(),
     slider as unknown as HTMLElement,

@@ -361,6 +361,8 @@ describe("the application through the accessibility bus", () => {
           () => tree(),
           (t) => !dialogNamed(t.nodes, title),
           `Escape closes ${what}`,
+          // One read of the whole tree takes seconds on a loaded machine.
+          30000,
         );
       }
 

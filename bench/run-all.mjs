@@ -50,7 +50,7 @@ const benches = [
         /process tree PSS\s+([\d.]+)\s+([\d.]+) MiB/,
         mib(1.2),
       ],
-      // Private pages only: steady when other programs on the machine share the libraries.
+      // Private pages only: where the application and the bare window differ.
       [
         "process tree memory after start-up (USS)",
         /process tree USS\s+([\d.]+)\s+([\d.]+) MiB/,

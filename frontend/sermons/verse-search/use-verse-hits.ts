@@ -1,7 +1,8 @@
 // The verses that contain the typed text, asked once typing has paused: the first page and how
 // many there are at once, the other pages when the list scrolls to them.
-import { useQueries, useQuery, useQueryClient, type QueryClient } from "@tanstack/react-query";
-import { useCallback, useEffect, useState } from "react";
+import { useQueries, useQuery, useQueryClient } from "@tanstack/react-query";
+import { useCallback, useState } from "react";
+import { useDebouncedValue } from "../../core/app/use-debounced-value";
 import type { VerseHit } from "../../core/queries/content-types";
 import type { Order } from "../../core/data/pagination";
 import { TABLE_NAMES } from "../../core/queries/table-names";
@@ -46,25 +47,13 @@ function firstPageQuery(lng: string, text: string) {
   };
 }
 
-/**
- * `text` once it has stayed unchanged for the pause. Its first page is asked from the timer itself,
- * so that no render and effect stand between the end of the pause and the query.
- */
-function useSettledText(queryClient: QueryClient, lng: string, text: string): string {
-  const [settled, setSettled] = useState(text);
-  useEffect(() => {
-    const timer = window.setTimeout(() => {
-      void queryClient.prefetchQuery(firstPageQuery(lng, text));
-      setSettled(text);
-    }, SEARCH_DELAY_MS);
-    return () => window.clearTimeout(timer);
-  }, [queryClient, lng, text]);
-  return settled;
-}
-
 export function useVerseHits(lng: string, text: string) {
   const queryClient = useQueryClient();
-  const settled = useSettledText(queryClient, lng, text);
+  // The first page is asked from the pause's timer itself, so that no render and effect stand
+  // between the end of the pause and the query.
+  const settled = useDebouncedValue(text, SEARCH_DELAY_MS, (typed) => {
+    void queryClient.prefetchQuery(firstPageQuery(lng, typed));
+  });
   // Painted without waiting for the count: counting reads every hit, the first page a screenful.
   // The timer asks every time typing pauses; this only takes up that answer, never asking again
   // itself once there is one.

@@ -13,8 +13,8 @@ export default defineConfig({
       // The other entries share the page's modules; a release build leaves their files out.
       input: {
         index: "index.html",
-        "bridge-clients": "core/bridge/clients-hook.ts",
-        "pdf-exports": "sermons/pdf/pdf-exports-hook.ts",
+        "bridge-clients": "app/hooks/bridge-clients-hook.ts",
+        "pdf-exports": "app/hooks/pdf-exports-hook.ts",
       },
       output: {
         entryFileNames: (chunk) =>

@@ -17,9 +17,9 @@ import path from "node:path";
 
 import Database from "better-sqlite3";
 
-import { downloadLocation } from "../../frontend/core/offline/download-paths";
-import { pdfPageCount } from "../../frontend/core/pdf/testing/poppler";
-import { sermonPdfName } from "../../frontend/sermons/pdf/export-sermon-pdf";
+import { downloadLocation } from "../../frontend/shared/lib/offline/download-paths";
+import { pdfPageCount } from "../../frontend/shared/lib/pdf/testing/poppler";
+import { sermonPdfName } from "../../frontend/features/sermons/pdf/export-sermon-pdf";
 import { launchApp, removeHome } from "../../tests/e2e/support/app";
 import { startContentService } from "../../tests/e2e/support/content-service";
 import { repoRoot } from "../../tests/e2e/support/paths";

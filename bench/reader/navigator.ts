@@ -7,7 +7,7 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-import { fileNameFromDisplayName } from "../../frontend/core/offline/file-names";
+import { fileNameFromDisplayName } from "../../frontend/shared/lib/offline/file-names";
 import type { RunningApp } from "../../tests/e2e/support/app";
 import { eventually } from "../../tests/e2e/support/scenario";
 

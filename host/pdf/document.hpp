@@ -1,5 +1,5 @@
-// The PDF document model that the page builds (frontend/core/pdf/document-model.ts), read from
-// its JSON. Lengths are in points. Everything is checked here, so the renderer can trust it.
+// The PDF document model that the page builds (frontend/shared/lib/pdf/document-model.ts), read
+// from its JSON. Lengths are in points. Everything is checked here, so the renderer can trust it.
 #pragma once
 
 #include <optional>

@@ -5,7 +5,7 @@ import { readFileSync, writeFileSync, existsSync } from "node:fs";
 import path from "node:path";
 import { describe } from "node:test";
 
-import type { ProgressRecord as Progress } from "../../frontend/core/bridge/commands";
+import type { ProgressRecord as Progress } from "../../frontend/shared/lib/bridge/commands";
 import { withAppAndContent } from "./support/app-with-content";
 import {
   byteCall,

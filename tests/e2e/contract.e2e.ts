@@ -7,7 +7,7 @@ import { existsSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe } from "node:test";
 
-import type { ProgressRecord as Progress } from "../../frontend/core/bridge/commands";
+import type { ProgressRecord as Progress } from "../../frontend/shared/lib/bridge/commands";
 import { launchApp, removeHome, type RunningApp } from "./support/app";
 import {
   startContentService,

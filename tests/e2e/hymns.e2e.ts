@@ -7,7 +7,7 @@ import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { describe } from "node:test";
 
-import { pdfText } from "../../frontend/core/pdf/testing/poppler";
+import { pdfText } from "../../frontend/shared/lib/pdf/testing/poppler";
 import { withAppAndContent } from "./support/app-with-content";
 import {
   clickWhenShown,

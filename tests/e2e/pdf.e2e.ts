@@ -16,8 +16,8 @@ import {
   pdfLinks,
   pdfPictures,
   pdfText,
-} from "../../frontend/core/pdf/testing/poppler";
-import { hymnPdfName } from "../../frontend/core/pdf/export-hymn-pdf";
+} from "../../frontend/shared/lib/pdf/testing/poppler";
+import { hymnPdfName } from "../../frontend/features/hymns/pdf/export-hymn-pdf";
 import { withAppAndContent } from "./support/app-with-content";
 import { clickWhenShown, expectHash, text } from "./support/page-texts";
 import { exportThroughPage, sampleSermon } from "./support/pdf-export";

@@ -24,7 +24,8 @@ using nlohmann::json;
 using testing::make_db;
 using testing::TempDir;
 
-// The front end's verse search (frontend/core/queries/verses.ts), with and without the index.
+// The front end's verse search (frontend/features/sermons/queries/verses.ts), with and without the
+// index.
 const std::string kColumns =
     "SELECT v.id, v.sermon_id, v.number, v.title, v.content, v.verse_links, s.is_active, "
     "s.number as sermon_number ";

@@ -1,7 +1,7 @@
 // The front end's own bridge clients, called inside the real page. Developer and test builds serve
 // them as one more module of the page (assets/bridge-clients.js, left out of release builds); it
 // imports the very modules the page runs, so the calls go through the transport the page set up.
-import type { BridgeClients } from "../../../frontend/core/bridge/clients-hook";
+import type { BridgeClients } from "../../../frontend/app/hooks/bridge-clients-hook";
 import type { Browser } from "./app";
 
 export type { BridgeClients };

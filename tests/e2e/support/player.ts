@@ -3,8 +3,8 @@
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 
-import { downloadLocation } from "../../../frontend/core/offline/download-paths";
-import { fileNameFromDisplayName } from "../../../frontend/core/offline/file-names";
+import { downloadLocation } from "../../../frontend/shared/lib/offline/download-paths";
+import { fileNameFromDisplayName } from "../../../frontend/shared/lib/offline/file-names";
 import type { Browser, RunningApp } from "./app";
 import { callOutcome, startCall } from "./page-bridge";
 import { eventually } from "./scenario";

@@ -6,9 +6,9 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 
-import { hymnPdfName } from "../../../frontend/core/pdf/export-hymn-pdf";
-import { downloadLocation } from "../../../frontend/core/offline/download-paths";
-import { sermonPdfName } from "../../../frontend/sermons/pdf/export-sermon-pdf";
+import { hymnPdfName } from "../../../frontend/features/hymns/pdf/export-hymn-pdf";
+import { downloadLocation } from "../../../frontend/shared/lib/offline/download-paths";
+import { sermonPdfName } from "../../../frontend/features/sermons/pdf/export-sermon-pdf";
 import { startAppWithContent } from "./app-with-content";
 import { repoRoot } from "./paths";
 import { exportThroughPage, sampleSermon } from "./pdf-export";

@@ -1,0 +1,203 @@
+// @vitest-environment node
+// The paged lists: the SQL they send and what it finds in real SQLite files.
+import { describe, expect, it } from "vitest";
+import {
+  commonDatabase,
+  languageDatabase,
+} from "../../shared/lib/bridge/testing/fixture-databases";
+import { installNodeTransport } from "../../shared/lib/bridge/testing/test-bridge";
+import {
+  listAssemblies,
+  listCities,
+  listCountries,
+} from "../../features/assemblies/queries/assemblies";
+import { listAlbums, listHymns } from "../../features/hymns/queries/hymns";
+import { listLanguages } from "../../shared/lib/queries/languages";
+import { listPhotos, listVideos } from "../../shared/lib/queries/media";
+import { TABLE_NAMES as T } from "../../shared/lib/queries/table-names";
+
+const transport = installNodeTransport();
+
+/** The count query and the page query that the last list sent. */
+function sent() {
+  const [count, page] = transport()
+    .callsOf("plugin:sql|select")
+    .slice(-2)
+    .map((c) => ({ query: c.args.query, values: c.args.values }));
+  return { count, page };
+}
+
+const COMMON = `
+  INSERT INTO sings (id, album_id, "order", title, content, is_active) VALUES
+    (1, 1, 2, 'Gloire', 'Foi en lui', 1), (2, 1, 1, 'Paix', NULL, 1), (3, 2, 1, 'Joie', 'x', 0);
+  INSERT INTO albums (id, title, description, "order", is_active) VALUES
+    (1, 'Louanges', 'chants 100%', 2, 1), (2, 'Anciens', NULL, 1, 0);
+  INSERT INTO countries (id, name, sigle, "order") VALUES (1, 'Congo', 'CG', 2), (2, 'Bénin', 'BJ', 1);
+  INSERT INTO cities (id, libelle, country_id, "order", is_active) VALUES
+    (1, 'Kinshasa', 1, 1, 1), (2, 'Matadi', 1, 2, 1), (3, 'Cotonou', 2, 1, 1);
+  INSERT INTO assemblies (id, name, address, city_id, is_active) VALUES
+    (1, 'Centre', 'a', 1, 1), (2, 'Gombe', 'b', 1, 0), (3, 'Akpakpa', 'c', 3, 1);
+  INSERT INTO langues (id, initial, libelle, web_translation, "order", is_active) VALUES
+    (1, 'fr-fr', 'Français', 'fr', 1, 1), (2, 'cn-zh', '中文', NULL, 2, 1), (3, 'en-en', 'English', 'en', 3, 0);`;
+
+describe("list queries", () => {
+  it.each([
+    {
+      name: "listHymns",
+      run: () =>
+        listHymns(
+          T.sings,
+          "fr-fr",
+          { is_active: true, album_id: 1, search: "foi", per_page: 100 },
+          { column: "order", direction: "ASC" },
+        ),
+      count:
+        "SELECT COUNT(*) as total FROM sings WHERE (title LIKE ? OR content LIKE ?) AND sings.album_id = ? AND is_active = ?",
+      page: 'SELECT * FROM sings WHERE (title LIKE ? OR content LIKE ?) AND sings.album_id = ? AND is_active = ?  ORDER BY "order" ASC LIMIT ? OFFSET ?',
+      values: ["%foi%", "%foi%", 1, 1],
+      ids: [1],
+    },
+    {
+      name: "listAlbums",
+      run: () =>
+        listAlbums(
+          T.albums,
+          "fr-fr",
+          { is_active: true, per_page: 1000 },
+          { column: "order", direction: "ASC" },
+        ),
+      count: "SELECT COUNT(*) as total FROM albums WHERE is_active = ?",
+      page: 'SELECT * FROM albums WHERE is_active = ?  ORDER BY "order" ASC LIMIT ? OFFSET ?',
+      values: [1],
+      ids: [1],
+    },
+    {
+      name: "listCountries",
+      run: () =>
+        listCountries(
+          T.countries,
+          "fr-fr",
+          { per_page: 1000, search: "bj" },
+          { column: "order", direction: "ASC" },
+        ),
+      count: "SELECT COUNT(*) as total FROM countries WHERE (name LIKE ? OR sigle LIKE ?)",
+      page: 'SELECT * FROM countries WHERE (name LIKE ? OR sigle LIKE ?)  ORDER BY "order" ASC LIMIT ? OFFSET ?',
+      values: ["%bj%", "%bj%"],
+      ids: [2],
+    },
+    {
+      name: "listCities with only a search sends one value",
+      run: () => listCities(T.cities, "fr-fr", { search: "a" }),
+      count: "SELECT COUNT(*) as total FROM cities WHERE (libelle LIKE ?)",
+      page: 'SELECT * FROM cities WHERE (libelle LIKE ?) ORDER BY "id" DESC LIMIT ? OFFSET ?',
+      values: ["%a%"],
+      ids: [2, 1],
+    },
+    {
+      name: "listCities by country",
+      run: () =>
+        listCities(
+          T.cities,
+          "fr-fr",
+          { country_id: 1, per_page: 1000 },
+          { column: "order", direction: "ASC" },
+        ),
+      count: "SELECT COUNT(*) as total FROM cities WHERE cities.country_id = ?",
+      page: 'SELECT * FROM cities WHERE cities.country_id = ?  ORDER BY "order" ASC LIMIT ? OFFSET ?',
+      values: [1],
+      ids: [1, 2],
+    },
+    {
+      name: "listAssemblies",
+      run: () =>
+        listAssemblies(T.assemblies, "fr-fr", {
+          city_id: 1,
+          search: "",
+          per_page: 1000,
+          is_active: false,
+        }),
+      count:
+        "SELECT COUNT(DISTINCT id) as total FROM assemblies WHERE assemblies.city_id = ? AND assemblies.is_active = ?",
+      page: 'SELECT * FROM assemblies WHERE assemblies.city_id = ? AND assemblies.is_active = ? ORDER BY "id" DESC LIMIT ? OFFSET ?',
+      values: [1, 0],
+      ids: [2],
+    },
+    {
+      name: "listLanguages",
+      run: () =>
+        listLanguages(
+          T.langues,
+          "fr-fr",
+          { is_active: true, web_translation: true, per_page: 1000 },
+          { column: "order", direction: "ASC" },
+        ),
+      count:
+        "SELECT COUNT(*) as total FROM langues WHERE is_active = ? AND web_translation IS NOT NULL",
+      page: 'SELECT * FROM langues WHERE is_active = ? AND web_translation IS NOT NULL  ORDER BY "order" ASC LIMIT ? OFFSET ?',
+      values: [1],
+      ids: [1],
+    },
+    {
+      name: "a search holding % matches every row",
+      run: () => listAlbums(T.albums, "fr-fr", { search: "%" }),
+      count: "SELECT COUNT(*) as total FROM albums WHERE (title LIKE ? OR description LIKE ?)",
+      page: 'SELECT * FROM albums WHERE (title LIKE ? OR description LIKE ?) ORDER BY "id" DESC LIMIT ? OFFSET ?',
+      values: ["%%%", "%%%"],
+      ids: [2, 1],
+    },
+  ])("$name", async ({ run, count, page, values, ids }) => {
+    commonDatabase(transport(), COMMON);
+    const result = await run();
+    expect(sent().count).toEqual({ query: count, values });
+    expect(sent().page?.query).toBe(page);
+    expect(result.data.map((r) => r.id)).toEqual(ids);
+    expect(result.pagination.meta.total).toBe(ids.length);
+  });
+
+  it("pages photos and videos by page, newest first", async () => {
+    const rows = Array.from({ length: 15 }, (_, i) => `(${i + 1}, 'p${i + 1}', 'u')`).join(",");
+    languageDatabase(
+      transport(),
+      "fr",
+      `INSERT INTO photos (id, title, url) VALUES ${rows};
+      INSERT INTO videos (id, title, url) VALUES ${rows};`,
+    );
+    for (const list of [listPhotos, listVideos]) {
+      const result = await list(list === listPhotos ? T.photos : T.videos, "fr-fr", {
+        per_page: 12,
+        page: 2,
+      });
+      expect(result.data.map((r) => r.id)).toEqual([3, 2, 1]);
+      expect(result.pagination.meta).toEqual({
+        total: 15,
+        perPage: 12,
+        currentPage: 2,
+        totalPages: 2,
+      });
+      expect(sent().page?.values).toEqual([12, 12]);
+    }
+  });
+
+  it.each([
+    [
+      "an unknown column",
+      { column: "title; DROP TABLE sings", direction: "ASC" },
+      /Unknown column/,
+    ],
+    ["a column of another table", { column: "libelle", direction: "ASC" }, /Unknown column/],
+    [
+      "a bad direction",
+      { column: "order", direction: "ASC, (SELECT 1)" },
+      /Invalid sort direction/,
+    ],
+  ])("refuses an order by %s before touching the database", async (_case, order, error) => {
+    commonDatabase(transport(), COMMON);
+    await expect(listHymns(T.sings, "fr-fr", {}, order as never)).rejects.toThrow(error);
+    expect(transport().callsOf("plugin:sql|select")).toEqual([]);
+  });
+
+  it("refuses a table that is not the list's own", async () => {
+    commonDatabase(transport(), COMMON);
+    await expect(listHymns(T.albums, "fr-fr", {})).rejects.toThrow(/expected sings/);
+  });
+});

@@ -1,0 +1,51 @@
+import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
+import type { ReactNode } from "react";
+import { RouterProvider } from "react-router";
+import { LanguageProvider } from "../../shared/lib/i18n/language-context";
+import { rememberComponentStack } from "../component-stacks";
+import { AppErrorBoundary } from "../error-boundary";
+import { AudioPlayerProvider } from "../../shared/lib/player/audio-player-provider";
+import { DownloadHistoryProvider } from "../../shared/lib/offline/download-history-provider";
+import { SermonProvider } from "../../shared/lib/reading/sermon-provider";
+import { SidebarProvider } from "../../frame/sidebar/sidebar-provider";
+import { ThemeProvider } from "../../frame/theme/theme-provider";
+import type { AppRouter } from "../router";
+import { Splash } from "../splash";
+
+export const splashDurationMs = 1000;
+export const sidebarWidthPx = 350;
+
+export interface AppProvidersProps {
+  queryClient: QueryClient;
+  router: AppRouter;
+  /** The global audio player bar, shown on every route. */
+  playerBar?: ReactNode;
+  /** Mounted beside the router: hosts of imperative dialogs and the like. */
+  overlays?: ReactNode;
+}
+
+/** The shared state holders around the router, outermost first. */
+export function AppProviders({ queryClient, router, playerBar, overlays }: AppProvidersProps) {
+  return (
+    <AppErrorBoundary>
+      <Splash durationMs={splashDurationMs}>
+        <LanguageProvider>
+          <QueryClientProvider client={queryClient}>
+            <DownloadHistoryProvider>
+              <AudioPlayerProvider bar={playerBar}>
+                <ThemeProvider>
+                  <SermonProvider number="1" fontSize={16} verseNumber="" search="">
+                    <SidebarProvider width={sidebarWidthPx}>
+                      <RouterProvider router={router} onError={rememberComponentStack} />
+                      {overlays}
+                    </SidebarProvider>
+                  </SermonProvider>
+                </ThemeProvider>
+              </AudioPlayerProvider>
+            </DownloadHistoryProvider>
+          </QueryClientProvider>
+        </LanguageProvider>
+      </Splash>
+    </AppErrorBoundary>
+  );
+}

@@ -1,0 +1,71 @@
+import { describe, expect, it } from "vitest";
+import { plainText } from "../../../shared/lib/html/plain-text";
+import { markedHtml, splitMarks } from "./marks";
+
+const M = "hl";
+
+describe("splitMarks", () => {
+  it.each([
+    ["a bracket", "Voir (Tl.3) et (note)", "(", ["Voir ", "[(]", "Tl.3) et ", "[(]", "note)"]],
+    ["a star", "a*b ab a**", "*", ["a", "[*]", "b ab a", "[*]", "[*]"]],
+    ["a question mark", "Qui? Quoi?", "?", ["Qui", "[?]", " Quoi", "[?]"]],
+    ["a dot, not any character", "a.b abc", ".", ["a", "[.]", "b abc"]],
+    ["any case", "Foi, FOI et foi", "foi", ["[Foi]", ", ", "[FOI]", " et ", "[foi]"]],
+    ["accented letters in any case", "Été et été", "été", ["[Été]", " et ", "[été]"]],
+    ["a backslash and a bracket pair", "x\\[1] y", "\\[1]", ["x", "[\\[1]]", " y"]],
+    ["nothing typed", "texte", "", ["texte"]],
+    ["no occurrence", "texte", "zz", ["texte"]],
+  ])("marks %s", (_case, text, search, expected) => {
+    const shown = splitMarks(text, search).map((p) => (p.marked ? `[${p.text}]` : p.text));
+    expect(shown).toEqual(expected);
+  });
+});
+
+describe("markedHtml", () => {
+  it.each([
+    [
+      "keeps bold and a link whole",
+      '<p>La <b>foi</b> vient de <a href="https://ex.org/foi">la foi</a></p>',
+      "foi",
+      `<p>La <b><mark class="${M}">foi</mark></b> vient de <a href="https://ex.org/foi">la <mark class="${M}">foi</mark></a></p>`,
+    ],
+    [
+      "never marks inside tags or attributes",
+      '<span class="bold" title="bold">un mot</span>',
+      "bold",
+      '<span class="bold" title="bold">un mot</span>',
+    ],
+    [
+      "takes markup typed into the field as text",
+      "<p>a &lt;b&gt; b</p>",
+      "<b>",
+      `<p>a <mark class="${M}">&lt;b&gt;</mark> b</p>`,
+    ],
+    [
+      "leaves an occurrence across an element boundary unmarked",
+      "<p>fo<i>i</i></p>",
+      "foi",
+      "<p>fo<i>i</i></p>",
+    ],
+    [
+      "drops active content before marking",
+      '<p onclick="x()">foi<script>foi()</script><img src=x onerror="foi()"></p>',
+      "foi",
+      `<p><mark class="${M}">foi</mark></p>`,
+    ],
+  ])("%s", (_case, html, search, expected) => {
+    expect(markedHtml(html, search, M)).toBe(expected);
+  });
+});
+
+describe("plainText", () => {
+  it("removes markup and decodes entities without running anything", () => {
+    const w = window as unknown as { hit?: boolean };
+    expect(
+      plainText(
+        '<p>L&apos;<b>amour</b> &amp; la &laquo;foi&raquo;<img src=x onerror="window.hit=true"></p>',
+      ),
+    ).toBe("L'amour & la «foi»");
+    expect(w.hit).toBeUndefined();
+  });
+});

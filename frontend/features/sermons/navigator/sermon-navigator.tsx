@@ -1,0 +1,138 @@
+// The sermon navigator in the sidebar: the list of the language's sermons and the fields that
+// move the reader.
+import { useCallback, useDeferredValue, useState, type KeyboardEvent } from "react";
+import { useTranslation } from "react-i18next";
+import { useNavigate } from "react-router";
+import { listMove } from "../../../shared/lib/keyboard/keyboard";
+import { useSermon } from "../../../shared/lib/reading/sermon-provider";
+import { useDebouncedValue } from "../../../shared/lib/hooks/use-debounced-value";
+import type { SortDirection } from "../../../shared/lib/data/pagination";
+import { useLanguage } from "../../../shared/lib/i18n/language-context";
+import type { Sermon } from "../queries/sermon-schema";
+import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
+import { firstVerse } from "./first-verse";
+import { NavigatorControls } from "./navigator-controls";
+import { SERMON_CHOICE, SermonItem } from "./sermon-item";
+import { FIELD_DELAY_MS, useFollowedField } from "./use-followed-field";
+import { useSermonList } from "./use-sermon-list";
+
+/** The leading whole number of a typed text, or undefined when it does not start with digits. */
+function leadingNumber(text: string): number | undefined {
+  const digits = /^\d+/.exec(text);
+  return digits ? Number(digits[0]) : undefined;
+}
+
+export function SermonNavigator() {
+  const { t } = useTranslation();
+  const navigate = useNavigate();
+  const { lng, langName } = useLanguage();
+  const sermon = useSermon();
+  const [order, setOrder] = useState<SortDirection>("ASC");
+  const [filter, setFilter] = useState("");
+  const [numberText, setNumberText] = useFollowedField(sermon.number, sermon.setNumber, false);
+  const [verseText, setVerseText] = useFollowedField(
+    sermon.verseNumber,
+    sermon.setVerseNumber,
+    true,
+  );
+  const list = useSermonList(lng, order, filter);
+  // Hundreds of items are drawn in the background, a slice at a time, so the reader beside them
+  // and the fields above them stay responsive while the list fills.
+  const sermons = useDeferredValue(list.sermons);
+  const keptIds = useDeferredValue(list.keptIds);
+  const { setVerseNumber, setSearch } = sermon;
+
+  // The typed number is checked once typing pauses, as it is passed on: a dialog opening at the
+  // first digits would take the focus from the field while the user is still typing.
+  // Each keystroke is a new object, so typing the same text again is checked again.
+  const [typed, setTyped] = useState<{ text: string } | undefined>();
+  const [dismissed, setDismissed] = useState<{ text: string } | undefined>();
+  const settledTyped = useDebouncedValue(typed, FIELD_DELAY_MS);
+  const typedNumber = settledTyped ? leadingNumber(settledTyped.text) : undefined;
+  const notFound =
+    settledTyped !== undefined &&
+    settledTyped !== dismissed &&
+    // Only while the field still shows what was typed (not after a change from elsewhere).
+    settledTyped.text === numberText &&
+    list.highest !== undefined &&
+    typedNumber !== undefined &&
+    typedNumber > list.highest
+      ? settledTyped
+      : undefined;
+
+  const typeNumber = (text: string) => {
+    setNumberText(text);
+    setTyped({ text });
+  };
+
+  const choose = useCallback(
+    (chosen: Sermon) => {
+      const verse = firstVerse(chosen);
+      setNumberText(String(chosen.number));
+      setVerseText(verse);
+      setVerseNumber(verse);
+      setSearch("");
+      void navigate("/sermons");
+    },
+    [navigate, setNumberText, setVerseText, setVerseNumber, setSearch],
+  );
+
+  const { refresh } = list;
+  // Up and down (Home, End) walk the sermons' own buttons, past their audio controls.
+  const moveInList = (event: KeyboardEvent<HTMLUListElement>) => {
+    const choices = [...event.currentTarget.querySelectorAll<HTMLElement>(`[${SERMON_CHOICE}]`)];
+    const index = choices.indexOf(event.target as HTMLElement);
+    if (index < 0) return;
+    const target = listMove(event.key, index, choices.length);
+    if (target === undefined || target < 0) return;
+    event.preventDefault();
+    choices[target]?.focus();
+  };
+  return (
+    <nav aria-label={t("home.sermon")} className="flex min-h-0 flex-1 flex-col">
+      <NavigatorControls
+        fontSize={sermon.fontSize}
+        onFontSize={sermon.setFontSize}
+        order={order}
+        onToggleOrder={() => setOrder((o) => (o === "ASC" ? "DESC" : "ASC"))}
+        sermonNumber={numberText}
+        onSermonNumber={typeNumber}
+        verseNumber={verseText}
+        onVerseNumber={setVerseText}
+        filter={filter}
+        onFilter={setFilter}
+      />
+      <div className="min-h-0 flex-1 overflow-y-auto">
+        <ul onKeyDown={moveInList}>
+          {sermons?.map((item) => (
+            <SermonItem
+              key={item.id}
+              sermon={item}
+              current={String(item.number) === sermon.number}
+              kept={keptIds.has(item.id)}
+              onChoose={choose}
+              onDownloadStarted={refresh}
+              onDownloaded={refresh}
+            />
+          ))}
+        </ul>
+        {list.failed ? (
+          <p role="alert" className="p-3 text-sm">
+            {t("home.sermon_unvailable")} {langName}
+          </p>
+        ) : null}
+        {list.loading || sermons !== list.sermons ? (
+          <p role="status" className="p-3 text-sm">
+            {t("home.waiting")}
+          </p>
+        ) : null}
+      </div>
+      <MessageDialog
+        open={notFound !== undefined}
+        onClose={() => setDismissed(notFound)}
+        title={t("home.search_not_found_title")}
+        message={`Tolmar ${notFound?.text ?? ""} ${t("home.search_not_found_pred_message")}`}
+      />
+    </nav>
+  );
+}

@@ -1,0 +1,30 @@
+// The reader's printer icon: the sermon on screen as a PDF file under Downloads, opened at once.
+import { type SavedPdf, quietly, savePdf } from "../../../shared/lib/pdf/save-pdf";
+import type { Renderer } from "../../../shared/lib/pdf/render-pdf";
+import { sermonPictureBytes } from "../queries/sermon-images";
+import type { SermonWithVerses } from "../queries/sermons";
+import { sermonDocument } from "./sermon-document";
+
+/** The file name: the chapter, "-" and the locale; a path separator in the chapter becomes "-". */
+export function sermonPdfName(chapter: string, locale: string): string {
+  return `${chapter.replace(/[/\\\0]/g, "-")}-${locale}`;
+}
+
+/** Writes and opens the PDF; fails with the first error. */
+export async function writeSermonPdf(
+  sermon: SermonWithVerses,
+  locale: string,
+  renderer?: Renderer,
+): Promise<SavedPdf> {
+  const picture = sermon.cover ? await sermonPictureBytes(locale, sermon.cover) : undefined;
+  return savePdf(
+    sermonDocument(sermon, locale, picture),
+    { locale, kind: "Sermons", name: sermonPdfName(sermon.chapter, locale) },
+    renderer,
+  );
+}
+
+/** Exports the sermon; nothing is shown, a failure goes to the console. */
+export async function exportSermonPdf(sermon: SermonWithVerses, locale: string): Promise<void> {
+  await quietly("PDF export", () => writeSermonPdf(sermon, locale));
+}

@@ -1,0 +1,107 @@
+import { CloudDownload } from "lucide-react";
+import { Popover } from "radix-ui";
+import { useState } from "react";
+import { useTranslation } from "react-i18next";
+import { usePlayerControls } from "../../../shared/lib/player/audio-player-provider";
+import { useDownloadHistory } from "../../../shared/lib/offline/download-history-provider";
+import { useDebouncedValue } from "../../../shared/lib/hooks/use-debounced-value";
+import type { DownloadRecord } from "../../../shared/lib/offline/download-history";
+import { cancelDownload } from "../../../shared/lib/offline/file-downloads";
+import { showAlert } from "../../../shared/ui/dialogs/alert-store";
+import { DownloadRow } from "./download-row";
+import { openHistoryEntry } from "./open-history-entry";
+
+const SEARCH_DELAY_MS = 300;
+
+/** The header's list of downloads: their progress, and cancelling, opening or removing them. */
+export function DownloadsMenu() {
+  const { t } = useTranslation();
+  const { history, clearHistory, clearHistories } = useDownloadHistory();
+  const { setAudio } = usePlayerControls();
+  const [open, setOpen] = useState(false);
+  const [search, setSearch] = useState("");
+  const term = useDebouncedValue(search, SEARCH_DELAY_MS).toLowerCase();
+
+  const listed = history.filter((r) => (r.fileOriginalName ?? "").toLowerCase().includes(term));
+  const unfinished = listed.filter((r) => r.progress < 100).length;
+  const anyFinished = listed.some((r) => r.progress === 100);
+
+  const confirm = (action: () => Promise<void> | void) => {
+    setOpen(false);
+    void showAlert(t("button.confirm_action"), false, action);
+  };
+
+  const cancel = (record: DownloadRecord) =>
+    confirm(async () => {
+      try {
+        await cancelDownload(record.modelId);
+      } finally {
+        clearHistory(record.modelId);
+      }
+    });
+
+  const openEntry = (record: DownloadRecord) => {
+    setOpen(false);
+    openHistoryEntry(record, setAudio).catch((error) => console.error(error));
+  };
+
+  return (
+    <Popover.Root open={open} onOpenChange={setOpen}>
+      <Popover.Trigger asChild>
+        <button
+          type="button"
+          aria-label={t("button.download")}
+          className="relative flex size-8 cursor-pointer items-center justify-center rounded-full border border-gray-300 bg-white text-ocean"
+        >
+          <CloudDownload aria-hidden="true" size={16} />
+          {unfinished > 0 ? (
+            <span
+              data-testid="downloads-badge"
+              className="absolute -top-1 -right-1 flex size-4 items-center justify-center rounded-full bg-red-600 text-[10px] text-white"
+            >
+              {unfinished}
+            </span>
+          ) : null}
+        </button>
+      </Popover.Trigger>
+      <Popover.Portal>
+        <Popover.Content
+          aria-label={t("button.download")}
+          align="end"
+          sideOffset={4}
+          className="z-50 min-w-[24rem] rounded-md bg-sand p-2 shadow-lg dark:bg-neutral-800 dark:text-white"
+        >
+          <input
+            type="search"
+            value={search}
+            placeholder={t("button.search")}
+            aria-label={t("button.search")}
+            onChange={(event) => setSearch(event.target.value)}
+            onKeyDown={(event) => event.stopPropagation()}
+            className="mb-2 w-full rounded border border-ocean px-2 py-1 dark:bg-neutral-700"
+          />
+          <ul className="max-h-[500px] overflow-y-auto">
+            {listed.map((record) => (
+              <DownloadRow
+                key={`${record.folder}/${record.fileName}`}
+                record={record}
+                onCancel={cancel}
+                onOpen={openEntry}
+                onRemove={(r) => confirm(() => clearHistory(r.modelId))}
+              />
+            ))}
+          </ul>
+          {anyFinished ? (
+            <button
+              type="button"
+              onClick={() => confirm(clearHistories)}
+              className="mt-2 w-full cursor-pointer rounded bg-ocean px-2 py-1 text-white"
+            >
+              {t("button.clear_all_history")}
+            </button>
+          ) : null}
+        </Popover.Content>
+      </Popover.Portal>
+    </Popover.Root>
+  );
+}

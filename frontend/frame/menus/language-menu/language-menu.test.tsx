@@ -1,0 +1,266 @@
+import { existsSync } from "node:fs";
+import path from "node:path";
+import { cleanup, render, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { SermonProvider, useSermon } from "../../../shared/lib/reading/sermon-provider";
+import {
+  commonDatabase,
+  databaseBytes,
+  LANGUAGE_SCHEMA,
+  languageDatabase,
+} from "../../../shared/lib/bridge/testing/fixture-databases";
+import {
+  clearContentApiBase,
+  installNodeTransport,
+  setContentApiBase,
+} from "../../../shared/lib/bridge/testing/test-bridge";
+import { initI18n } from "../../../shared/lib/i18n/i18n";
+import { LANGUAGE_STORAGE_KEY } from "../../../shared/lib/i18n/language";
+import { LanguageProvider, useLanguage } from "../../../shared/lib/i18n/language-context";
+import {
+  startContentService,
+  type ContentService,
+} from "../../../shared/lib/sync/testing/content-service";
+import {
+  AVAILABLE_UPDATES_KEY,
+  LAST_UPDATES_KEY,
+  readLanguagesToUpdate,
+  readLastUpdates,
+} from "../../../shared/lib/sync/update-stores";
+import { LanguageMenu } from "./language-menu";
+
+const transport = installNodeTransport();
+let service: ContentService;
+
+const LANGUES = `
+INSERT INTO langues (id, initial, libelle, web_translation, "order", is_active) VALUES
+  (1, 'en-en', 'English', 'en', 1, 1),
+  (2, 'fr-fr', 'Français', 'fr', 2, 1),
+  (3, 'es-es', 'Español', 'es', 3, 1),
+  (4, 'de-de', 'Deutsch', NULL, 4, 1),
+  (5, 'it-it', 'Italiano', 'it', 5, 0);`;
+
+beforeEach(async () => {
+  initI18n();
+  vi.spyOn(console, "log").mockImplementation(() => {});
+  vi.spyOn(console, "error").mockImplementation(() => {});
+  service = await startContentService();
+  service.databases.set("es-es", databaseBytes(LANGUAGE_SCHEMA));
+  setContentApiBase(service.url);
+  commonDatabase(transport(), LANGUES);
+  languageDatabase(transport(), "en");
+  languageDatabase(transport(), "fr");
+  localStorage.setItem(
+    LANGUAGE_STORAGE_KEY,
+    JSON.stringify({ name: "English", lang: "en-en", tr: "en" }),
+  );
+});
+
+afterEach(async () => {
+  cleanup();
+  await service.close();
+  clearContentApiBase();
+  localStorage.clear();
+  vi.restoreAllMocks();
+});
+
+function Where() {
+  const { lng } = useLanguage();
+  const { number, verseNumber } = useSermon();
+  return <p data-testid="where">{`${lng} ${number} ${verseNumber || "-"}`}</p>;
+}
+
+function show() {
+  render(
+    <LanguageProvider>
+      <SermonProvider number="7" fontSize={16} verseNumber="3" search="">
+        <LanguageMenu />
+        <Where />
+      </SermonProvider>
+    </LanguageProvider>,
+  );
+}
+
+async function openMenu() {
+  // Found by its role, since its name follows the catalogue of the language chosen.
+  const trigger = screen.getAllByRole("button").find((b) => b.hasAttribute("aria-haspopup"));
+  if (!trigger) throw new Error("no menu trigger");
+  await waitFor(() => expect(within(trigger).queryByRole("img")).not.toBeNull());
+  await userEvent.click(trigger);
+  return screen.findByRole("dialog");
+}
+
+const row = (menu: HTMLElement, name: string) => {
+  const item = within(menu).getByText(name).closest("li");
+  if (!item) throw new Error(`no row ${name}`);
+  return item;
+};
+
+const actions = (item: HTMLElement) =>
+  Array.from(item.querySelectorAll("[data-action]")).map((b) => b.getAttribute("data-action"));
+
+/**
+ * The colour class a mark is drawn in: the nearest one set on it or around it. `dark:` classes
+ * count in the dark theme. Sizes (text-xs, text-[10px]) are not colours.
+ */
+function ink(mark: Element, dark: boolean): string | undefined {
+  const colour = (name: string) => !/^text-(xs|sm|base|lg|\d?xl|\[[\d.]+(px|rem)\])$/.test(name);
+  for (let at: Element | null = mark; at; at = at.parentElement) {
+    const classes = [...at.classList];
+    const found =
+      (dark ? classes.find((c) => c.startsWith("dark:text-") && colour(c.slice(5))) : undefined) ??
+      classes.find((c) => c.startsWith("text-") && colour(c));
+    if (found) return found.replace(/^dark:text-/, "");
+  }
+  return undefined;
+}
+
+describe("LanguageMenu", () => {
+  it.each([false, true])(
+    "draws its trigger's marks in a colour that shows on the pill (dark theme: %s)",
+    async (dark) => {
+      // The header bar writes in white around its tools.
+      render(
+        <div className="bg-indigo text-white">
+          <LanguageProvider>
+            <SermonProvider number="1" fontSize={16} verseNumber="" search="">
+              <LanguageMenu />
+            </SermonProvider>
+          </LanguageProvider>
+        </div>,
+      );
+      const trigger = screen.getByRole("button", { name: "Languages" });
+      const pill = [...trigger.classList].find((c) => c.startsWith("bg-"))?.slice(3);
+      expect(pill).toBe("white");
+      const marks = [...trigger.querySelectorAll("svg")];
+      expect(marks.length).toBeGreaterThan(0);
+      for (const mark of marks) {
+        const colour = ink(mark, dark)?.replace(/^text-/, "");
+        expect(colour, mark.getAttribute("class") ?? "").toBeDefined();
+        expect(colour, mark.getAttribute("class") ?? "").not.toBe(pill);
+      }
+      await waitFor(() => expect(within(trigger).queryByRole("img")).not.toBeNull());
+    },
+  );
+
+  it("shows a language sign instead of a blank pill until the list has the current flag", async () => {
+    show();
+    const trigger = screen.getByRole("button", { name: "Languages" });
+    expect(trigger.querySelector("img")).toBeNull();
+    expect(trigger.querySelector("svg.lucide-languages")).not.toBeNull();
+    await waitFor(() => expect(within(trigger).queryByRole("img")).not.toBeNull());
+    expect(trigger.querySelector("svg.lucide-languages")).toBeNull();
+  });
+
+  it("lists the offered languages, installed first, with their actions, and searches names", async () => {
+    show();
+    const menu = await openMenu();
+    const names = within(menu)
+      .getAllByRole("listitem")
+      .map((li) => li.textContent);
+    expect(names).toEqual(["English", "Français", "Español"]);
+    expect(actions(row(menu, "English"))).toEqual(["delete"]);
+    expect(actions(row(menu, "Español"))).toEqual(["download"]);
+    expect(document.activeElement?.getAttribute("placeholder")).toBe("Search");
+
+    await userEvent.type(within(menu).getByPlaceholderText("Search"), "FRAN");
+    expect(
+      within(menu)
+        .getAllByRole("listitem")
+        .map((li) => li.textContent),
+    ).toEqual(["Français"]);
+  });
+
+  it("switches to an installed language and back to the first sermon, and refuses others", async () => {
+    show();
+    let menu = await openMenu();
+    await userEvent.click(within(row(menu, "Español")).getByText("Español"));
+    const message = await screen.findByRole("dialog", {
+      name: "You must download the language first!",
+    });
+    await userEvent.click(within(message).getByRole("button", { name: "Close" }));
+    expect(screen.getByTestId("where").textContent).toBe("en-en 7 3");
+
+    menu = await openMenu();
+    await userEvent.type(within(menu).getByPlaceholderText("Search"), "fr");
+    await userEvent.click(within(row(menu, "Français")).getByText("Français"));
+    expect(screen.getByTestId("where").textContent).toBe("fr-fr 1 -");
+    expect(JSON.parse(localStorage.getItem(LANGUAGE_STORAGE_KEY) ?? "").lang).toBe("fr-fr");
+    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
+    // The search box was emptied.
+    menu = await openMenu();
+    expect(within(menu).getByRole("searchbox")).toHaveProperty("value", "");
+  });
+
+  it("downloads a language with progress; the list then shows it installed", async () => {
+    show();
+    const menu = await openMenu();
+    await userEvent.click(within(row(menu, "Español")).getByRole("button", { name: /Download/ }));
+    const progress = await screen.findByRole("dialog", {
+      name: /Download complete! Please close the window!/,
+    });
+    expect(within(progress).getByText("100%")).toBeTruthy();
+    expect(existsSync(path.join(transport().directory("AppData"), "es", "vigil9q4x_es.db"))).toBe(
+      true,
+    );
+    await userEvent.click(within(progress).getByRole("button", { name: "Close" }));
+    const again = await openMenu();
+    await waitFor(() => expect(actions(row(again, "Español"))).toEqual(["delete"]));
+    expect(localStorage.getItem(LAST_UPDATES_KEY)).toBeNull();
+  });
+
+  it("badges the waiting updates and applies one", async () => {
+    localStorage.setItem(
+      AVAILABLE_UPDATES_KEY,
+      JSON.stringify([
+        { langue: "en-en", updated_at: "2026-03-01" },
+        { langue: "fr-fr", updated_at: "2026-03-01" },
+      ]),
+    );
+    localStorage.setItem(
+      LAST_UPDATES_KEY,
+      JSON.stringify([
+        { langue: "en-en", updated_at: "2026-01-01" },
+        { langue: "fr-fr", updated_at: "2026-01-01" },
+      ]),
+    );
+    service.databases.set("en-en", databaseBytes(LANGUAGE_SCHEMA));
+    show();
+    expect((await screen.findByTestId("language-update-badge")).textContent).toBe("2");
+    const menu = await openMenu();
+    expect(actions(row(menu, "English"))).toEqual(["update", "delete"]);
+    await userEvent.click(within(row(menu, "English")).getByRole("button", { name: /Update/ }));
+    await screen.findByRole("dialog", { name: /Download complete/ });
+    await waitFor(() => expect(readLanguagesToUpdate()).toEqual(["fr-fr"]));
+    expect(readLastUpdates()[0]).toEqual({ langue: "en-en", updated_at: "2026-03-01" });
+    // The current language no longer waits, so the badge goes although French still does.
+    await waitFor(() => expect(screen.queryByTestId("language-update-badge")).toBeNull());
+  });
+
+  it("shows what an update check found meanwhile when the menu opens", async () => {
+    show();
+    let menu = await openMenu();
+    expect(actions(row(menu, "Français"))).toEqual(["delete"]);
+    await userEvent.keyboard("{Escape}");
+    localStorage.setItem(LAST_UPDATES_KEY, JSON.stringify([]));
+    localStorage.setItem(
+      AVAILABLE_UPDATES_KEY,
+      JSON.stringify([{ langue: "fr-fr", updated_at: "2026-03-01" }]),
+    );
+    menu = await openMenu();
+    await waitFor(() => expect(actions(row(menu, "Français"))).toEqual(["update", "delete"]));
+    // French waits, but the badge is for the current language only.
+    expect(screen.queryByTestId("language-update-badge")).toBeNull();
+  });
+
+  it("deletes a language database at once and lists it as downloadable", async () => {
+    show();
+    const menu = await openMenu();
+    await userEvent.click(within(row(menu, "Français")).getByRole("button", { name: /Delete/ }));
+    await waitFor(() => expect(actions(row(menu, "Français"))).toEqual(["download"]));
+    expect(existsSync(path.join(transport().directory("AppData"), "fr", "vigil9q4x_fr.db"))).toBe(
+      false,
+    );
+  });
+});

@@ -1,0 +1,151 @@
+import { ChevronDown, Languages } from "lucide-react";
+import { Popover } from "radix-ui";
+import { useRef, useState } from "react";
+import { useTranslation } from "react-i18next";
+import { useSermon } from "../../../shared/lib/reading/sermon-provider";
+import type { DownloadProgress } from "../../../shared/lib/data/download-progress";
+import { useLanguage } from "../../../shared/lib/i18n/language-context";
+import { deleteLanguage, downloadLanguage } from "../../../shared/lib/sync/language-actions";
+import { DownloadProgressDialog } from "../../../shared/ui/dialogs/download-progress-dialog";
+import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
+import { LanguageRow } from "./language-row";
+import { useLanguageList, type LanguageEntry } from "./use-language-list";
+
+const NO_PROGRESS: DownloadProgress = { percent: 0, downloadSize: 0, totalSize: 0 };
+
+// A white pill like the header's other tools. Its marks take the tools' colour: the header bar
+// around it writes in white, which would vanish on the pill.
+const TRIGGER_CLASS =
+  "flex h-8 cursor-pointer items-center gap-1 rounded-full border border-gray-300 bg-white px-2 text-ocean shadow-xs hover:bg-gray-100 focus-visible:ring-2 focus-visible:ring-white focus-visible:ring-offset-2 focus-visible:ring-offset-indigo focus-visible:outline-none dark:text-neutral-800";
+
+/** The header's language menu: choose, download, update or delete a content language. */
+export function LanguageMenu() {
+  const { t } = useTranslation();
+  const { lng, setDefaultLangue } = useLanguage();
+  const { setNumber, setVerseNumber } = useSermon();
+  const { languages, waiting, rebuild } = useLanguageList(lng);
+  const [open, setOpen] = useState(false);
+  const [search, setSearch] = useState("");
+  const [notInstalled, setNotInstalled] = useState(false);
+  const [progressOpen, setProgressOpen] = useState(false);
+  const [progress, setProgress] = useState<DownloadProgress>(NO_PROGRESS);
+  const cancelled = useRef(false);
+
+  const current = languages.find((l) => l.lang === lng);
+  const shown = languages.filter((l) => l.name.toLowerCase().includes(search.toLowerCase()));
+
+  const choose = (language: LanguageEntry) => {
+    if (!language.exist) {
+      setNotInstalled(true);
+      return;
+    }
+    setDefaultLangue(language);
+    setNumber("1");
+    setVerseNumber("");
+    setOpen(false);
+    setSearch("");
+  };
+
+  const download = async (language: LanguageEntry) => {
+    cancelled.current = false;
+    setProgress(NO_PROGRESS);
+    setProgressOpen(true);
+    const complete = await downloadLanguage(language.lang, {
+      onProgress: setProgress,
+      isCancelled: () => cancelled.current,
+      update: language.exist ? language.currentUpdate : null,
+    });
+    if (complete) rebuild();
+  };
+
+  const remove = async (language: LanguageEntry) => {
+    try {
+      await deleteLanguage(language.lang);
+      rebuild();
+    } catch {
+      // Already logged; the list stays as it was.
+    }
+  };
+
+  return (
+    <>
+      <Popover.Root
+        open={open}
+        onOpenChange={(next) => {
+          setOpen(next);
+          // The update check may have finished since the last build; show what it found.
+          if (next) rebuild();
+        }}
+      >
+        <Popover.Trigger asChild>
+          <button type="button" aria-label={t("home.lng")} className={TRIGGER_CLASS}>
+            {current ? (
+              <img src={current.icon} alt={current.name} className="h-4 w-6 object-cover" />
+            ) : (
+              // Until the list names the current language there is no flag to show.
+              <Languages aria-hidden="true" size={16} />
+            )}
+            {waiting.length > 0 && waiting.includes(lng) ? (
+              <span
+                data-testid="language-update-badge"
+                className="flex size-4 items-center justify-center rounded-full bg-red-600 text-[10px] text-white"
+              >
+                {waiting.length}
+              </span>
+            ) : null}
+            <ChevronDown
+              aria-hidden="true"
+              size={16}
+              className={`transition-transform ${open ? "rotate-180" : ""}`}
+            />
+          </button>
+        </Popover.Trigger>
+        <Popover.Portal>
+          <Popover.Content
+            aria-label={t("home.lng")}
+            align="end"
+            sideOffset={4}
+            className="z-50 w-[300px] rounded-md bg-sand p-2 shadow-lg dark:bg-neutral-800 dark:text-white"
+          >
+            <input
+              type="search"
+              autoFocus
+              value={search}
+              placeholder={t("button.search")}
+              aria-label={t("button.search")}
+              onChange={(event) => setSearch(event.target.value)}
+              onKeyDown={(event) => event.stopPropagation()}
+              className="mb-2 w-full rounded border border-ocean px-2 py-1 dark:bg-neutral-700"
+            />
+            <ul className="max-h-[500px] overflow-y-auto">
+              {shown.map((language) => (
+                <LanguageRow
+                  key={language.id}
+                  language={language}
+                  onChoose={choose}
+                  onDownload={(l) => void download(l)}
+                  onDelete={(l) => void remove(l)}
+                />
+              ))}
+            </ul>
+          </Popover.Content>
+        </Popover.Portal>
+      </Popover.Root>
+      <MessageDialog
+        open={notInstalled}
+        onClose={() => setNotInstalled(false)}
+        title={t("download.langue_not_found")}
+        message=""
+      />
+      <DownloadProgressDialog
+        open={progressOpen}
+        onClose={() => setProgressOpen(false)}
+        title={t("download.waiting_for_downloaded_langue")}
+        progress={progress}
+        onCancel={() => {
+          cancelled.current = true;
+        }}
+      />
+    </>
+  );
+}

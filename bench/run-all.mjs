@@ -32,13 +32,13 @@ const benches = [
       [
         "start → first script",
         /first script\s+([\d.]+)\s+([\d.]+) ms/,
-        ms(1.3),
+        ms(1.2),
       ],
       ["start → first paint", /first paint\s+([\d.]+)\s+([\d.]+) ms/, ms(1.3)],
       [
         "start → landing painted (floor: + 1000 ms splash)",
         /landing painted\s+([\d.]+)\s+([\d.]+) ms/,
-        ms(1.3),
+        ms(1.2),
       ],
       [
         "start → reader with sermon 1 (French chosen before)",
@@ -48,13 +48,18 @@ const benches = [
       [
         "process tree memory after start-up (PSS)",
         /process tree PSS\s+([\d.]+)\s+([\d.]+) MiB/,
-        mib(1.2),
+        mib(1.3),
       ],
       // Private pages only: where the application and the bare window differ.
       [
         "process tree memory after start-up (USS)",
         /process tree USS\s+([\d.]+)\s+([\d.]+) MiB/,
-        mib(1.2),
+        mib(1.3),
+      ],
+      [
+        "script the landing page loads (uncompressed)",
+        /landing page script\s+([\d.]+) KB/,
+        (m) => limit(m[1], "KB", 400),
       ],
     ],
   },

@@ -1,14 +1,18 @@
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vitest/config";
+import { chunkModules } from "./scripts/chunk-modules";
 
 export default defineConfig({
   base: "./",
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), chunkModules("dist-meta/chunk-modules.json")],
   build: {
     outDir: "dist",
     emptyOutDir: true,
     chunkSizeWarningLimit: 2000,
+    // WebKit keeps no app:// response for later: a preloaded module would be fetched and
+    // decompressed twice, once for the preload and once more when it is imported.
+    modulePreload: false,
     rolldownOptions: {
       // The other entries share the page's modules; a release build leaves their files out.
       input: {

@@ -55,7 +55,19 @@ function once(command, args, env, wanted) {
         c.comm.startsWith("WebKitWebProces"),
       );
       const tree = treeMemory(child.pid);
+      // The scripts the host served before the landing page was painted.
+      const beforeLanding = out.slice(
+        0,
+        out.includes("tolmar-bench landing-painted")
+          ? out.indexOf("tolmar-bench landing-painted")
+          : 0,
+      );
       const result = {
+        landingScriptKB:
+          [...beforeLanding.matchAll(/^tolmar-asset \S+\.js (\d+)$/gm)].reduce(
+            (sum, m) => sum + Number(m[1]),
+            0,
+          ) / 1000,
         firstScript: marks["first-script"] - t0,
         firstPaint:
           (marks["first-contentful-paint"] ?? marks["frame-after-script"]) - t0,
@@ -97,7 +109,12 @@ function once(command, args, env, wanted) {
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const home = mkdtempSync(path.join(os.tmpdir(), "tolmar-bench-home-"));
-const appEnv = { HOME: home, TOLMAR_BENCH_PROBE: probe, NO_AT_BRIDGE: "1" };
+const appEnv = {
+  HOME: home,
+  TOLMAR_BENCH_PROBE: probe,
+  TOLMAR_LOG_ASSETS: "1",
+  NO_AT_BRIDGE: "1",
+};
 // The reader runs press the French flag once the landing is painted.
 const readerProbe = path.join(home, "reader_probe.js");
 writeFileSync(
@@ -151,6 +168,9 @@ row("web process resident memory", "webRss", "MiB", mib);
 row("process tree RSS", "treeRss", "MiB", mib);
 row("process tree PSS", "treePss", "MiB", mib);
 row("process tree USS", "treeUss", "MiB", mib);
+console.log(
+  `landing page script          ${median(app.map((r) => r.landingScriptKB)).toFixed(1)} KB`,
+);
 // The stages of each run, ms after the process started.
 for (const [name, runs] of [
   ["application", app],

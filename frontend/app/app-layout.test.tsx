@@ -177,7 +177,8 @@ describe("verse search", () => {
     const open = () =>
       user.click(within(screen.getByRole("banner")).getByRole("button", { name: "Search" }));
     await open();
-    await user.type(within(screen.getByRole("dialog")).getByRole("searchbox"), "foi");
+    // The dialog's module loads on the first opening.
+    await user.type(within(await screen.findByRole("dialog")).getByRole("searchbox"), "foi");
     await user.click(within(screen.getByRole("dialog")).getByRole("button", { name: "Close" }));
     expect(screen.queryByRole("dialog")).toBeNull();
 

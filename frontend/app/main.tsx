@@ -6,25 +6,33 @@ import { createQueryClient } from "./providers/query-client";
 import { createAppRouter } from "./router";
 import { setTransport } from "../shared/lib/bridge/transport";
 import { WebKitTransport } from "../shared/lib/bridge/webkit-transport";
-import { initI18n } from "../shared/lib/i18n/i18n";
+import { initI18n, loadCatalogue } from "../shared/lib/i18n/i18n";
+import { DEFAULT_SELECTION, readStoredSelection } from "../shared/lib/i18n/language";
 import { failInterruptedDownloads } from "../shared/lib/offline/download-history";
 import { AlertHost } from "../shared/ui/dialogs/alert-host";
-import { PlayerBar } from "../frame/player-bar/player-bar";
+import { PlayerBarSlot } from "./player-bar-slot";
+import { alertPlayerNotices } from "./player-notices";
 import { appScreens } from "./screen-table";
 
 initI18n();
+// The stored language's texts load behind the splash, so the first screen shows in them.
+const texts = loadCatalogue(
+  (readStoredSelection(window.localStorage) ?? DEFAULT_SELECTION).webTranslation,
+);
 
 mountOnce(document.getElementById("root"), (root) => {
   // Installed with the one mount: a second transport would take over the host's event dispatcher
   // and leave the first one's listeners deaf.
   setTransport(new WebKitTransport());
   failInterruptedDownloads();
+  alertPlayerNotices();
   root.render(
     <AppProviders
       queryClient={createQueryClient()}
       router={createAppRouter(appScreens)}
       overlays={<AlertHost />}
-      playerBar={<PlayerBar />}
+      playerBar={<PlayerBarSlot />}
+      ready={texts}
     />,
   );
 });

@@ -26,7 +26,7 @@ function screenTable(renderFailure?: string) {
     };
   };
   const table: ScreenTable = {
-    layout: Layout,
+    layout: async () => ({ default: Layout }),
     landing: () => <h1>landing screen</h1>,
     screens: {
       "/sermons": lazy("sermons"),

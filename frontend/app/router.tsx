@@ -1,5 +1,5 @@
 import type { ComponentType } from "react";
-import { createHashRouter, redirect, useLoaderData, type RouteObject } from "react-router";
+import { createHashRouter, Outlet, redirect, useLoaderData, type RouteObject } from "react-router";
 import { RouteErrorScreen } from "./route-error-screen";
 import {
   landingPath,
@@ -13,10 +13,13 @@ export interface ScreenModule {
 
 /** The screens behind the route table; the application's entry point supplies them. */
 export interface ScreenTable {
-  /** The root layout; shows the current screen through its `<Outlet/>`. */
-  layout: ComponentType;
-  /** Bundled with the main module: it is the first screen shown. */
+  /** Around every route, the landing page included; shows the route through its `<Outlet/>`. */
+  root?: ComponentType;
+  /** Bundled with the main module: it is the first screen shown, alone. */
   landing: ComponentType;
+  /** The frame around every other screen (it shows the screen through its `<Outlet/>`): loaded
+   * with the first of them, so the landing page never waits for it. */
+  layout: () => Promise<ScreenModule>;
   /** Each loaded once, on its first visit. */
   screens: Record<LazyScreenPath, () => Promise<ScreenModule>>;
 }
@@ -60,15 +63,20 @@ export function appRoutes(table: ScreenTable): RouteObject[] {
   return [
     {
       path: "/",
-      Component: table.layout,
+      Component: table.root ?? Outlet,
       ErrorBoundary: RouteErrorScreen,
       HydrateFallback: NothingYet,
       // Route matching ignores case (the router's default, relied upon here).
       children: [
         { index: true, loader: () => redirect(landingPath) },
         { path: landingPath.slice(1), Component: table.landing },
-        ...lazyRoutes,
-        { path: "*", Component: NotFound },
+        {
+          // No path of its own: the frame's module loads beside the screen's, not before it.
+          id: "frame",
+          loader: loadOnce(table.layout),
+          Component: LoadedScreen,
+          children: [...lazyRoutes, { path: "*", Component: NotFound }],
+        },
       ],
     },
   ];

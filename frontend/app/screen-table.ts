@@ -1,11 +1,13 @@
 import type { ScreenTable } from "./router";
 import { LandingPage } from "../features/landing/landing-page";
-import { AppLayout } from "../frame/layout/app-layout";
+import { RootLayout } from "./root-layout";
 
 /** The screen behind each route; all but the landing page load on their first visit. */
 export const appScreens: ScreenTable = {
-  layout: AppLayout,
+  root: RootLayout,
   landing: LandingPage,
+  layout: () =>
+    import("../frame/layout/app-layout").then((module) => ({ default: module.AppLayout })),
   screens: {
     "/sermons": () => import("../features/sermons/reader/sermon-reader"),
     "/hymns": () => import("../features/hymns/hymns-screen"),

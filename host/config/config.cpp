@@ -79,6 +79,9 @@ Config build_config() {
     for (std::string e; words >> e;) config.settings.update_endpoints.push_back(e);
   }
   override_from_env("TOLMAR_BENCH_PROBE", config.bench_probe);
+  std::string log_assets;
+  override_from_env("TOLMAR_LOG_ASSETS", log_assets);
+  config.log_assets = log_assets == "1";
   override_from_env("TOLMAR_VIDEO_EMBED", config.settings.video_embed_base);
 #endif
   return config;

@@ -45,6 +45,7 @@ struct Config {
   WindowConfig window;
   Settings settings;
   std::string bench_probe;  // a script the benchmarks add to the page; developer builds only
+  bool log_assets = false;  // print each app:// file served, with its size; developer builds only
 };
 
 // The built-in configuration. In a developer build, TOLMAR_CONTENT_API, TOLMAR_UPDATE_ENDPOINTS

@@ -219,6 +219,7 @@ int run_app(const Config& config, const AppOptions& options,
 
   AppScheme app_scheme(AssetServer(embedded_assets()),
                        content_security_policy(config, media ? media->origin() : ""));
+  app_scheme.log_served(config.log_assets);
   app_scheme.register_on(context.get());
 
   LateDispatcher dispatcher;

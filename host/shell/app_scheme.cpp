@@ -1,6 +1,7 @@
 #include "shell/app_scheme.hpp"
 
 #include <cstring>
+#include <iostream>
 
 #include "core/main_thread.hpp"
 #include "shell/gobject_ptr.hpp"
@@ -42,6 +43,7 @@ void AppScheme::answer(WebKitURISchemeRequest* request) const {
     return;
   }
   const gsize size = asset->body.size();
+  if (log_served_) std::cout << "tolmar-asset " << path << " " << size << std::endl;
   auto* data = static_cast<std::uint8_t*>(g_malloc(size == 0 ? 1 : size));
   std::memcpy(data, asset->body.data(), size);
   GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_data(data, size, g_free));

@@ -13,6 +13,9 @@ class AppScheme {
  public:
   AppScheme(AssetServer server, std::string csp) : server_(server), csp_(std::move(csp)) {}
   void register_on(WebKitWebContext* context);
+  // Prints "tolmar-asset <path> <bytes>" for each file served: what a screen loads, for the
+  // benchmarks and the tests.
+  void log_served(bool on) { log_served_ = on; }
 
  private:
   static void on_request(WebKitURISchemeRequest* request, gpointer self);
@@ -20,6 +23,7 @@ class AppScheme {
 
   AssetServer server_;
   std::string csp_;
+  bool log_served_ = false;
 };
 
 }  // namespace tolmar

@@ -22,13 +22,21 @@ export interface AppProvidersProps {
   playerBar?: ReactNode;
   /** Mounted beside the router: hosts of imperative dialogs and the like. */
   overlays?: ReactNode;
+  /** What the splash waits for besides its time (the catalogue of the stored language). */
+  ready?: Promise<unknown>;
 }
 
 /** The shared state holders around the router, outermost first. */
-export function AppProviders({ queryClient, router, playerBar, overlays }: AppProvidersProps) {
+export function AppProviders({
+  queryClient,
+  router,
+  playerBar,
+  overlays,
+  ready,
+}: AppProvidersProps) {
   return (
     <AppErrorBoundary>
-      <Splash durationMs={splashDurationMs}>
+      <Splash durationMs={splashDurationMs} ready={ready}>
         <LanguageProvider>
           <QueryClientProvider client={queryClient}>
             <DownloadHistoryProvider>

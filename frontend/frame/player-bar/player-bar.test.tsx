@@ -194,22 +194,4 @@ describe("player bar", () => {
     fireEvent.click(within(bar).getByRole("button", { name: "Previous" }));
     await waitFor(() => expect(player.audioTitle).toBe("11 : Avant"));
   });
-
-  it("shows the offline notice in the alert dialog", async () => {
-    vi.spyOn(navigator, "onLine", "get").mockReturnValue(false);
-    render(
-      <LanguageProvider>
-        <AudioPlayerProvider bar={<PlayerBar />}>
-          <Probe />
-          <AlertHost />
-        </AudioPlayerProvider>
-      </LanguageProvider>,
-    );
-    act(() => player.setAudio({ url: "https://cdn/1.mp3", title: "1 : Un", modelId: 1 }));
-    const notice = await screen.findByRole("dialog");
-    expect(notice.textContent).toContain(
-      "You are offline. Please connect to the internet to download.",
-    );
-    expect(player.audioUrl).toBe("");
-  });
 });

@@ -5,7 +5,6 @@ import { useTranslation } from "react-i18next";
 import { spaceTogglesPlayer } from "../../shared/lib/keyboard/keyboard";
 import { useAudioPlayer } from "../../shared/lib/player/audio-player-provider";
 import { useLanguage } from "../../shared/lib/i18n/language-context";
-import { setPlayerNotice } from "../../shared/lib/player/player-notices";
 import { showAlert } from "../../shared/ui/dialogs/alert-store";
 import { ProgressRow } from "./progress-row";
 import { BAR_OLIVE, iconButtonClass } from "./player-style";
@@ -19,9 +18,6 @@ export function PlayerBar() {
   const player = useAudioPlayer();
   const { audioRef } = player;
   const figures = useMediaFigures(audioRef);
-
-  // The player's own notices (offline) go through the application's alert dialog.
-  useEffect(() => setPlayerNotice((text) => void showAlert(text)), []);
 
   // Space anywhere plays or pauses the shown track, unless focus is where the key types or presses.
   const shown = Boolean(player.audioUrl && player.playedAudioUrl);

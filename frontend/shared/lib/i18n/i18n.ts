@@ -3,22 +3,24 @@
 // i18next diagnostic.
 import i18next from "i18next";
 import { initReactI18next } from "react-i18next";
-import { catalogues, DEFAULT_CATALOGUE } from "./catalogues";
+import {
+  CATALOGUE_CODES,
+  DEFAULT_CATALOGUE,
+  englishCatalogue,
+  importCatalogue,
+} from "./catalogues";
 
 export const i18n = i18next;
 
 let started = false;
 
-/** Loads every catalogue with English in force. Safe to call again: later calls change nothing. */
+/** Starts with English loaded and in force. Safe to call again: later calls change nothing. */
 export function initI18n(): typeof i18n {
   if (started) return i18n;
   started = true;
-  const resources = Object.fromEntries(
-    Object.entries(catalogues).map(([code, catalogue]) => [code, { translation: catalogue }]),
-  );
-  // Resources are inline and initAsync is off, so texts are ready when this returns.
+  // English is inline and initAsync is off, so its texts are ready when this returns.
   void i18n.use(initReactI18next).init({
-    resources,
+    resources: { [DEFAULT_CATALOGUE]: { translation: englishCatalogue } },
     lng: DEFAULT_CATALOGUE,
     fallbackLng: DEFAULT_CATALOGUE,
     initAsync: false,
@@ -40,4 +42,30 @@ export function initI18n(): typeof i18n {
 export function translate(key: string): string {
   initI18n();
   return i18n.t(key);
+}
+
+const loading = new Map<string, Promise<void>>();
+
+/** Makes the catalogue of `code` available (at once when it already is); never fails. */
+export function loadCatalogue(code: string): Promise<void> {
+  initI18n();
+  if (i18n.hasResourceBundle(code, "translation")) return Promise.resolve();
+  let pending = loading.get(code);
+  if (!pending) {
+    pending = (importCatalogue(code) ?? Promise.resolve(undefined))
+      .then((catalogue) => {
+        if (catalogue) i18n.addResourceBundle(code, "translation", catalogue, true, false);
+      })
+      .catch((error: unknown) => {
+        loading.delete(code);
+        console.error(`Catalogue ${code} not loaded:`, error);
+      });
+    loading.set(code, pending);
+  }
+  return pending;
+}
+
+/** Every catalogue, so that a later change of language never waits. */
+export function loadAllCatalogues(): Promise<void> {
+  return Promise.all(CATALOGUE_CODES.map(loadCatalogue)).then(() => undefined);
 }

@@ -1,8 +1,10 @@
 // The one shared language selection. Changing it switches the catalogue in i18next at the same
-// moment, so every text on screen (looked up through react-i18next) follows at once. The page
-// stays left to right and its lang attribute stays "en" for every language.
+// moment when the catalogue is loaded (all are, once the first screen has been painted), else as
+// soon as it is; every text on screen (looked up through react-i18next) follows. The page stays
+// left to right and its lang attribute stays "en" for every language.
 import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from "react";
-import { i18n, initI18n } from "./i18n";
+import { hasCatalogue } from "./catalogues";
+import { i18n, initI18n, loadCatalogue } from "./i18n";
 import {
   DEFAULT_SELECTION,
   readStoredSelection,
@@ -18,10 +20,18 @@ export interface LanguageContextValue extends LanguageSelection {
 
 const LanguageContext = createContext<LanguageContextValue | null>(null);
 
+let wanted: string | undefined;
+
 function applyCatalogue(code: string): void {
   initI18n();
-  // Inline catalogues: the change is complete when this returns.
-  if (i18n.language !== code) void i18n.changeLanguage(code);
+  wanted = code;
+  const change = () => {
+    // A later choice made while this catalogue loaded wins.
+    if (wanted === code && i18n.language !== code) void i18n.changeLanguage(code);
+  };
+  // A loaded catalogue, or a code that names none (English shows), changes before this returns.
+  if (i18n.hasResourceBundle(code, "translation") || !hasCatalogue(code)) change();
+  else void loadCatalogue(code).then(change);
 }
 
 // The stored choice is applied before the first render, so neither English texts nor the

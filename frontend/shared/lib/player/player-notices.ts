@@ -1,5 +1,5 @@
-// How the player tells the user something (the offline notice). The player lives in the core and
-// may not reach up into the screens, so the screens' alert dialog registers itself here.
+// How the player tells the user something (the offline notice). The player's engine sits below
+// the widgets and may not reach up to them, so the application registers its alert dialog here.
 type Notice = (text: string) => void;
 
 const fallback: Notice = (text) => console.warn(text);

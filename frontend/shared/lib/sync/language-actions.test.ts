@@ -14,7 +14,7 @@ import {
 import type { DownloadProgress } from "../data/download-progress";
 import { deleteLanguage, downloadLanguage } from "./language-actions";
 import { startContentService, type ContentService } from "./testing/content-service";
-import { refreshContent } from "./use-content-refresh";
+import { refreshContent } from "./refresh-content";
 import {
   LANGUAGES_TO_UPDATE_KEY,
   LAST_UPDATES_KEY,

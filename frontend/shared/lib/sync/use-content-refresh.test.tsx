@@ -10,7 +10,8 @@ import {
 import { initI18n } from "../i18n/i18n";
 import { LanguageProvider, useLanguage } from "../i18n/language-context";
 import { startContentService, type ContentService } from "./testing/content-service";
-import { useContentRefresh, type RefreshTask } from "./use-content-refresh";
+import type { RefreshTask } from "./refresh-content";
+import { useContentRefresh } from "./use-content-refresh";
 
 const transport = installNodeTransport();
 let service: ContentService;
@@ -32,7 +33,7 @@ afterEach(async () => {
 });
 
 function Layout({ alongside }: { alongside: RefreshTask }) {
-  useContentRefresh(alongside);
+  useContentRefresh(() => Promise.resolve(alongside));
   const { setDefaultLangue } = useLanguage();
   return (
     <button

@@ -1,40 +1,32 @@
-// The refresh the layout runs when it first shows and whenever the content language changes.
+// Runs the content refresh from a screen: its modules (the data layer, the update check) load
+// once the screen has been painted, so the first screen never waits for them.
 import { useEffect, useRef } from "react";
+import { whenSettled } from "../hooks/when-settled";
 import { useLanguage } from "../i18n/language-context";
-import { checkForUpdates } from "./check-for-updates";
-import { scanInstalledLanguages } from "./installed-languages";
-
-/** Work that runs beside the update check with the installed languages (the notification fetch). */
-export type RefreshTask = (installed: string[], locale: string) => Promise<unknown>;
+import type { RefreshTask } from "./refresh-content";
 
 /**
- * Scans the installed languages, then runs the update check and `alongside` side by side, neither
- * waiting for the other. Resolves when both have ended; never fails.
+ * Runs `refreshContent` after the first paint and after every change of the content locale.
+ * `loadAlongside` brings the work that runs beside it (the notification fetch); the latest one
+ * given is used.
  */
-export async function refreshContent(locale: string, alongside?: RefreshTask): Promise<void> {
-  try {
-    const installed = await scanInstalledLanguages();
-    const tasks: Promise<unknown>[] = [checkForUpdates(locale, installed)];
-    if (alongside) tasks.push(alongside(installed, locale));
-    await Promise.all(
-      tasks.map((task) => task.catch((error) => console.error("Error fetching updates:", error))),
-    );
-  } catch (error) {
-    console.error("Error fetching updates:", error);
-  }
-}
-
-/**
- * Runs `refreshContent` on mount and on every change of the content locale. `alongside` is where
- * the notification fetch plugs in; the latest one given is used.
- */
-export function useContentRefresh(alongside?: RefreshTask): void {
+export function useContentRefresh(loadAlongside?: () => Promise<RefreshTask>): void {
   const { lng } = useLanguage();
-  const task = useRef(alongside);
+  const load = useRef(loadAlongside);
   useEffect(() => {
-    task.current = alongside;
+    load.current = loadAlongside;
   });
-  useEffect(() => {
-    void refreshContent(lng, task.current);
-  }, [lng]);
+  useEffect(
+    () =>
+      whenSettled(() => {
+        void (async () => {
+          const [{ refreshContent }, alongside] = await Promise.all([
+            import("./refresh-content"),
+            load.current?.(),
+          ]);
+          await refreshContent(lng, alongside);
+        })().catch((error: unknown) => console.error("Error fetching updates:", error));
+      }),
+    [lng],
+  );
 }

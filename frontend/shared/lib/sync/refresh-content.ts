@@ -1,0 +1,23 @@
+// The refresh the frame runs when it first shows and whenever the content language changes.
+import { checkForUpdates } from "./check-for-updates";
+import { scanInstalledLanguages } from "./installed-languages";
+
+/** Work that runs beside the update check with the installed languages (the notification fetch). */
+export type RefreshTask = (installed: string[], locale: string) => Promise<unknown>;
+
+/**
+ * Scans the installed languages, then runs the update check and `alongside` side by side, neither
+ * waiting for the other. Resolves when both have ended; never fails.
+ */
+export async function refreshContent(locale: string, alongside?: RefreshTask): Promise<void> {
+  try {
+    const installed = await scanInstalledLanguages();
+    const tasks: Promise<unknown>[] = [checkForUpdates(locale, installed)];
+    if (alongside) tasks.push(alongside(installed, locale));
+    await Promise.all(
+      tasks.map((task) => task.catch((error) => console.error("Error fetching updates:", error))),
+    );
+  } catch (error) {
+    console.error("Error fetching updates:", error);
+  }
+}

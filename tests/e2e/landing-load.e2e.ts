@@ -1,0 +1,114 @@
+// What the landing page loads: the files the host served until the landing was painted (the
+// start-up benchmark's probe says when, in the same output), and the source modules in them (from
+// the build's own map), against what only later screens may bring.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { after, describe } from "node:test";
+
+import { launchApp, removeHome, type RunningApp } from "./support/app";
+import { waitForElement } from "./support/page-texts";
+import { repoRoot } from "./support/paths";
+import { eventually, scenario } from "./support/scenario";
+
+// Modules that stay out of the landing page: the data layer and the query schemas, the sanitiser,
+// the file-name rules, the PDF engine, and the frame around the other screens.
+const laterOnly: [string, RegExp][] = [
+  ["the data layer", /^shared\/lib\/data\//],
+  ["the query schemas (zod)", /^node_modules\/zod\//],
+  ["the sermon queries", /^features\/sermons\/queries\//],
+  ["transliteration", /^node_modules\/transliteration\//],
+  ["the sanitiser", /^(node_modules\/dompurify\/|shared\/lib\/html\/)/],
+  ["the PDF engine", /^(node_modules\/pdfmake\/|shared\/lib\/pdf\/)/],
+  ["the frame", /^frame\/layout\/app-layout/],
+];
+
+const chunkModules: Record<string, string[]> = JSON.parse(
+  readFileSync(
+    path.join(repoRoot, "frontend/dist-meta/chunk-modules.json"),
+    "utf8",
+  ),
+);
+
+/** The scripts the host served in `output`, with the source modules each holds. */
+function servedScripts(output: string) {
+  return [...output.matchAll(/^tolmar-asset \/(\S+\.js) (\d+)$/gm)].map(
+    ([, file, bytes]) => ({
+      file: file!,
+      bytes: Number(bytes),
+      modules: chunkModules[file!] ?? [],
+    }),
+  );
+}
+
+function found(scripts: ReturnType<typeof servedScripts>, pattern: RegExp) {
+  return scripts.flatMap((s) =>
+    s.modules.filter((m) => pattern.test(m)).map((m) => `${m} (${s.file})`),
+  );
+}
+
+describe("the landing page loads only what it shows", () => {
+  let app: RunningApp | undefined;
+  after(async () => {
+    await app?.close();
+    removeHome(app?.home ?? "");
+  });
+
+  scenario(
+    "leaves the data layer, the sanitiser, the PDF engine and the frame for later screens",
+    () => app,
+    async () => {
+      app = await launchApp({
+        env: {
+          TOLMAR_LOG_ASSETS: "1",
+          TOLMAR_BENCH_PROBE: path.join(
+            repoRoot,
+            "bench/startup/timing_probe.js",
+          ),
+        },
+      });
+      const { browser } = app;
+      const painted = "tolmar-bench landing-painted";
+      const output = await eventually(
+        async () => app!.output(),
+        (out) => out.includes(painted),
+        "the probe's word that the landing page is painted",
+      );
+      const atLanding = servedScripts(output.slice(0, output.indexOf(painted)));
+      assert.ok(atLanding.length > 0, "the host names the files it serves");
+      for (const [what, pattern] of laterOnly)
+        assert.deepEqual(
+          found(atLanding, pattern),
+          [],
+          `${what} at the landing page`,
+        );
+      const kib = atLanding.reduce((sum, s) => sum + s.bytes, 0) / 1024;
+      console.log(
+        `# landing page: ${atLanding.length} scripts, ${kib.toFixed(1)} KiB`,
+      );
+
+      // The same look sees them once a screen needs them: the reader, chosen with the mouse.
+      const flag = await waitForElement(
+        browser,
+        '#landing-choose-language ~ ul button[aria-label="Français"]',
+        "the French flag",
+      );
+      await browser
+        .action("pointer")
+        .move({ origin: flag })
+        .down()
+        .up()
+        .perform();
+      await waitForElement(browser, 'article[data-verse="1"]', "verse 1");
+      const atReader = servedScripts(app.output());
+      for (const [what, pattern] of laterOnly.filter(
+        ([what]) => what !== "the PDF engine" && what !== "transliteration",
+      ))
+        assert.notDeepEqual(
+          found(atReader, pattern),
+          [],
+          `${what} with the reader`,
+        );
+    },
+  );
+});

@@ -1,6 +1,7 @@
 // Runs every benchmark under bench/ one after the other and prints one table: what, our median,
 // the floor or peer, the ratio, the goal and whether it is met. `make bench` runs it after the
 // build. Each benchmark's own output is kept in the folder printed at the end.
+// Over 300 lines: the one table of every benchmark's rows and goals.
 import { spawn } from "node:child_process";
 import { mkdtempSync, writeFileSync } from "node:fs";
 import os from "node:os";

@@ -2,6 +2,7 @@
 # Builds the sample databases into a temporary folder and checks that the
 # content still has the cases the screens and their tests rely on.
 # Ends with "N passed, M failed"; exits non-zero when anything failed.
+# Over 300 lines: the one list of content cases, each a query and what it must find.
 set -uo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

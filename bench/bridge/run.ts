@@ -3,6 +3,7 @@
 // in C++ alone; 50 MiB read and written through the byte transport against the host alone
 // reading the same file from disk. Run after `make build`:
 //   cd frontend && npx tsx ../bench/bridge/run.ts [calls] [bytes]
+// Over 300 lines: each measurement beside its floor, against one running application.
 import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync } from "node:fs";
 import os from "node:os";

@@ -3,6 +3,7 @@
 // verses from a JSON literal; the verse search from keystroke to hits painted, against the same
 // LIKE query in the sqlite3 program; and the navigator's 500 items. Run after `make build`:
 //   cd frontend && npx tsx ../bench/reader/run.ts
+// Over 300 lines: each measurement beside its floor, against one running application.
 import { execFileSync } from "node:child_process";
 import {
   copyFileSync,

@@ -1,6 +1,7 @@
 // The application as a screen reader meets it: started with the accessibility bus of its own
 // session, its tree read through AT-SPI (tests/a11y/walk.py). Every control met on the way must
 // have a name; the named ones are printed at the end.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import path from "node:path";

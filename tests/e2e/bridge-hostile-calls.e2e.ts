@@ -5,6 +5,7 @@
 // links and odd ranges; and the byte transport without its token or with an enormous body. Every
 // one is refused with a text that says why, nothing outside is read or written, and the host
 // answers on.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
 import {

@@ -1,6 +1,7 @@
 // The bridge against what a page, a network database or a user's folders may hand it: text that
 // is not UTF-8, bodies of every kind from any script, paths in any script, and navigations that
 // would take the window away. The home and Downloads folders have non-Latin names throughout.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import {

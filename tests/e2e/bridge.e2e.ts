@@ -1,5 +1,6 @@
 // The bridge from inside the real page: host commands, platform operations, refusals, events,
 // and a language database fetched from the content service.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync, existsSync } from "node:fs";
 import path from "node:path";

@@ -2,6 +2,7 @@
 // fs, path, events, updater and the link opener), run inside the real page against the real
 // host, for every operation the screens use. A client and a host that drift apart fail here.
 // The process client's restart is pressed through the update control in update.e2e.ts.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { existsSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";

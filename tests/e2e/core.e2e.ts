@@ -1,5 +1,6 @@
 // The front-end core as a new user meets it: the splash, the routes, the language switch and a
 // content database fetched from the content service the first time it is needed.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, rmSync } from "node:fs";

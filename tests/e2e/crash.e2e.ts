@@ -6,6 +6,7 @@
 //
 // TOLMAR_CRASH_RUNS (default 3) runs per moment; the figures in docs/reliability.md come from
 //   TOLMAR_CRASH_RUNS=100 node --import tsx --test ../tests/e2e/crash.e2e.ts   (in frontend/)
+// Over 300 lines: its kill loops share one set of helpers that check what a killed run left.
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
 import {

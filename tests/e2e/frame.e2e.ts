@@ -1,5 +1,6 @@
 // The frame as a new user meets it: the landing page, the language menu with its downloads,
 // deletions and update badge, the downloads menu, and the theme across a restart.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, rmSync, writeFileSync } from "node:fs";

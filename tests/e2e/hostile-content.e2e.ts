@@ -3,6 +3,7 @@
 // Each screen is opened as a user opens it; nothing of the payloads may run, load or stay active,
 // the page's content-security policy must have nothing to stop, the text around each payload
 // still shows, and the links that survive open only through the desktop's opener.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { rmSync } from "node:fs";

@@ -1,5 +1,6 @@
 // Every screen without a mouse: keys pressed as a person presses them (WebDriver key actions),
 // with what has the focus read back from the page.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { after, before, describe } from "node:test";

@@ -1,6 +1,7 @@
 // Notifications as a new user meets them, against the local content service with its sample
 // messages: the bell and its count, the panel, reading, deleting, reading everything, a restart,
 // the interface language, a failing service and hostile content.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { rmSync } from "node:fs";
 import { after, before, describe } from "node:test";

@@ -1,6 +1,7 @@
 // The sermon navigator and the verse search as a French reader uses them, in the real application
 // against the local content service: the list, the number fields and their pause, the verse
 // search from another screen, and a recording kept from the navigator then played offline.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, readFileSync } from "node:fs";

@@ -1,6 +1,7 @@
 // The sermon screens as a new French reader meets them, in the real application against the
 // local content service: the language fetched on first use, the reader's search, concordance
 // chips, pictures and verse links, and verse text that tries to run code.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { randomBytes } from "node:crypto";

@@ -4,6 +4,7 @@
 // (a tampered package, a bad or foreign signature, a downgrade, another platform, plain http, a
 // redirect off the update host, a package larger than announced) is refused, shown in the
 // control, and leaves the installed program as it was.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import http from "node:http";

@@ -3,6 +3,7 @@
 // follow the published bypasses of HTML sanitisers (namespace confusion between HTML, SVG and
 // MathML, and elements whose content the parser reads as text in one place and as markup in
 // another).
+// Over 300 lines: one table of payloads, read best as a whole.
 
 export interface HostilePayload {
   id: string;

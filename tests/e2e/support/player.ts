@@ -1,5 +1,6 @@
 // The audio player from outside: tones made with sox, kept files fetched the way the download
 // control does it, the downloads menu and the player bar driven by their accessible names.
+// Over 300 lines: every step of the player that the scenarios share, kept in one place.
 import { execFileSync } from "node:child_process";
 import path from "node:path";
 

@@ -30,7 +30,7 @@ async function inMemoryAddress(relativePath: string): Promise<string> {
  * The kept copy's address, or undefined when it is not on disk: the media server's address, or
  * an in-memory copy when the host could not start the server. Release it with `releaseSource`.
  */
-export async function keptCopyAddress(
+async function keptCopyAddress(
   locale: string,
   category: TrackCategory,
   title: string,

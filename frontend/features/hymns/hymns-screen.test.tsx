@@ -14,6 +14,7 @@ import {
   type AudioPlayerState,
 } from "../../shared/lib/player/audio-player-provider";
 import { SermonProvider } from "../../shared/lib/reading/sermon-provider";
+import { TextSizeProvider } from "../../shared/lib/settings/text-size";
 import { commonDatabase } from "../../shared/lib/bridge/testing/fixture-databases";
 import {
   installSampleDatabases,
@@ -69,10 +70,12 @@ function show(fontSize = 16) {
     <LanguageProvider>
       <QueryClientProvider client={client}>
         <AudioPlayerProvider>
-          <SermonProvider number="1" fontSize={fontSize} verseNumber="" search="">
-            <HymnsScreen />
-            <Probe />
-          </SermonProvider>
+          <TextSizeProvider initial={fontSize}>
+            <SermonProvider number="1" verseNumber="" search="">
+              <HymnsScreen />
+              <Probe />
+            </SermonProvider>
+          </TextSizeProvider>
         </AudioPlayerProvider>
       </QueryClientProvider>
     </LanguageProvider>,

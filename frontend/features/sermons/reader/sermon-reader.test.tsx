@@ -7,11 +7,8 @@ import { existsSync, readFileSync, rmSync } from "node:fs";
 import path from "node:path";
 import { useEffect } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import {
-  AudioPlayerProvider,
-  useAudioPlayer,
-  type AudioPlayerState,
-} from "../../../shared/lib/player/audio-player-provider";
+import { AudioPlayerProvider } from "../../../shared/lib/player/audio-player-provider";
+import { useAudioPlayer, type AudioPlayerState } from "../../../shared/lib/player/player-context";
 import { SermonProvider, useSermon } from "../../../shared/lib/reading/sermon-provider";
 import { TextSizeProvider } from "../../../shared/lib/settings/text-size";
 import {

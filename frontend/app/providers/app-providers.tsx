@@ -7,6 +7,7 @@ import { AppErrorBoundary } from "../error-boundary";
 import { AudioPlayerProvider } from "../../shared/lib/player/audio-player-provider";
 import { DownloadHistoryProvider } from "../../shared/lib/offline/download-history-provider";
 import { SermonProvider } from "../../shared/lib/reading/sermon-provider";
+import { TextSizeProvider } from "../../shared/lib/settings/text-size";
 import { SidebarProvider } from "../../frame/sidebar/sidebar-provider";
 import { ThemeProvider } from "../../frame/theme/theme-provider";
 import type { AppRouter } from "../router";
@@ -42,12 +43,14 @@ export function AppProviders({
             <DownloadHistoryProvider>
               <AudioPlayerProvider bar={playerBar}>
                 <ThemeProvider>
-                  <SermonProvider number="1" fontSize={16} verseNumber="" search="">
-                    <SidebarProvider width={sidebarWidthPx}>
-                      <RouterProvider router={router} onError={rememberComponentStack} />
-                      {overlays}
-                    </SidebarProvider>
-                  </SermonProvider>
+                  <TextSizeProvider>
+                    <SermonProvider number="1" verseNumber="" search="">
+                      <SidebarProvider width={sidebarWidthPx}>
+                        <RouterProvider router={router} onError={rememberComponentStack} />
+                        {overlays}
+                      </SidebarProvider>
+                    </SermonProvider>
+                  </TextSizeProvider>
                 </ThemeProvider>
               </AudioPlayerProvider>
             </DownloadHistoryProvider>

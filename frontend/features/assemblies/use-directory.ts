@@ -9,7 +9,7 @@ import { useLanguage } from "../../shared/lib/i18n/language-context";
 import { listAssemblies, listCities, listCountries } from "./queries/assemblies";
 import { TABLE_NAMES } from "../../shared/lib/queries/table-names";
 
-export const ASSEMBLY_SEARCH_DELAY_MS = 300;
+const ASSEMBLY_SEARCH_DELAY_MS = 300;
 const WHOLE_LIST = 1000;
 const BY_ORDER: Order = { column: "order", direction: "ASC" };
 

@@ -5,6 +5,7 @@ import { act, cleanup, render, screen, waitFor, within } from "@testing-library/
 import { useEffect } from "react";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { SermonProvider } from "../../shared/lib/reading/sermon-provider";
+import { TextSizeProvider } from "../../shared/lib/settings/text-size";
 import { languageDatabase } from "../../shared/lib/bridge/testing/fixture-databases";
 import {
   installSampleDatabases,
@@ -48,10 +49,12 @@ function show(fontSize = 16) {
   return render(
     <LanguageProvider>
       <QueryClientProvider client={client}>
-        <SermonProvider number="1" fontSize={fontSize} verseNumber="" search="">
-          <BiographyScreen />
-          <Probe />
-        </SermonProvider>
+        <TextSizeProvider initial={fontSize}>
+          <SermonProvider number="1" verseNumber="" search="">
+            <BiographyScreen />
+            <Probe />
+          </SermonProvider>
+        </TextSizeProvider>
       </QueryClientProvider>
     </LanguageProvider>,
   );

@@ -1,7 +1,7 @@
 // The prophet's biography at "/biographies": the portrait and the text of the current language.
 import { useQuery } from "@tanstack/react-query";
 import { useTranslation } from "react-i18next";
-import { useSermon } from "../../shared/lib/reading/sermon-provider";
+import { useTextSize } from "../../shared/lib/settings/text-size";
 import { SafeHtml } from "../../shared/lib/html/safe-html";
 import { useLanguage } from "../../shared/lib/i18n/language-context";
 import { loadBiography } from "./queries/biography";
@@ -17,7 +17,7 @@ const headings =
 export default function BiographyScreen() {
   const { t } = useTranslation();
   const { lng } = useLanguage();
-  const { fontSize } = useSermon();
+  const { textSize } = useTextSize();
   // An empty table is no failure: the loader simply stays.
   const query = useQuery({
     queryKey: ["biography", lng],
@@ -37,7 +37,7 @@ export default function BiographyScreen() {
         loadMessage={running ? waiting : unavailable}
         isLoading={!biography || running || failed}
       >
-        <article className="text-justify" style={{ fontSize: `${fontSize}px` }}>
+        <article className="text-justify" style={{ fontSize: `${textSize}px` }}>
           <img
             src={PORTRAIT}
             alt=""

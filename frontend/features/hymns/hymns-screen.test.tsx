@@ -8,12 +8,10 @@ import Database from "better-sqlite3";
 import path from "node:path";
 import { useEffect } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import {
-  AudioPlayerProvider,
-  useAudioPlayer,
-  type AudioPlayerState,
-} from "../../shared/lib/player/audio-player-provider";
+import { AudioPlayerProvider } from "../../shared/lib/player/audio-player-provider";
+import { useAudioPlayer, type AudioPlayerState } from "../../shared/lib/player/player-context";
 import { SermonProvider } from "../../shared/lib/reading/sermon-provider";
+import { TextSizeProvider } from "../../shared/lib/settings/text-size";
 import { commonDatabase } from "../../shared/lib/bridge/testing/fixture-databases";
 import {
   installSampleDatabases,
@@ -69,10 +67,12 @@ function show(fontSize = 16) {
     <LanguageProvider>
       <QueryClientProvider client={client}>
         <AudioPlayerProvider>
-          <SermonProvider number="1" fontSize={fontSize} verseNumber="" search="">
-            <HymnsScreen />
-            <Probe />
-          </SermonProvider>
+          <TextSizeProvider initial={fontSize}>
+            <SermonProvider number="1" verseNumber="" search="">
+              <HymnsScreen />
+              <Probe />
+            </SermonProvider>
+          </TextSizeProvider>
         </AudioPlayerProvider>
       </QueryClientProvider>
     </LanguageProvider>,

@@ -2,7 +2,7 @@
 // lyrics, which can be exported as a PDF document.
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useSermon } from "../../shared/lib/reading/sermon-provider";
+import { useTextSize } from "../../shared/lib/settings/text-size";
 import { useLanguage } from "../../shared/lib/i18n/language-context";
 import { exportHymnPdf } from "./pdf/export-hymn-pdf";
 import type { Album, Hymn } from "../../shared/lib/queries/content-types";
@@ -17,7 +17,7 @@ import { useAlbums, useHymnAlbum, useHymns } from "./use-hymn-lists";
 export default function HymnsScreen() {
   const { t } = useTranslation();
   const { lng } = useLanguage();
-  const { fontSize } = useSermon();
+  const { textSize } = useTextSize();
   const [chosenAlbum, setChosenAlbum] = useState<number | undefined>(undefined);
   const [search, setSearch] = useState("");
   const [lyricsOf, setLyricsOf] = useState<Hymn | undefined>(undefined);
@@ -85,7 +85,7 @@ export default function HymnsScreen() {
       <LyricsDialog
         hymn={lyricsOf}
         album={dialogAlbum.data}
-        fontSize={fontSize}
+        fontSize={textSize}
         onClose={() => setLyricsOf(undefined)}
         onPrint={print}
       />

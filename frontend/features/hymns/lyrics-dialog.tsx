@@ -28,7 +28,7 @@ const printClass =
   "dark:text-white dark:hover:bg-neutral-700 dark:focus-visible:ring-white";
 
 /** Lines are separated by line feeds in the database; each becomes a line break. */
-export function lyricsHtml(content: string): string {
+function lyricsHtml(content: string): string {
   return content.replace(/\r?\n/g, "<br>");
 }
 

@@ -6,9 +6,9 @@ import type { Album } from "../../shared/lib/queries/content-types";
 import { listAlbums, listHymns, loadAlbum } from "./queries/hymns";
 import { TABLE_NAMES } from "../../shared/lib/queries/table-names";
 
-export const HYMN_SEARCH_DELAY_MS = 1000;
+const HYMN_SEARCH_DELAY_MS = 1000;
 const ALBUM_LIST_SIZE = 1000;
-export const HYMN_LIST_SIZE = 100;
+const HYMN_LIST_SIZE = 100;
 
 const byOrder = { column: "order", direction: "ASC" } as const;
 

@@ -44,7 +44,7 @@ function renderLanding() {
   );
   render(
     <LanguageProvider>
-      <SermonProvider number="12" fontSize={16} verseNumber="7" search="">
+      <SermonProvider number="12" verseNumber="7" search="">
         <RouterProvider router={router} />
       </SermonProvider>
     </LanguageProvider>,

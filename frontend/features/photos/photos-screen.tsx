@@ -3,7 +3,7 @@ import { MediaGallery } from "../../shared/ui/media-gallery/media-gallery";
 import { useMediaPage } from "../../shared/ui/media-gallery/use-media-page";
 import { PhotoCard } from "./photo-card";
 
-export const PHOTO_SEARCH_DELAY_MS = 300;
+const PHOTO_SEARCH_DELAY_MS = 300;
 
 /** The photo gallery of the current language, newest first, inactive photos included. */
 export default function PhotosScreen() {

@@ -1,9 +1,9 @@
 // The full-window viewer's zoom and panning, as plain state changes.
 
-export const MIN_ZOOM = 1;
-export const MAX_ZOOM = 5;
+const MIN_ZOOM = 1;
+const MAX_ZOOM = 5;
 export const BUTTON_STEP = 0.5;
-export const WHEEL_STEP = 0.1;
+const WHEEL_STEP = 0.1;
 
 export interface Point {
   x: number;

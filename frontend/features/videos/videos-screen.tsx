@@ -3,7 +3,7 @@ import { MediaGallery } from "../../shared/ui/media-gallery/media-gallery";
 import { useMediaPage } from "../../shared/ui/media-gallery/use-media-page";
 import { VideoCard } from "./video-card";
 
-export const VIDEO_SEARCH_DELAY_MS = 1000;
+const VIDEO_SEARCH_DELAY_MS = 1000;
 
 /** The videos of the current language, newest first, inactive videos included. */
 export default function VideosScreen() {

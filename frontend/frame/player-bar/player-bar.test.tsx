@@ -3,11 +3,8 @@
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
 import { useEffect } from "react";
-import {
-  AudioPlayerProvider,
-  useAudioPlayer,
-  type AudioPlayerState,
-} from "../../shared/lib/player/audio-player-provider";
+import { AudioPlayerProvider } from "../../shared/lib/player/audio-player-provider";
+import { useAudioPlayer, type AudioPlayerState } from "../../shared/lib/player/player-context";
 import { languageDatabase } from "../../shared/lib/bridge/testing/fixture-databases";
 import { installNodeTransport } from "../../shared/lib/bridge/testing/test-bridge";
 import { LanguageProvider } from "../../shared/lib/i18n/language-context";

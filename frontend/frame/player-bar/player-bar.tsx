@@ -3,7 +3,7 @@ import { Pause, Play, SkipBack, SkipForward } from "lucide-react";
 import { useEffect, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { spaceTogglesPlayer } from "../../shared/lib/keyboard/keyboard";
-import { useAudioPlayer } from "../../shared/lib/player/audio-player-provider";
+import { useAudioPlayer } from "../../shared/lib/player/player-context";
 import { useLanguage } from "../../shared/lib/i18n/language-context";
 import { showAlert } from "../../shared/ui/dialogs/alert-store";
 import { ProgressRow } from "./progress-row";

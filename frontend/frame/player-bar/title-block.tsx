@@ -1,6 +1,6 @@
 import { CircleX, Repeat, Repeat1, Repeat2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
-import type { RepeatMode } from "../../shared/lib/player/audio-player-provider";
+import type { RepeatMode } from "../../shared/lib/player/audio-track";
 import { cutTitle } from "./bar-text";
 import { iconButtonClass } from "./player-style";
 

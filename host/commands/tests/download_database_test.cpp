@@ -104,6 +104,8 @@ TEST_F(DownloadDatabaseTest, ASoundDatabaseTakesItsPlaceInTheDataFolder) {
   server.route("/db/de-de", testing::fixed_body(served, 8192, 5ms));
   server.route("/db/common", testing::fixed_body(common));
   const fs::path german = data() / "de/vigil9q4x_de.db";
+  // A first download into a home without the data folder: the command makes it.
+  ASSERT_FALSE(fs::exists(data()));
 
   const json result = start("db-1", "/db/de-de", "de-DE")->value();
 

@@ -12,7 +12,7 @@ export function hymnPdfName(hymnTitle: string, albumTitle: string): string {
 }
 
 /** Writes and opens the PDF; fails with the first error. */
-export function writeHymnPdf(
+function writeHymnPdf(
   hymn: Hymn,
   album: Album | undefined,
   locale: string,

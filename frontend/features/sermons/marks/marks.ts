@@ -32,7 +32,7 @@ export function splitMarks(text: string, search: string): MarkedPart[] {
  * Wraps every occurrence of `search` in the text nodes under `root` in a `<mark>` with
  * `className`. An occurrence split by an element boundary is left unmarked. Returns the count.
  */
-export function markTextNodes(root: Node, search: string, className: string): number {
+function markTextNodes(root: Node, search: string, className: string): number {
   const pattern = markPattern(search);
   if (!pattern) return 0;
   const doc = root.ownerDocument ?? (root as Document);

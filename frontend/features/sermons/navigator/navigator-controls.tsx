@@ -5,8 +5,8 @@ import { useId } from "react";
 import { useTranslation } from "react-i18next";
 import type { SortDirection } from "../../../shared/lib/data/pagination";
 
-export const MIN_FONT_SIZE = 16;
-export const MAX_FONT_SIZE = 60;
+const MIN_FONT_SIZE = 16;
+const MAX_FONT_SIZE = 60;
 
 const fieldClass =
   "rounded-md border border-line bg-white px-2 py-1 text-sm text-black placeholder:text-gray-500 focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none dark:bg-neutral-700 dark:text-white dark:placeholder:text-gray-300";

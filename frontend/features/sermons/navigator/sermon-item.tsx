@@ -6,7 +6,7 @@ import { RowAudioControl } from "../../../shared/ui/row-audio-control/row-audio-
 export const SERMON_CHOICE = "data-sermon-choice";
 
 /** What a screen reader says for a sermon: its heading lines, in the order they are shown. */
-export function sermonLabel(
+function sermonLabel(
   sermon: Pick<Sermon, "chapter" | "number" | "title" | "sub_title" | "publication_date">,
 ): string {
   return [

@@ -17,6 +17,7 @@ import { MemoryRouter, Route, Routes, useLocation } from "react-router";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { AudioPlayerProvider } from "../../../shared/lib/player/audio-player-provider";
 import { SermonProvider, useSermon } from "../../../shared/lib/reading/sermon-provider";
+import { TextSizeProvider, useTextSize } from "../../../shared/lib/settings/text-size";
 import { languageDatabase } from "../../../shared/lib/bridge/testing/fixture-databases";
 import {
   startLocalServer,
@@ -52,12 +53,13 @@ let seen: Seen;
 
 function Probe() {
   const state = useSermon();
+  const { textSize } = useTextSize();
   const { pathname } = useLocation();
   useEffect(() => {
     if (seen.number.at(-1) !== state.number) seen.number.push(state.number);
     seen.verseNumber = state.verseNumber;
     seen.search = state.search;
-    seen.fontSize = state.fontSize;
+    seen.fontSize = textSize;
     seen.path = pathname;
   });
   return null;
@@ -70,15 +72,17 @@ function show({ number = "1", at = "/hymns" } = {}) {
     <LanguageProvider>
       <QueryClientProvider client={client}>
         <AudioPlayerProvider>
-          <SermonProvider number={number} verseNumber="" search="x" fontSize={16}>
-            <MemoryRouter initialEntries={[at]}>
-              <Routes>
-                <Route path="*" element={<Probe />} />
-              </Routes>
-              <SermonNavigator />
-            </MemoryRouter>
-            <AlertHost />
-          </SermonProvider>
+          <TextSizeProvider initial={16}>
+            <SermonProvider number={number} verseNumber="" search="x">
+              <MemoryRouter initialEntries={[at]}>
+                <Routes>
+                  <Route path="*" element={<Probe />} />
+                </Routes>
+                <SermonNavigator />
+              </MemoryRouter>
+              <AlertHost />
+            </SermonProvider>
+          </TextSizeProvider>
         </AudioPlayerProvider>
       </QueryClientProvider>
     </LanguageProvider>,
@@ -287,12 +291,14 @@ describe("sermon navigator", () => {
       <LanguageProvider>
         <QueryClientProvider client={new QueryClient()}>
           <AudioPlayerProvider>
-            <SermonProvider number="1" verseNumber="" search="" fontSize={16}>
-              <MemoryRouter>
-                <SermonNavigator />
-                <Elsewhere />
-              </MemoryRouter>
-            </SermonProvider>
+            <TextSizeProvider initial={16}>
+              <SermonProvider number="1" verseNumber="" search="">
+                <MemoryRouter>
+                  <SermonNavigator />
+                  <Elsewhere />
+                </MemoryRouter>
+              </SermonProvider>
+            </TextSizeProvider>
           </AudioPlayerProvider>
         </QueryClientProvider>
       </LanguageProvider>,

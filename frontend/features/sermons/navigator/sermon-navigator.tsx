@@ -5,6 +5,7 @@ import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 import { listMove } from "../../../shared/lib/keyboard/keyboard";
 import { useSermon } from "../../../shared/lib/reading/sermon-provider";
+import { useTextSize } from "../../../shared/lib/settings/text-size";
 import { useDebouncedValue } from "../../../shared/lib/hooks/use-debounced-value";
 import type { SortDirection } from "../../../shared/lib/data/pagination";
 import { useLanguage } from "../../../shared/lib/i18n/language-context";
@@ -27,6 +28,7 @@ export function SermonNavigator() {
   const navigate = useNavigate();
   const { lng, langName } = useLanguage();
   const sermon = useSermon();
+  const { textSize, setTextSize } = useTextSize();
   const [order, setOrder] = useState<SortDirection>("ASC");
   const [filter, setFilter] = useState("");
   const [numberText, setNumberText] = useFollowedField(sermon.number, sermon.setNumber, false);
@@ -91,8 +93,8 @@ export function SermonNavigator() {
   return (
     <nav aria-label={t("home.sermon")} className="flex min-h-0 flex-1 flex-col">
       <NavigatorControls
-        fontSize={sermon.fontSize}
-        onFontSize={sermon.setFontSize}
+        fontSize={textSize}
+        onFontSize={setTextSize}
         order={order}
         onToggleOrder={() => setOrder((o) => (o === "ASC" ? "DESC" : "ASC"))}
         sermonNumber={numberText}

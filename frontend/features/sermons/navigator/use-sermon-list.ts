@@ -11,7 +11,7 @@ import { listSermons } from "../queries/sermons";
 import { TABLE_NAMES } from "../../../shared/lib/queries/table-names";
 import { FIELD_DELAY_MS } from "./use-followed-field";
 
-export const LIST_SIZE = 500;
+const LIST_SIZE = 500;
 
 export interface NavigatorRequest {
   order: SortDirection;
@@ -80,6 +80,6 @@ export function useSermonList(lng: string, order: SortDirection, search: string)
 }
 
 /** Where a sermon's recording is kept, to look up in the folder's listing. */
-export function keptSermonPath(lng: string, sermon: Pick<Sermon, "chapter" | "title">): string {
+function keptSermonPath(lng: string, sermon: Pick<Sermon, "chapter" | "title">): string {
   return keptFilePath(lng, "Sermons", keptFileTitle(sermonTitle(sermon)));
 }

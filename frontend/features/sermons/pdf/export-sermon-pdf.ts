@@ -11,7 +11,7 @@ export function sermonPdfName(chapter: string, locale: string): string {
 }
 
 /** Writes and opens the PDF; fails with the first error. */
-export async function writeSermonPdf(
+async function writeSermonPdf(
   sermon: SermonWithVerses,
   locale: string,
   renderer?: Renderer,

@@ -26,7 +26,7 @@ export interface VersePage {
 }
 
 /** True when the text holds three characters in a row that are not LIKE wildcards. */
-export function narrowable(search: string): boolean {
+function narrowable(search: string): boolean {
   return search.split(/[%_]/).some((run) => Array.from(run).length >= 3);
 }
 

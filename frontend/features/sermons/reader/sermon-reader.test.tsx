@@ -7,12 +7,10 @@ import { existsSync, readFileSync, rmSync } from "node:fs";
 import path from "node:path";
 import { useEffect } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import {
-  AudioPlayerProvider,
-  useAudioPlayer,
-  type AudioPlayerState,
-} from "../../../shared/lib/player/audio-player-provider";
+import { AudioPlayerProvider } from "../../../shared/lib/player/audio-player-provider";
+import { useAudioPlayer, type AudioPlayerState } from "../../../shared/lib/player/player-context";
 import { SermonProvider, useSermon } from "../../../shared/lib/reading/sermon-provider";
+import { TextSizeProvider } from "../../../shared/lib/settings/text-size";
 import {
   startLocalServer,
   type LocalServer,
@@ -91,16 +89,17 @@ function show(start: { number?: string; verseNumber?: string; search?: string } 
     <LanguageProvider>
       <QueryClientProvider client={client}>
         <AudioPlayerProvider>
-          <SermonProvider
-            number={start.number ?? "1"}
-            fontSize={18}
-            verseNumber={start.verseNumber ?? ""}
-            search={start.search ?? ""}
-          >
-            <SermonReader />
-            <Probe />
-            <AlertHost />
-          </SermonProvider>
+          <TextSizeProvider initial={18}>
+            <SermonProvider
+              number={start.number ?? "1"}
+              verseNumber={start.verseNumber ?? ""}
+              search={start.search ?? ""}
+            >
+              <SermonReader />
+              <Probe />
+              <AlertHost />
+            </SermonProvider>
+          </TextSizeProvider>
         </AudioPlayerProvider>
       </QueryClientProvider>
     </LanguageProvider>,

@@ -2,6 +2,7 @@
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useSermon } from "../../../shared/lib/reading/sermon-provider";
+import { useTextSize } from "../../../shared/lib/settings/text-size";
 import { plainText } from "../../../shared/lib/html/plain-text";
 import { useLanguage } from "../../../shared/lib/i18n/language-context";
 import type { Reference } from "../queries/concordance";
@@ -35,8 +36,8 @@ export default function SermonReader() {
   const { t } = useTranslation();
   const { lng, langName } = useLanguage();
   const navigation = useSermon();
-  const { number, verseNumber, search, fontSize, setNumber, setVerseNumber, setSearch } =
-    navigation;
+  const { number, verseNumber, search, setNumber, setVerseNumber, setSearch } = navigation;
+  const { textSize } = useTextSize();
   const { query, database, closeDatabaseDialog } = useReaderSermon(lng, number);
   const sermon = query.data;
   const verses = useMemo(() => distinctVerses(sermon?.verses ?? []), [sermon]);
@@ -182,7 +183,7 @@ export default function SermonReader() {
               <ol
                 aria-label={sermon.title}
                 className="mt-4 flex flex-col gap-3"
-                style={{ fontSize: `${fontSize}px` }}
+                style={{ fontSize: `${textSize}px` }}
               >
                 {verses.map((verse, i) => (
                   <li key={verse.id}>

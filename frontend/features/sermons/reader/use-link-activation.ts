@@ -2,7 +2,7 @@
 // video from the network meanwhile), or tell the user that they are offline.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
-import { useAudioPlayer } from "../../../shared/lib/player/audio-player-provider";
+import { useAudioPlayer } from "../../../shared/lib/player/player-context";
 import { useLanguage } from "../../../shared/lib/i18n/language-context";
 import { downloadLocation } from "../../../shared/lib/offline/download-paths";
 import { startDownload } from "../../../shared/lib/offline/file-downloads";

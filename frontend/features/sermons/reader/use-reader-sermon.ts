@@ -15,7 +15,7 @@ const NO_PROGRESS: DatabaseProgress = {
   progress: { percent: 0, downloadSize: 0, totalSize: 0 },
 };
 
-export function sermonQueryKey(locale: string, number: string) {
+function sermonQueryKey(locale: string, number: string) {
   return ["sermon", locale, number] as const;
 }
 

@@ -10,7 +10,7 @@ import { countVerses, findVerses } from "../queries/verses";
 
 export const SEARCH_DELAY_MS = 300;
 /** Hits per request: a few screens of rows. */
-export const HIT_PAGE_SIZE = 50;
+const HIT_PAGE_SIZE = 50;
 
 const ORDER: Order = { column: "id", direction: "DESC" };
 

@@ -9,8 +9,7 @@ import type { VerseHit } from "../../../shared/lib/queries/content-types";
 import { splitMarks } from "../marks/marks";
 
 /** The highlight shared by the tag and the marks. */
-export const HIT_MARK_CLASS =
-  "rounded-sm bg-blue-600 text-white dark:bg-yellow-300 dark:text-black";
+const HIT_MARK_CLASS = "rounded-sm bg-blue-600 text-white dark:bg-yellow-300 dark:text-black";
 
 export interface VerseHitListProps {
   count: number;
@@ -24,7 +23,7 @@ export interface VerseHitListProps {
   onLeaveTop: () => void;
 }
 
-export function hitTag(hit: Pick<VerseHit, "sermon_number" | "number">): string {
+function hitTag(hit: Pick<VerseHit, "sermon_number" | "number">): string {
   return `[t${hit.sermon_number}.v${hit.number}]`;
 }
 

@@ -6,6 +6,7 @@ import { useEffect, useState } from "react";
 import { MemoryRouter, Route, Routes, useLocation } from "react-router";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { SermonProvider, useSermon } from "../../../shared/lib/reading/sermon-provider";
+import { TextSizeProvider } from "../../../shared/lib/settings/text-size";
 import { languageDatabase } from "../../../shared/lib/bridge/testing/fixture-databases";
 import { installNodeTransport } from "../../../shared/lib/bridge/testing/test-bridge";
 import { initI18n } from "../../../shared/lib/i18n/i18n";
@@ -53,14 +54,16 @@ function show() {
   render(
     <LanguageProvider>
       <QueryClientProvider client={client}>
-        <SermonProvider number="1" verseNumber="" search="" fontSize={20}>
-          <MemoryRouter initialEntries={["/hymns"]}>
-            <Routes>
-              <Route path="*" element={<Probe />} />
-            </Routes>
-            <Header />
-          </MemoryRouter>
-        </SermonProvider>
+        <TextSizeProvider initial={20}>
+          <SermonProvider number="1" verseNumber="" search="">
+            <MemoryRouter initialEntries={["/hymns"]}>
+              <Routes>
+                <Route path="*" element={<Probe />} />
+              </Routes>
+              <Header />
+            </MemoryRouter>
+          </SermonProvider>
+        </TextSizeProvider>
       </QueryClientProvider>
     </LanguageProvider>,
   );

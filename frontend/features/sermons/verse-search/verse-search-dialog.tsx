@@ -6,6 +6,7 @@ import { useCallback, useDeferredValue, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 import { useSermon } from "../../../shared/lib/reading/sermon-provider";
+import { useTextSize } from "../../../shared/lib/settings/text-size";
 import { useLanguage } from "../../../shared/lib/i18n/language-context";
 import type { VerseHit } from "../../../shared/lib/queries/content-types";
 import { useReturnFocus } from "../../../shared/ui/dialogs/return-focus";
@@ -23,7 +24,8 @@ const iconButton =
 export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps) {
   const { t } = useTranslation();
   const { lng } = useLanguage();
-  const { fontSize, setNumber, setVerseNumber } = useSermon();
+  const { setNumber, setVerseNumber } = useSermon();
+  const { textSize } = useTextSize();
   const navigate = useNavigate();
   const field = useRef<HTMLInputElement>(null);
   // Opened by a shortcut as often as by its button: focus goes back to wherever it was.
@@ -122,7 +124,7 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
               hitAt={hitAt}
               showRange={showRange}
               marks={marks}
-              fontSize={fontSize}
+              fontSize={textSize}
               onChoose={choose}
               onLeaveTop={() => field.current?.focus()}
             />

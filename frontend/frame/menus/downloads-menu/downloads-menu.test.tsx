@@ -1,10 +1,8 @@
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import {
-  AudioPlayerProvider,
-  useAudioPlayer,
-} from "../../../shared/lib/player/audio-player-provider";
+import { AudioPlayerProvider } from "../../../shared/lib/player/audio-player-provider";
+import { useAudioPlayer } from "../../../shared/lib/player/player-context";
 import { DownloadHistoryProvider } from "../../../shared/lib/offline/download-history-provider";
 import { installNodeTransport } from "../../../shared/lib/bridge/testing/test-bridge";
 import { initI18n } from "../../../shared/lib/i18n/i18n";

@@ -2,7 +2,7 @@ import { CloudDownload } from "lucide-react";
 import { Popover } from "radix-ui";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
-import { usePlayerControls } from "../../../shared/lib/player/audio-player-provider";
+import { usePlayerControls } from "../../../shared/lib/player/player-context";
 import { useDownloadHistory } from "../../../shared/lib/offline/download-history-provider";
 import { useDebouncedValue } from "../../../shared/lib/hooks/use-debounced-value";
 import type { DownloadRecord } from "../../../shared/lib/offline/download-history";

@@ -1,5 +1,5 @@
 // Opening a download-history record: documents outside the application, audio in the player.
-import type { AudioTrack } from "../../../shared/lib/player/audio-player-provider";
+import type { AudioTrack } from "../../../shared/lib/player/audio-track";
 import type { DownloadRecord } from "../../../shared/lib/offline/download-history";
 import { buildDownloadPath } from "../../../shared/lib/offline/download-paths";
 import { openDownloadedFile } from "../../../shared/lib/offline/offline-files";

@@ -74,7 +74,7 @@ function Where() {
 function show() {
   render(
     <LanguageProvider>
-      <SermonProvider number="7" fontSize={16} verseNumber="3" search="">
+      <SermonProvider number="7" verseNumber="3" search="">
         <LanguageMenu />
         <Where />
       </SermonProvider>
@@ -124,7 +124,7 @@ describe("LanguageMenu", () => {
       render(
         <div className="bg-indigo text-white">
           <LanguageProvider>
-            <SermonProvider number="1" fontSize={16} verseNumber="" search="">
+            <SermonProvider number="1" verseNumber="" search="">
               <LanguageMenu />
             </SermonProvider>
           </LanguageProvider>

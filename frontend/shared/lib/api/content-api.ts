@@ -22,7 +22,7 @@ export const isDateText = (value: unknown): value is string =>
  * A release record of the right shape: `langue` "common" or a content locale code, `updated_at` a
  * date. Anything else is left out where records arrive and where they are read back.
  */
-export function isReleaseRecord(value: unknown): value is ReleaseRecord {
+function isReleaseRecord(value: unknown): value is ReleaseRecord {
   if (!isObject(value)) return false;
   const { langue, updated_at: updatedAt } = value;
   return (
@@ -45,7 +45,7 @@ export function apiRoot(): string {
   return settings().contentApiBase.replace(/\/+$/, "") + "/api";
 }
 
-export function formQuery(pairs: QueryPairs): string {
+function formQuery(pairs: QueryPairs): string {
   return new URLSearchParams(pairs.map(([k, v]) => [k, v])).toString();
 }
 

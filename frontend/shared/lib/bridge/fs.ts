@@ -28,20 +28,11 @@ export const readFile = (path: string, o: Base) =>
 export const writeFile = async (path: string, data: Uint8Array, o: Base): Promise<void> => {
   await transport().callBytes("plugin:fs|write_file", { path, options: o }, data);
 };
-export const readTextFile = (path: string, o: Base) =>
-  call("read_text_file", { path, options: o }) as Promise<string>;
-export const writeTextFile = (path: string, contents: string, o: Base) =>
-  call("write_text_file", { path, contents, options: o }) as Promise<null>;
 export const rename = (
   oldPath: string,
   newPath: string,
   o: { oldPathBaseDir: BaseDirectory; newPathBaseDir: BaseDirectory },
 ) => call("rename", { oldPath, newPath, options: o }) as Promise<null>;
-export const copyFile = (
-  fromPath: string,
-  toPath: string,
-  o: { fromPathBaseDir: BaseDirectory; toPathBaseDir: BaseDirectory },
-) => call("copy_file", { fromPath, toPath, options: o }) as Promise<null>;
 export const stat = (path: string, o: Base) =>
   call("stat", { path, options: o }) as Promise<{
     size: number;

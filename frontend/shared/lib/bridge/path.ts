@@ -5,8 +5,7 @@ import { transport } from "./transport";
 const call = (op: string, args: Record<string, unknown>) =>
   transport().call(`plugin:path|${op}`, args) as Promise<string>;
 
-export const resolveDirectory = (directory: BaseDirectory) =>
-  call("resolve_directory", { directory });
+const resolveDirectory = (directory: BaseDirectory) => call("resolve_directory", { directory });
 export const appDataDir = () => resolveDirectory("AppData");
 export const downloadDir = () => resolveDirectory("Download");
 export const join = (...paths: string[]) => call("join", { paths });

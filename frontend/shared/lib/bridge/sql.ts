@@ -23,7 +23,7 @@ export interface RowArrays {
  * The rows as objects keyed by column name in column order, as the host's object form has them
  * (a repeated name keeps its first place and the last value, as there).
  */
-export function rowObjects<T = Row>({ columns, rows }: RowArrays): T[] {
+function rowObjects<T = Row>({ columns, rows }: RowArrays): T[] {
   const out: T[] = new Array(rows.length);
   for (let r = 0; r < rows.length; r++) {
     const values = rows[r]!;

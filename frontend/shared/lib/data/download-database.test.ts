@@ -82,7 +82,10 @@ describe("downloadDatabase", () => {
   it("has the host put the whole file in place, then reports 100 %", async () => {
     behaviour.chunk = 4096;
     const progress: DownloadProgress[] = [];
+    // A first download: the language's folder is not there yet, and the host makes it.
+    expect(existsSync(path.dirname(dbFile()))).toBe(false);
     expect(await downloadDatabase(address(), "fr-fr", false, (p) => progress.push(p))).toBe(true);
+    expect(transport().callsOf("plugin:fs|mkdir")).toEqual([]);
 
     expect(new Uint8Array(readFileSync(dbFile()))).toEqual(CONTENT);
     expect(progress.length).toBeGreaterThan(2);
@@ -223,6 +226,7 @@ describe("a download shared by two requests", () => {
 
 describe("openDatabase of a missing database", () => {
   it("downloads it first, then loads it", async () => {
+    expect(existsSync(path.dirname(dbFile()))).toBe(false);
     const db = await openDatabase("fr-fr");
     expect(await db.select("SELECT title FROM sermons")).toEqual([{ title: "Downloaded" }]);
     expect(db.path).toBe(`sqlite:${dbFile()}`);

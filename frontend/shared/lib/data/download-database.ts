@@ -9,7 +9,7 @@ import {
   type ProgressRecord,
 } from "../bridge/commands";
 import { listen } from "../bridge/events";
-import { exists, mkdir } from "../bridge/fs";
+import { exists } from "../bridge/fs";
 import { locateDatabase } from "./database-location";
 import { type CancelTest, type ProgressCallback, roundHostProgress } from "./download-progress";
 
@@ -103,7 +103,6 @@ function joinOrStart(
   inFlight.set(info.dbpath, entry);
   entry.done = (async () => {
     try {
-      await mkdir(info.subdir, { baseDir: "AppData", recursive: true });
       const url = await signedAddress(address);
       await fetchIntoPlace(url, locale, isCommon, info.dbpath, waiters);
       return true;

@@ -2,7 +2,7 @@
 // service. The SQL service keeps the connection (and reopens a file replaced whole); the page
 // keeps the opened handle, so a query does not first pay the calls that find and load it.
 import { databaseDownloadAddress } from "../api/content-api";
-import { exists, mkdir, remove } from "../bridge/fs";
+import { exists, remove } from "../bridge/fs";
 import { load, type SqlHandle } from "../bridge/sql";
 import { transport, type Transport } from "../bridge/transport";
 import { absoluteDatabasePath, locateDatabase } from "./database-location";
@@ -92,7 +92,6 @@ async function findAndLoad(
 ): Promise<SqlHandle> {
   const info = await locateDatabase(locale, isCommon);
   const path = await absoluteDatabasePath(info);
-  await mkdir(info.subdir, { baseDir: "AppData", recursive: true });
   // A failed download goes on to the load, so the caller sees the load's error.
   await fetchDatabaseIfAbsent(
     info,

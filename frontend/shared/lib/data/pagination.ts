@@ -33,7 +33,7 @@ export interface Paginated<T> {
   pagination: { meta: PaginationMeta; links: PaginationLinks };
 }
 
-export const DEFAULT_PER_PAGE = 10;
+const DEFAULT_PER_PAGE = 10;
 
 function wholeNumber(value: unknown): number {
   if (typeof value === "number") return Math.trunc(value);
@@ -78,7 +78,7 @@ export function checkedDirection(direction: string): SortDirection {
 }
 
 /** A plain column name, or an error: it is placed into SQL text. */
-export function checkedIdentifier(name: string): string {
+function checkedIdentifier(name: string): string {
   if (!IDENTIFIER.test(name)) throw new Error(`Invalid column name: ${name}`);
   return name;
 }

@@ -1,7 +1,7 @@
 // The columns the readers know, per content table. Names that end up in SQL text (order columns,
 // lookup columns, related tables) must come from here.
 
-export const TABLE_COLUMNS = {
+const TABLE_COLUMNS = {
   sermons: [
     "id",
     "number",
@@ -51,7 +51,7 @@ export const TABLE_COLUMNS = {
 
 export type ContentTable = keyof typeof TABLE_COLUMNS;
 
-export function isContentTable(name: string): name is ContentTable {
+function isContentTable(name: string): name is ContentTable {
   return Object.hasOwn(TABLE_COLUMNS, name);
 }
 

@@ -44,12 +44,7 @@ export const LANDING_LANGUAGES: readonly LanguageRecord<never>[] = Object.freeze
 ]);
 
 /** Languages ranked first in the menu, in this order, among those equally on disk. */
-export const PREFERRED_LOCALES: readonly string[] = Object.freeze([
-  "en-en",
-  "fr-fr",
-  "es-es",
-  "pt-pt",
-]);
+const PREFERRED_LOCALES: readonly string[] = Object.freeze(["en-en", "fr-fr", "es-es", "pt-pt"]);
 
 /** The columns of a `langues` row the menu uses. */
 export interface LanguageRow {
@@ -73,7 +68,7 @@ function preferredRank(locale: string): number {
 }
 
 /** On disk first; then preferred locales in their order; otherwise the query's order. */
-export function compareMenuEntries(a: LanguageRecord, b: LanguageRecord): number {
+function compareMenuEntries(a: LanguageRecord, b: LanguageRecord): number {
   if (a.exist !== b.exist) return a.exist ? -1 : 1;
   const rankA = preferredRank(a.lang);
   const rankB = preferredRank(b.lang);
@@ -84,7 +79,7 @@ export function compareMenuEntries(a: LanguageRecord, b: LanguageRecord): number
 }
 
 /** A stable sort: entries the comparison cannot tell apart keep the query's order. */
-export function sortLanguageMenu<Update>(
+function sortLanguageMenu<Update>(
   records: readonly LanguageRecord<Update>[],
 ): LanguageRecord<Update>[] {
   return [...records].sort(compareMenuEntries);

@@ -2,8 +2,8 @@
 // with the markup around them kept and closed.
 import { sanitizeHtml } from "../html/sanitize";
 
-export const PREVIEW_LENGTH = 50;
-export const ELLIPSIS = "...";
+const PREVIEW_LENGTH = 50;
+const ELLIPSIS = "...";
 
 // Elements whose content is never shown as text in a row: images and other embedded or active
 // content. They are left out whole.

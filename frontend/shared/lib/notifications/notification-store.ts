@@ -83,7 +83,7 @@ export type Mark = "read_at" | "deleted_at";
  * Sets `mark` to `now` on the stored records that `pick` chooses, never replacing a mark already
  * set, and rewrites the whole store. Answers how many records were marked.
  */
-export function markNotifications(
+function markNotifications(
   mark: Mark,
   pick: (record: StoredNotification) => boolean,
   now: Date = new Date(),

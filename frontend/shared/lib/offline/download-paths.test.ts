@@ -11,6 +11,9 @@ describe("buildDownloadPath", () => {
     ["fr-FR", "Sermons", "12_La_Foi", "mp3", "Aurenttolmar/Sermons/fr/fr/12_La_Foi.mp3"],
     ["fr-FR", "Sermons", "12_La_Foi", "pdf", "Aurenttolmar/Sermons/fr/fr/pdf/12_La_Foi.pdf"],
     ["cn-zh", "Others", "Plan", "mp4", "Aurenttolmar/Others/cn/zh/Plan.mp4"],
+    // Language before region in the PDF folders too, where the two differ.
+    ["cn-zh", "Sermons", "3_Le_Plan", "pdf", "Aurenttolmar/Sermons/cn/zh/pdf/3_Le_Plan.pdf"],
+    ["sa-ar", "Others", "Annexe", "pdf", "Aurenttolmar/Others/sa/ar/pdf/Annexe.pdf"],
     ["en-en", "Hymns", "Amazing_Grace.PDF", "pdf", "Aurenttolmar/Hymns/pdf/Amazing_Grace.pdf"],
     ["en-en", "Hymns", "Amazing_Grace", "mp3", "Aurenttolmar/Hymns/Amazing_Grace.mp3"],
     // Only the given extension is stripped.

@@ -4,9 +4,9 @@ import { LOCALE_PATTERN } from "../i18n/language";
 
 export type FolderKind = "Sermons" | "Hymns" | "Others";
 
-export const TOP_FOLDER = "Aurenttolmar";
+const TOP_FOLDER = "Aurenttolmar";
 
-export function checkLocale(locale: string): void {
+function checkLocale(locale: string): void {
   if (!LOCALE_PATTERN.test(locale)) {
     throw new Error(`Invalid format: ${locale} must be in the format 'AA-AA{BC}'`);
   }

@@ -7,7 +7,7 @@ import type { PdfDocument } from "./document-model";
  * The request body: the length of the document's JSON as 4 bytes, little-endian, the JSON
  * (UTF-8, without the picture), then the picture's bytes, if any.
  */
-export function hostRequest(doc: PdfDocument): Uint8Array {
+function hostRequest(doc: PdfDocument): Uint8Array {
   const { picture, ...model } = doc;
   const json = new TextEncoder().encode(JSON.stringify(model));
   const body = new Uint8Array(4 + json.length + (picture?.length ?? 0));

@@ -8,12 +8,10 @@ import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vite
 import { languageDatabase } from "../bridge/testing/fixture-databases";
 import { installNodeTransport } from "../bridge/testing/test-bridge";
 import { LanguageProvider } from "../i18n/language-context";
+import { sourceLookup } from "./player-lookups";
 import { setPlayerNotice } from "./player-notices";
-import {
-  AudioPlayerProvider,
-  useAudioPlayer,
-  type AudioPlayerState,
-} from "./audio-player-provider";
+import { AudioPlayerProvider } from "./audio-player-provider";
+import { useAudioPlayer, type AudioPlayerState } from "./player-context";
 
 const transport = installNodeTransport();
 const MEDIA_BASE = "http://127.0.0.1:4555/t0k3n/";
@@ -90,7 +88,9 @@ describe("source resolution", () => {
     expect(player.category).toBe("Sermons");
   });
 
-  it("looks for the kept copy in the press's own task, before any render", () => {
+  it("looks for the kept copy in the press's own task, before any render", async () => {
+    // Loaded by the first track played or the first row checked; this press comes after.
+    await sourceLookup.load();
     mount();
     act(() => {
       player.setAudio(sermon);

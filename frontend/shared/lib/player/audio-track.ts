@@ -8,3 +8,6 @@ export interface AudioTrack {
   /** Set when the track was opened from the download history, so next/previous walk that list. */
   historyMarker?: string;
 }
+
+/** After a track: stop, play it again, or go on and wrap round at the end. */
+export type RepeatMode = "none" | "one" | "all";

@@ -6,9 +6,7 @@ import { historyNeighbour, readHistory, type DownloadRecord } from "../offline/d
 import { findNextSong, previousItem } from "./neighbours-query";
 import { isKept } from "./resolve-source";
 import { sermonTitle, trackCategory } from "./track-category";
-import type { AudioTrack } from "./audio-track";
-
-export type RepeatMode = "none" | "one" | "all";
+import type { AudioTrack, RepeatMode } from "./audio-track";
 
 type Id = string | number;
 

@@ -28,9 +28,10 @@ async function inMemoryAddress(relativePath: string): Promise<string> {
 
 /**
  * The kept copy's address, or undefined when it is not on disk: the media server's address, or
- * an in-memory copy when the host could not start the server. Release it with `releaseSource`.
+ * an in-memory copy when the host could not start the server. Release it with `releaseSource`
+ * (release-source.ts).
  */
-export async function keptCopyAddress(
+async function keptCopyAddress(
   locale: string,
   category: TrackCategory,
   title: string,
@@ -43,11 +44,6 @@ export async function keptCopyAddress(
   } catch {
     return undefined;
   }
-}
-
-/** Lets go of an in-memory copy made by `keptCopyAddress`; other addresses need nothing. */
-export function releaseSource(url: string): void {
-  if (url.startsWith("blob:")) URL.revokeObjectURL(url);
 }
 
 /** True when the kept copy of `title` is on disk. */

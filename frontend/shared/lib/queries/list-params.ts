@@ -17,7 +17,7 @@ export function isSet(value: unknown): boolean {
 }
 
 /** Any defined `is_active` filters: 1 for a true value, 0 for anything else. */
-export function activeFlag(value: ListParams["is_active"]): number {
+function activeFlag(value: ListParams["is_active"]): number {
   return value === true || value === 1 || value === "1" || value === "true" ? 1 : 0;
 }
 

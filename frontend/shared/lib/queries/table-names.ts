@@ -25,5 +25,3 @@ export const TABLE_NAMES = {
   searchVerses: "search-verses",
   imageSermons: "image_sermons",
 } as const;
-
-export type TableName = (typeof TABLE_NAMES)[keyof typeof TABLE_NAMES];

@@ -6,7 +6,7 @@ const collator = new Intl.Collator(undefined, { numeric: true, sensitivity: "acc
 const missing = (value: unknown) => value === null || value === undefined;
 
 /** Compares two present values in ascending order. */
-export function naturalCompare(a: unknown, b: unknown): number {
+function naturalCompare(a: unknown, b: unknown): number {
   if (typeof a === "number" && typeof b === "number") return a - b;
   return collator.compare(String(a), String(b));
 }

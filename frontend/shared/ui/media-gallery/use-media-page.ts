@@ -10,7 +10,7 @@ import type { ListParams } from "../../lib/queries/list-params";
 import { TABLE_NAMES } from "../../lib/queries/table-names";
 import type { PageRequest } from "../data-table/query-pagination-bar";
 
-export const GALLERY_PAGE_SIZE = 12;
+const GALLERY_PAGE_SIZE = 12;
 
 export type MediaLister = (
   table: string,

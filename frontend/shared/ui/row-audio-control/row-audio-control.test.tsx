@@ -5,11 +5,8 @@ import { mkdirSync, renameSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { useEffect } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
-import {
-  AudioPlayerProvider,
-  useAudioPlayer,
-  type AudioPlayerState,
-} from "../../lib/player/audio-player-provider";
+import { AudioPlayerProvider } from "../../lib/player/audio-player-provider";
+import { useAudioPlayer, type AudioPlayerState } from "../../lib/player/player-context";
 import type { ProgressRecord } from "../../lib/bridge/commands";
 import { startLocalServer } from "../../lib/bridge/testing/local-http-server";
 import type { NodeTransport } from "../../lib/bridge/testing/node-transport";

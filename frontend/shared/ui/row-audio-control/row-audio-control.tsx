@@ -1,14 +1,13 @@
 // Play/pause and download beside a sermon or hymn that has audio.
 import { Download, Pause, Play } from "lucide-react";
 import { useTranslation } from "react-i18next";
-import { useTrackButton } from "../../lib/player/audio-player-provider";
+import { useTrackButton } from "../../lib/player/player-context";
 import { useLanguage } from "../../lib/i18n/language-context";
 import { fileNameFromDisplayName } from "../../lib/offline/file-names";
-import { isKept } from "../../lib/player/resolve-source";
 import { sermonTitle } from "../../lib/player/track-category";
 import { showAlert } from "../dialogs/alert-store";
 import { DownloadControl } from "../download-control/download-control";
-import { useKeptFile } from "./use-kept-file";
+import { isKeptNow, useKeptFile } from "./use-kept-file";
 
 export interface AudioRow {
   id: number | string;
@@ -54,7 +53,7 @@ export function RowAudioControl({
   const loaded = player.state !== "idle";
 
   const start = async () => {
-    if (!navigator.onLine && !(await isKept(lng, category, title))) {
+    if (!navigator.onLine && !(await isKeptNow(lng, category, title))) {
       void showAlert(t("alert.cannot_download"));
       return;
     }

@@ -15,7 +15,7 @@ import {
 import path from "node:path";
 import type { BaseDirectory } from "../fs";
 
-export const BASE_FOLDERS: Record<BaseDirectory, string> = {
+const BASE_FOLDERS: Record<BaseDirectory, string> = {
   AppData: "AppData",
   Download: "Download",
   Audio: "Audio",

@@ -71,7 +71,7 @@ export function pdfPageCount(file: string): number {
  * joiners, which text extraction adds or drops, and punctuation and digits, which it may move
  * around the edge of right-to-left text, do not count.
  */
-export function letterWords(text: string): string[] {
+function letterWords(text: string): string[] {
   return (
     text.replace(/[\u200c-\u200f\u202a-\u202e\u2066-\u2069]/g, "").match(/[\p{L}\p{M}]+/gu) ?? []
   );

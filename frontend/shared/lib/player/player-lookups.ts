@@ -1,0 +1,7 @@
+// The player's look-ups of the disk and the content databases, loaded on the first track played or
+// checked: they bring file naming (transliteration), the download history and the data layer, none
+// of which the first screen needs.
+import { lazyModule } from "./lazy-module";
+
+export const sourceLookup = lazyModule(() => import("./resolve-source"));
+export const neighbourLookup = lazyModule(() => import("./neighbour-track"));

@@ -1,0 +1,80 @@
+// The application's one audio element: what it is given to play, and what its events tell.
+import { startTransition, useCallback, useEffect, useRef, type Dispatch } from "react";
+import type { PlayerAction } from "./player-state";
+import { releaseSource } from "./release-source";
+
+function reportPlayFailure(error: unknown): void {
+  // A source that cannot play leaves the bar on its track; nothing is shown to the user.
+  if (error instanceof DOMException && error.name === "AbortError") return;
+  console.error(error);
+}
+
+export function useAudioElement(dispatch: Dispatch<PlayerAction>, playedAudioUrl: string) {
+  const audioRef = useRef<HTMLAudioElement>(null);
+
+  // The element's source is given directly rather than through a render, so that loading starts
+  // in the same task as the press of play, before React updates whatever shows the track.
+  const autoStart = useRef(false);
+  const showSource = useCallback(
+    (url: string, autoPlay: boolean) => {
+      const element = audioRef.current;
+      // WebKit's own autoplay waits for "enough data", which an in-memory copy never reports (it
+      // stays at "future data"), so a track asked to start by itself is started once it can play.
+      autoStart.current = autoPlay && url !== "";
+      if (element) {
+        element.autoplay = autoPlay;
+        if (url === "") {
+          if (element.hasAttribute("src")) {
+            // Closed: the element lets go of what it had loaded.
+            element.pause();
+            element.removeAttribute("src");
+            element.load();
+          }
+        } else if (element.getAttribute("src") !== url) {
+          element.src = url;
+        }
+      }
+      // What shows a new track follows as a transition: React yields to the media element's own
+      // tasks (its load, its pipeline's messages) instead of holding the thread until it is done.
+      // Later updates land after it in order, so a close that follows still closes.
+      if (url === "") dispatch({ type: "source", url: "" });
+      else startTransition(() => dispatch({ type: "source", url }));
+    },
+    [dispatch],
+  );
+
+  // An in-memory copy lives as long as the element may still read it.
+  useEffect(() => () => releaseSource(playedAudioUrl), [playedAudioUrl]);
+
+  const togglePlayPause = useCallback(() => {
+    const element = audioRef.current;
+    if (!element) return;
+    if (element.paused) element.play().catch(reportPlayFailure);
+    else element.pause();
+  }, []);
+
+  /** Plays the current track again from its start; false when there is no element. */
+  const replay = useCallback((): boolean => {
+    const element = audioRef.current;
+    if (!element) return false;
+    element.currentTime = 0;
+    element.play().catch(reportPlayFailure);
+    return true;
+  }, []);
+
+  const pause = useCallback(() => audioRef.current?.pause(), []);
+
+  const onCanPlay = useCallback(() => {
+    const element = audioRef.current;
+    if (!autoStart.current || !element) return;
+    autoStart.current = false;
+    if (element.paused) element.play().catch(reportPlayFailure);
+  }, []);
+  const onPlaying = useCallback(() => {
+    autoStart.current = false;
+    dispatch({ type: "play", play: true });
+  }, [dispatch]);
+  const onPause = useCallback(() => dispatch({ type: "play", play: false }), [dispatch]);
+
+  return { audioRef, showSource, togglePlayPause, replay, pause, onCanPlay, onPlaying, onPause };
+}

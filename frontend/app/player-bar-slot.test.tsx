@@ -5,11 +5,8 @@ import { useEffect } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { installNodeTransport } from "../shared/lib/bridge/testing/test-bridge";
 import { LanguageProvider } from "../shared/lib/i18n/language-context";
-import {
-  AudioPlayerProvider,
-  useAudioPlayer,
-  type AudioPlayerState,
-} from "../shared/lib/player/audio-player-provider";
+import { AudioPlayerProvider } from "../shared/lib/player/audio-player-provider";
+import { useAudioPlayer, type AudioPlayerState } from "../shared/lib/player/player-context";
 import { AlertHost } from "../shared/ui/dialogs/alert-host";
 import { PlayerBarSlot } from "./player-bar-slot";
 import { alertPlayerNotices } from "./player-notices";

@@ -1,5 +1,5 @@
 import { lazy, Suspense } from "react";
-import { useAudioPlayer } from "../shared/lib/player/audio-player-provider";
+import { useAudioPlayer } from "../shared/lib/player/player-context";
 
 // The bar's module loads with the first track, never with the landing page.
 const PlayerBar = lazy(() =>

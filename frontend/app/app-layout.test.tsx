@@ -2,7 +2,7 @@ import { act, cleanup, render, screen, waitFor, within } from "@testing-library/
 import userEvent from "@testing-library/user-event";
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { AppProviders } from "./providers/app-providers";
-import { createQueryClient } from "./providers/query-client";
+import { appQueryClient } from "../shared/lib/queries/query-client";
 import { createAppRouter, type AppRouter } from "./router";
 import { startLocalServer, type LocalServer } from "../shared/lib/bridge/testing/local-http-server";
 import {
@@ -44,6 +44,7 @@ afterEach(() => {
   document.body.innerHTML = "";
   document.documentElement.classList.remove("dark");
   localStorage.clear();
+  appQueryClient().clear();
   vi.useRealTimers();
   vi.restoreAllMocks();
 });
@@ -59,7 +60,7 @@ async function startAt(hash: string, width = 1280) {
 
   vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
   router = createAppRouter(appScreens);
-  render(<AppProviders queryClient={createQueryClient()} router={router} />);
+  render(<AppProviders router={router} />);
   expect(document.getElementById("initial-loader")).toBeNull();
   await act(() => vi.advanceTimersByTimeAsync(999));
   expect(screen.queryByRole("main")).toBeNull();

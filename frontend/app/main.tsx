@@ -2,7 +2,6 @@ import "./start-mark";
 import "./index.css";
 import { AppProviders } from "./providers/app-providers";
 import { mountOnce } from "./mount-once";
-import { createQueryClient } from "./providers/query-client";
 import { createAppRouter } from "./router";
 import { setTransport } from "../shared/lib/bridge/transport";
 import { WebKitTransport } from "../shared/lib/bridge/webkit-transport";
@@ -28,7 +27,6 @@ mountOnce(document.getElementById("root"), (root) => {
   alertPlayerNotices();
   root.render(
     <AppProviders
-      queryClient={createQueryClient()}
       router={createAppRouter(appScreens)}
       overlays={<AlertHost />}
       playerBar={<PlayerBarSlot />}

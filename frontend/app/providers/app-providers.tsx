@@ -1,4 +1,3 @@
-import { QueryClientProvider, type QueryClient } from "@tanstack/react-query";
 import type { ReactNode } from "react";
 import { RouterProvider } from "react-router";
 import { LanguageProvider } from "../../shared/lib/i18n/language-context";
@@ -17,7 +16,6 @@ export const splashDurationMs = 1000;
 export const sidebarWidthPx = 350;
 
 export interface AppProvidersProps {
-  queryClient: QueryClient;
   router: AppRouter;
   /** The global audio player bar, shown on every route. */
   playerBar?: ReactNode;
@@ -28,33 +26,25 @@ export interface AppProvidersProps {
 }
 
 /** The shared state holders around the router, outermost first. */
-export function AppProviders({
-  queryClient,
-  router,
-  playerBar,
-  overlays,
-  ready,
-}: AppProvidersProps) {
+export function AppProviders({ router, playerBar, overlays, ready }: AppProvidersProps) {
   return (
     <AppErrorBoundary>
       <Splash durationMs={splashDurationMs} ready={ready}>
         <LanguageProvider>
-          <QueryClientProvider client={queryClient}>
-            <DownloadHistoryProvider>
-              <AudioPlayerProvider bar={playerBar}>
-                <ThemeProvider>
-                  <TextSizeProvider>
-                    <SermonProvider number="1" verseNumber="" search="">
-                      <SidebarProvider width={sidebarWidthPx}>
-                        <RouterProvider router={router} onError={rememberComponentStack} />
-                        {overlays}
-                      </SidebarProvider>
-                    </SermonProvider>
-                  </TextSizeProvider>
-                </ThemeProvider>
-              </AudioPlayerProvider>
-            </DownloadHistoryProvider>
-          </QueryClientProvider>
+          <DownloadHistoryProvider>
+            <AudioPlayerProvider bar={playerBar}>
+              <ThemeProvider>
+                <TextSizeProvider>
+                  <SermonProvider number="1" verseNumber="" search="">
+                    <SidebarProvider width={sidebarWidthPx}>
+                      <RouterProvider router={router} onError={rememberComponentStack} />
+                      {overlays}
+                    </SidebarProvider>
+                  </SermonProvider>
+                </TextSizeProvider>
+              </ThemeProvider>
+            </AudioPlayerProvider>
+          </DownloadHistoryProvider>
         </LanguageProvider>
       </Splash>
     </AppErrorBoundary>

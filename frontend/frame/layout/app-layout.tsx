@@ -1,12 +1,17 @@
+import { QueryClientProvider } from "@tanstack/react-query";
 import { Tooltip } from "radix-ui";
 import { useEffect } from "react";
 import { Outlet } from "react-router";
 import { opensVerseSearch } from "../../shared/lib/keyboard/keyboard";
+import { appQueryClient } from "../../shared/lib/queries/query-client";
 import { AppHeader } from "../header/app-header";
 import { AppSidebar } from "../sidebar/app-sidebar";
 import { useOpenVerseSearch } from "./verse-search-slot";
 
-/** The frame of every screen but the landing page: the sidebar beside it, the header above it. */
+/**
+ * The frame of every screen but the landing page: the sidebar beside it, the header above it, and
+ * the query cache every screen reads through.
+ */
 export function AppLayout() {
   const openVerseSearch = useOpenVerseSearch();
 
@@ -22,16 +27,18 @@ export function AppLayout() {
   }, [openVerseSearch]);
 
   return (
-    <Tooltip.Provider delayDuration={300}>
-      <div className="flex min-h-screen bg-page text-ink">
-        <AppSidebar />
-        <div className="flex min-w-0 flex-1 flex-col">
-          <AppHeader onOpenVerseSearch={openVerseSearch} />
-          <main className="flex flex-1 flex-col gap-4 p-4">
-            <Outlet />
-          </main>
+    <QueryClientProvider client={appQueryClient()}>
+      <Tooltip.Provider delayDuration={300}>
+        <div className="flex min-h-screen bg-page text-ink">
+          <AppSidebar />
+          <div className="flex min-w-0 flex-1 flex-col">
+            <AppHeader onOpenVerseSearch={openVerseSearch} />
+            <main className="flex flex-1 flex-col gap-4 p-4">
+              <Outlet />
+            </main>
+          </div>
         </div>
-      </div>
-    </Tooltip.Provider>
+      </Tooltip.Provider>
+    </QueryClientProvider>
   );
 }

@@ -10,8 +10,8 @@ import {
 
 // The dialog's module loads the first time it is asked for, never with the landing page.
 const VerseSearchDialog = lazy(() =>
-  import("../../features/sermons/verse-search/verse-search-dialog").then((module) => ({
-    default: module.VerseSearchDialog,
+  import("./verse-search-with-queries").then((module) => ({
+    default: module.VerseSearchWithQueries,
   })),
 );
 

@@ -21,6 +21,10 @@ export default defineConfig({
         "pdf-exports": "app/hooks/pdf-exports-hook.ts",
       },
       output: {
+        // JavaScriptCore keeps a script's whole source as 16-bit text once one character is
+        // beyond Latin-1 (a language's name in its own script, an emoji in a library's message):
+        // escaped, every script stays 8-bit, half the memory.
+        charset: "ascii",
         entryFileNames: (chunk) =>
           chunk.name === "index" ? "assets/[name]-[hash].js" : `assets/${chunk.name}.js`,
       },

@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
+import sharp from "sharp";
 
 import type { Browser } from "./app";
 import { clickWhenShown, expectHash, text } from "./page-texts";
@@ -24,18 +25,38 @@ export async function openInFrench(
   await expectHash(browser, `#${route}`, `the sidebar opens ${route}`);
 }
 
-/** Draws a picture for each sample photo (photos/<lang>/photo-NN.jpg) under `filesDir`. */
-export function drawPhotos(filesDir: string, lang: string, count: number) {
+/** An RGB colour of hue `h` (degrees), saturation `s` and lightness `l` (0–1). */
+function hsl(h: number, s: number, l: number): [number, number, number] {
+  const k = (n: number) => (n + h / 30) % 12;
+  const a = s * Math.min(l, 1 - l);
+  const f = (n: number) =>
+    Math.round(255 * (l - a * Math.max(-1, Math.min(k(n) - 3, 9 - k(n), 1))));
+  return [f(0), f(8), f(4)];
+}
+
+/** Draws a picture for each sample photo (photos/<lang>/photo-NN.jpg) under `filesDir`: a
+ * gradient from top to bottom, its colours turning with the photo's number. */
+export async function drawPhotos(
+  filesDir: string,
+  lang: string,
+  count: number,
+) {
   const dir = path.join(filesDir, "photos", lang);
   mkdirSync(dir, { recursive: true });
+  const [width, height] = [800, 500];
   for (let n = 1; n <= count; n++) {
+    const top = hsl((n * 24) % 360, 0.6, 0.7);
+    const bottom = hsl((n * 24 + 120) % 360, 0.5, 0.35);
+    const pixels = Buffer.alloc(width * height * 3);
+    for (let y = 0; y < height; y++) {
+      const t = y / (height - 1);
+      const row = top.map((c, i) => Math.round(c + (bottom[i]! - c) * t));
+      for (let x = 0; x < width; x++) pixels.set(row, (y * width + x) * 3);
+    }
     const name = `photo-${String(n).padStart(2, "0")}.jpg`;
-    execFileSync("convert", [
-      "-size",
-      "800x500",
-      `gradient:hsl(${(n * 24) % 360},60%,70%)-hsl(${(n * 24 + 120) % 360},50%,35%)`,
-      path.join(dir, name),
-    ]);
+    await sharp(pixels, { raw: { width, height, channels: 3 } })
+      .jpeg()
+      .toFile(path.join(dir, name));
   }
 }
 

@@ -15,7 +15,7 @@ export const CONTENT = databaseBytes(
   `${LANGUAGE_SCHEMA} INSERT INTO sermons (id, number, chapter, title) VALUES (1, 1, 'C', 'Downloaded');`,
 );
 
-export interface Behaviour {
+interface Behaviour {
   signedStatus?: number;
   fileStatus?: number;
   contentLength?: boolean;

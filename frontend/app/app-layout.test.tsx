@@ -1,3 +1,6 @@
+// The application as it starts: routes, both navigations, verse search, sidebar, header tools and
+// user block, through the real providers and router. Over 300 lines: the cases of one whole (the
+// frame around every screen), which share one start-up.
 import { act, cleanup, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";

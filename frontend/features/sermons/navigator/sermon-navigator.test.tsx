@@ -1,4 +1,6 @@
 // The sermon navigator against a real SQLite database and real files through the test bridge.
+// Over 300 lines: one component's cases (list, filter, order, number and verse fields, keys, kept
+// recordings), which share one database and one way of showing it.
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import {
   cleanup,

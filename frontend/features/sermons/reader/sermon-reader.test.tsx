@@ -1,121 +1,20 @@
-// The reader on the sample French database, through the test double of the host. jsdom lays
-// nothing out: scrolling is recorded, not seen, and media playback is stubbed.
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+// The reader on the sample French database, through the test double of the host: what it shows,
+// its verse marks and search, the chips' jumps, a change of language, and its database arriving.
+// Its verse links are tested beside it (verse-link-activation.test.tsx).
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import Database from "better-sqlite3";
-import { existsSync, readFileSync, rmSync } from "node:fs";
-import path from "node:path";
-import { useEffect } from "react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { AudioPlayerProvider } from "../../../shared/lib/player/audio-player-provider";
-import { useAudioPlayer, type AudioPlayerState } from "../../../shared/lib/player/player-context";
-import { SermonProvider, useSermon } from "../../../shared/lib/reading/sermon-provider";
-import { TextSizeProvider } from "../../../shared/lib/settings/text-size";
-import {
-  startLocalServer,
-  type LocalServer,
-} from "../../../shared/lib/bridge/testing/local-http-server";
-import {
-  installSampleDatabases,
-  sampleDatabasesBuilt,
-} from "../../../shared/lib/bridge/testing/sample-databases";
-import {
-  clearContentApiBase,
-  installNodeTransport,
-  setContentApiBase,
-} from "../../../shared/lib/bridge/testing/test-bridge";
-import { initI18n } from "../../../shared/lib/i18n/i18n";
-import { LANGUAGE_STORAGE_KEY } from "../../../shared/lib/i18n/language";
-import { LanguageProvider, useLanguage } from "../../../shared/lib/i18n/language-context";
+import { readFileSync, rmSync } from "node:fs";
+import { describe, expect, it, vi } from "vitest";
+import { setContentApiBase } from "../../../shared/lib/bridge/testing/test-bridge";
 import { startContentService } from "../../../shared/lib/sync/testing/content-service";
-import { AlertHost } from "../../../shared/ui/dialogs/alert-host";
-import SermonReader from "./sermon-reader";
+import { band, installReader, verse } from "./testing/reader-harness";
 
-const transport = installNodeTransport();
+const { transport, seen, show, frenchDatabase } = installReader();
 
-let scrolled: { verse: string | null; block: unknown }[];
-let scrolledToTop: number;
-let player: AudioPlayerState;
-let language: ReturnType<typeof useLanguage>;
-let state: ReturnType<typeof useSermon>;
-
-beforeEach(() => {
-  if (!sampleDatabasesBuilt()) throw new Error("build the sample databases first (make resources)");
-  initI18n();
-  installSampleDatabases(transport());
-  localStorage.setItem(
-    LANGUAGE_STORAGE_KEY,
-    JSON.stringify({ name: "Français", lang: "fr-fr", tr: "fr" }),
-  );
-  scrolled = [];
-  scrolledToTop = 0;
-  Element.prototype.scrollIntoView = function (this: Element, options?: unknown) {
-    scrolled.push({
-      verse: this.getAttribute("data-verse"),
-      block: (options as ScrollIntoViewOptions | undefined)?.block,
-    });
-  };
-  vi.spyOn(window, "scrollTo").mockImplementation(() => void (scrolledToTop += 1));
-  let blobs = 0;
-  URL.createObjectURL = () => `blob:picture-${(blobs += 1)}`;
-  URL.revokeObjectURL = () => {};
-  vi.spyOn(HTMLMediaElement.prototype, "play").mockImplementation(() => Promise.resolve());
-  vi.spyOn(HTMLMediaElement.prototype, "pause").mockImplementation(() => {});
-  vi.spyOn(console, "log").mockImplementation(() => {});
-});
-
-afterEach(() => {
-  cleanup();
-  localStorage.clear();
-  clearContentApiBase();
-  vi.restoreAllMocks();
-});
-
-function Probe() {
-  const audio = useAudioPlayer();
-  const lang = useLanguage();
-  const sermon = useSermon();
-  useEffect(() => {
-    player = audio;
-    language = lang;
-    state = sermon;
-  });
-  return null;
-}
-
-function show(start: { number?: string; verseNumber?: string; search?: string } = {}) {
-  const client = new QueryClient({ defaultOptions: { queries: { retry: false } } });
-  return render(
-    <LanguageProvider>
-      <QueryClientProvider client={client}>
-        <AudioPlayerProvider>
-          <TextSizeProvider initial={18}>
-            <SermonProvider
-              number={start.number ?? "1"}
-              verseNumber={start.verseNumber ?? ""}
-              search={start.search ?? ""}
-            >
-              <SermonReader />
-              <Probe />
-              <AlertHost />
-            </SermonProvider>
-          </TextSizeProvider>
-        </AudioPlayerProvider>
-      </QueryClientProvider>
-    </LanguageProvider>,
-  );
-}
-
-const band = () => screen.findByTestId("reader-band");
-const verse = (n: number) => screen.getByRole("article", { name: `N° Verset ${n}` });
 const sermonSelects = () =>
   transport()
     .callsOf("plugin:sql|select")
     .filter((c) => String(c.args.query).startsWith("SELECT * FROM sermons")).length;
-
-function frenchDatabase(): string {
-  return path.join(transport().directory("AppData"), "fr/vigil9q4x_fr.db");
-}
 
 describe("the sermon reader", () => {
   it("shows the band, the picture, the verses as articles with their number, and the closing note", async () => {
@@ -175,12 +74,12 @@ describe("the sermon reader", () => {
   it("marks the verse named, brings it to the centre, and never marks verse 1", async () => {
     show({ number: "12", verseNumber: "7" });
     await band();
-    await waitFor(() => expect(scrolled).toContainEqual({ verse: "7", block: "center" }));
+    await waitFor(() => expect(seen.scrolled).toContainEqual({ verse: "7", block: "center" }));
     expect(verse(7).getAttribute("data-marked")).toBe("true");
     expect(document.querySelectorAll("[data-marked]")).toHaveLength(1);
 
-    act(() => state.setVerseNumber("1"));
-    await waitFor(() => expect(scrolledToTop).toBe(1));
+    act(() => seen.state.setVerseNumber("1"));
+    await waitFor(() => expect(seen.scrolledToTop).toBe(1));
     expect(document.querySelectorAll("[data-marked]")).toHaveLength(0);
   });
 
@@ -189,12 +88,12 @@ describe("the sermon reader", () => {
     const dialog = await screen.findByRole("dialog");
     expect(within(dialog).getByRole("heading").textContent).toBe("Recherche introuvable !");
     expect(dialog.textContent).toContain("Maison ne contient pas de verset 15");
-    expect(scrolled).toEqual([]);
+    expect(seen.scrolled).toEqual([]);
 
     fireEvent.click(within(dialog).getByRole("button", { name: "Fermer" }));
     await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
-    act(() => state.setVerseNumber("5"));
-    act(() => state.setVerseNumber("15"));
+    act(() => seen.state.setVerseNumber("5"));
+    act(() => seen.state.setVerseNumber("15"));
     expect((await screen.findByRole("dialog")).textContent).toContain(
       "Maison ne contient pas de verset 15",
     );
@@ -206,8 +105,8 @@ describe("the sermon reader", () => {
     vi.useFakeTimers({ shouldAdvanceTime: true });
     try {
       fireEvent.change(screen.getByRole("searchbox"), { target: { value: "SEM" } });
-      expect(state.search).toBe("SEM");
-      expect(state.verseNumber).toBe("2");
+      expect(seen.state.search).toBe("SEM");
+      expect(seen.state.verseNumber).toBe("2");
       expect(verse(2).getAttribute("data-marked")).toBe("true");
       expect(verse(2).querySelectorAll("mark")).toHaveLength(0);
       // Verse 4: the link and the bold text inside it stay whole around the mark.
@@ -216,16 +115,16 @@ describe("the sermon reader", () => {
       expect(link?.querySelector("b > mark")?.textContent).toBe("sem");
       expect(link?.textContent).toBe("le site de l'assemblée");
       expect(verse(8).querySelector("mark")?.textContent).toBe("sem");
-      scrolled = [];
+      seen.scrolled = [];
       await vi.advanceTimersByTimeAsync(100);
-      expect(scrolled).toContainEqual({ verse: "2", block: "center" });
+      expect(seen.scrolled).toContainEqual({ verse: "2", block: "center" });
 
       fireEvent.change(screen.getByRole("searchbox"), { target: { value: " se " } });
-      expect(state.verseNumber).toBe("");
+      expect(seen.state.verseNumber).toBe("");
       expect(document.querySelectorAll("article mark")).toHaveLength(0);
 
       fireEvent.change(screen.getByRole("searchbox"), { target: { value: "introuvable" } });
-      expect(state.verseNumber).toBe("");
+      expect(seen.state.verseNumber).toBe("");
       expect(document.querySelectorAll("article mark")).toHaveLength(0);
     } finally {
       vi.useRealTimers();
@@ -241,7 +140,7 @@ describe("the sermon reader", () => {
     show();
     await band();
     fireEvent.click(within(verse(5)).getByRole("button", { name: "[Tl.12v3-5]" }));
-    expect([state.number, state.verseNumber]).toEqual(["12", "3"]);
+    expect([seen.state.number, seen.state.verseNumber]).toEqual(["12", "3"]);
     await waitFor(() =>
       expect(screen.getByRole("heading", { level: 1 }).textContent).toContain("(Tl.12)"),
     );
@@ -249,17 +148,17 @@ describe("the sermon reader", () => {
 
     const loads = sermonSelects();
     const nine = verse(9);
-    scrolled = [];
+    seen.scrolled = [];
     fireEvent.click(within(verse(2)).getByRole("button", { name: "[Tl.12v9]" }));
-    await waitFor(() => expect(scrolled).toContainEqual({ verse: "9", block: "center" }));
+    await waitFor(() => expect(seen.scrolled).toContainEqual({ verse: "9", block: "center" }));
     expect(verse(9)).toBe(nine);
     expect(nine.getAttribute("data-marked")).toBe("true");
     expect(sermonSelects()).toBe(loads);
 
     // The same chip again: nothing changes, the verse is brought back into view all the same.
-    scrolled = [];
+    seen.scrolled = [];
     fireEvent.click(within(verse(2)).getByRole("button", { name: "[Tl.12v9]" }));
-    expect(scrolled).toContainEqual({ verse: "9", block: "center" });
+    expect(seen.scrolled).toContainEqual({ verse: "9", block: "center" });
   });
 
   it("reports a sermon that is not there with the language's name", async () => {
@@ -270,8 +169,10 @@ describe("the sermon reader", () => {
   it("starts over from sermon 1 when the language changes", async () => {
     show({ number: "12", verseNumber: "7", search: "maison" });
     await band();
-    act(() => language.setDefaultLangue({ name: "English", lang: "en-en", translation: "en" }));
-    expect([state.number, state.verseNumber, state.search]).toEqual(["1", "", ""]);
+    act(() =>
+      seen.language.setDefaultLangue({ name: "English", lang: "en-en", translation: "en" }),
+    );
+    expect([seen.state.number, seen.state.verseNumber, seen.state.search]).toEqual(["1", "", ""]);
     await waitFor(() =>
       expect(screen.getByRole("heading", { level: 1 }).textContent).toBe(
         "Light (Tl.1) : The light that does not go out",
@@ -309,90 +210,5 @@ describe("the reader while its language database is fetched", () => {
     } finally {
       await service.close();
     }
-  });
-});
-
-describe("verse links", () => {
-  let media: LocalServer;
-  const pdfBytes = new Uint8Array(200 * 1024).fill(37);
-
-  beforeEach(async () => {
-    media = await startLocalServer((_req, res, url) => {
-      res.setHeader("Content-Length", url.pathname.endsWith(".pdf") ? pdfBytes.length : 3);
-      res.end(url.pathname.endsWith(".pdf") ? pdfBytes : "mp3");
-    });
-    const db = new Database(frenchDatabase());
-    db.prepare("UPDATE verses SET verse_links = replace(verse_links, ?, ?)").run(
-      "https://media.prophettolmar.org",
-      media.url,
-    );
-    db.close();
-  });
-  afterEach(() => media.close());
-
-  const opened = () =>
-    transport()
-      .callsOf("open_file")
-      .map((c) => c.args.path);
-  const kept = (relative: string) => path.join(transport().directory("Download"), relative);
-  // Each test waits for its download to end before the test double goes away.
-  const waitForFile = (file: string) => waitFor(() => expect(existsSync(file)).toBe(true));
-  const downloads = () => transport().callsOf("download_audio").length;
-
-  it("downloads a document, opens it once it is complete, and opens the kept copy the next time", async () => {
-    show({ number: "9" });
-    await band();
-    const link = within(verse(2)).getByRole("button");
-    expect(link.textContent).toBe("Télécharger Notes D'étude(Tl09 Notes)");
-    fireEvent.click(link);
-    const expected = kept("Aurenttolmar/Others/fr/fr/pdf/Tl09_notes.pdf");
-    await waitFor(() => expect(opened()).toEqual([expected]));
-    expect(readFileSync(expected)).toEqual(Buffer.from(pdfBytes));
-    expect(downloads()).toBe(1);
-
-    fireEvent.click(link);
-    await waitFor(() => expect(opened()).toEqual([expected, expected]));
-    expect(downloads()).toBe(1);
-  });
-
-  it("plays an audio link at once while it downloads, and from the kept copy offline", async () => {
-    show();
-    await band();
-    fireEvent.click(within(verse(6)).getByRole("button"));
-    await waitFor(() =>
-      expect(player.track?.url).toBe(`${media.url}/audio/fr/tl01-temoignage.mp3`),
-    );
-    expect(player.track).toMatchObject({ title: "Tl01_verset_6", modelId: 205, autoplay: true });
-    await waitForFile(kept("Aurenttolmar/Others/fr/fr/Tl01_verset_6.mp3"));
-
-    vi.spyOn(navigator, "onLine", "get").mockReturnValue(false);
-    act(() => player.closePlayer());
-    fireEvent.click(within(verse(6)).getByRole("button"));
-    await waitFor(() => expect(player.track?.title).toBe("Tl01_verset_6"));
-    expect(downloads()).toBe(1);
-  });
-
-  it("offline, a link whose file is not kept shows the notice and does nothing else", async () => {
-    vi.spyOn(navigator, "onLine", "get").mockReturnValue(false);
-    show({ number: "9" });
-    await band();
-    fireEvent.click(within(verse(2)).getByRole("button"));
-    const notice = await screen.findByRole("dialog");
-    expect(notice.textContent).toContain(
-      "Vous êtes hors ligne. Veuillez vous connecter à Internet pour télécharger.",
-    );
-    expect([downloads(), opened().length, player.audioUrl]).toEqual([0, 0, ""]);
-    // The notice store outlives the test; it is closed as the user would.
-    fireEvent.click(within(notice).getByRole("button", { name: "Fermer" }));
-    await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
-  });
-
-  it("keeps a link without a file name under its address's name", async () => {
-    show({ number: "12" });
-    await band();
-    fireEvent.click(within(verse(5)).getByRole("button"));
-    const file = kept("Aurenttolmar/Others/fr/fr/tl12construction.mp4");
-    await waitForFile(file);
-    expect(transport().callsOf("download_audio")[0]!.args.fileFullPath).toBe(file);
   });
 });

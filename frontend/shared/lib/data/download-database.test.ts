@@ -1,86 +1,20 @@
 // @vitest-environment node
-// Database downloads against a real HTTP server on 127.0.0.1.
-import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+// Database downloads against a real HTTP server on 127.0.0.1; opens that download are tested in
+// open-database.test.ts.
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { afterEach, beforeEach, describe, expect, it, type MockInstance, vi } from "vitest";
-import { databaseBytes, LANGUAGE_SCHEMA } from "../bridge/testing/fixture-databases";
-import { type LocalServer, startLocalServer } from "../bridge/testing/local-http-server";
-import {
-  clearContentApiBase,
-  setContentApiBase,
-  installNodeTransport,
-} from "../bridge/testing/test-bridge";
+import { describe, expect, it, vi } from "vitest";
 import { downloadDatabase } from "./download-database";
 import type { DownloadProgress } from "./download-progress";
 import { openDatabase } from "./open-database";
+import { CONTENT, installDatabaseService } from "./testing/database-service";
 
-const transport = installNodeTransport();
-
-const CONTENT = databaseBytes(
-  `${LANGUAGE_SCHEMA} INSERT INTO sermons (id, number, chapter, title) VALUES (1, 1, 'C', 'Downloaded');`,
-);
-
-interface Behaviour {
-  signedStatus?: number;
-  fileStatus?: number;
-  contentLength?: boolean;
-  /** Bytes a chunk; the body is sent in pieces with a pause between them. */
-  chunk?: number;
-  /** Served instead of the database. */
-  body?: Uint8Array;
-}
-
-let server: LocalServer;
-let behaviour: Behaviour;
-let logged: MockInstance<typeof console.error>;
-
-beforeEach(async () => {
-  behaviour = {};
-  server = await startLocalServer((_req, res, url) => {
-    if (url.pathname.endsWith("/download-url")) {
-      res.statusCode = behaviour.signedStatus ?? 200;
-      res.setHeader("Content-Type", "application/json");
-      res.end(JSON.stringify({ download_url: `${server.url}/files${url.pathname}.db` }));
-      return;
-    }
-    res.statusCode = behaviour.fileStatus ?? 200;
-    const body = behaviour.body ?? CONTENT;
-    if (behaviour.contentLength !== false) res.setHeader("Content-Length", body.length);
-    const size = behaviour.chunk ?? body.length;
-    let offset = 0;
-    const next = () => {
-      if (res.destroyed) return;
-      if (offset >= body.length) return void res.end();
-      res.write(body.subarray(offset, offset + size));
-      offset += size;
-      setTimeout(next, 5);
-    };
-    next();
-  });
-  setContentApiBase(server.url);
-  logged = vi.spyOn(console, "error").mockImplementation(() => {});
-});
-
-afterEach(async () => {
-  logged.mockRestore();
-  clearContentApiBase();
-  await server.close();
-});
-
-const dbFile = () => path.join(transport().directory("AppData"), "fr", "vigil9q4x_fr.db");
-const address = () => `${server.url}/api/fr-fr/download-url`;
-const installFile = (content: string | Uint8Array) => {
-  mkdirSync(path.dirname(dbFile()), { recursive: true });
-  writeFileSync(dbFile(), content);
-};
-const loggedTexts = () => logged.mock.calls.map((args) => args.map(String).join(" "));
-
-const databaseCalls = () => transport().callsOf("download_database");
-const fileRequests = () => server.requests.filter((r) => r.startsWith("/files/"));
+const { transport, live, dbFile, address, installFile, loggedTexts, databaseCalls, fileRequests } =
+  installDatabaseService();
 
 describe("downloadDatabase", () => {
   it("has the host put the whole file in place, then reports 100 %", async () => {
-    behaviour.chunk = 4096;
+    live.behaviour.chunk = 4096;
     const progress: DownloadProgress[] = [];
     // A first download: the language's folder is not there yet, and the host makes it.
     expect(existsSync(path.dirname(dbFile()))).toBe(false);
@@ -96,7 +30,7 @@ describe("downloadDatabase", () => {
     // Only the report that comes once the file is in place says 100.
     expect(percents.filter((p) => p === 100)).toHaveLength(1);
 
-    const [signed, file] = server.requests;
+    const [signed, file] = live.server.requests;
     expect(signed).toMatch(/^\/api\/fr-fr\/download-url\?t=\d{13}$/);
     expect(file).toBe("/files/api/fr-fr/download-url.db");
     // The bytes never pass through the page: the host fetches them from the signed address.
@@ -105,7 +39,7 @@ describe("downloadDatabase", () => {
         cmd: "download_database",
         args: {
           id: expect.stringMatching(/^database:fr\/vigil9q4x_fr\.db:\d+$/),
-          url: `${server.url}${file}`,
+          url: `${live.server.url}${file}`,
           initial: "fr-fr",
           isCommon: false,
         },
@@ -125,7 +59,7 @@ describe("downloadDatabase", () => {
       "file is not a database",
     ],
   ])("after %s, logs and leaves the earlier file untouched", async (_case, failure, text) => {
-    Object.assign(behaviour, failure);
+    Object.assign(live.behaviour, failure);
     installFile("earlier copy");
     const progress: DownloadProgress[] = [];
 
@@ -161,7 +95,7 @@ describe("downloadDatabase", () => {
   });
 
   it("stops between chunks once cancelled, and leaves nothing beside the earlier file", async () => {
-    behaviour.chunk = 1024;
+    live.behaviour.chunk = 1024;
     installFile("earlier copy");
     let reports = 0;
     const written = await downloadDatabase(
@@ -193,7 +127,7 @@ describe("a download shared by two requests", () => {
   ])(
     "one cancel stops it for both, writes nothing, and a new request fetches again (%s)",
     async (_order, screenFirst) => {
-      behaviour.chunk = 1024;
+      live.behaviour.chunk = 1024;
       let reports = 0;
       const menu = () =>
         downloadDatabase(
@@ -222,100 +156,4 @@ describe("a download shared by two requests", () => {
       expect(fileRequests()).toHaveLength(2);
     },
   );
-});
-
-describe("openDatabase of a missing database", () => {
-  it("downloads it first, then loads it", async () => {
-    expect(existsSync(path.dirname(dbFile()))).toBe(false);
-    const db = await openDatabase("fr-fr");
-    expect(await db.select("SELECT title FROM sermons")).toEqual([{ title: "Downloaded" }]);
-    expect(db.path).toBe(`sqlite:${dbFile()}`);
-  });
-
-  it("downloads the common database from its own address", async () => {
-    await openDatabase("pt-pt", true);
-    expect(server.requests[0]).toMatch(/^\/api\/common\/download-url\?t=/);
-    expect(databaseCalls()[0]?.args).toMatchObject({ initial: "pt-pt", isCommon: true });
-  });
-
-  it("goes on to the load when the download fails, so the caller sees the load error", async () => {
-    behaviour.contentLength = false;
-    await expect(openDatabase("fr-fr")).rejects.toThrow(/unable to open/);
-    expect(loggedTexts().join("\n")).toContain("No content-length header in response.");
-  });
-
-  it("downloads once when two opens ask for it at the same time", async () => {
-    behaviour.chunk = 2048;
-    const [a, b] = await Promise.all([openDatabase("fr-fr"), openDatabase("fr-fr")]);
-    expect(await a.select("SELECT count(*) AS n FROM sermons")).toEqual([{ n: 1 }]);
-    expect(await b.select("SELECT count(*) AS n FROM sermons")).toEqual([{ n: 1 }]);
-    expect(server.requests.filter((r) => r.includes("download-url?"))).toHaveLength(1);
-    expect(fileRequests()).toHaveLength(1);
-    expect(databaseCalls()).toHaveLength(1);
-  });
-
-  it("downloads once when a second open looks at the disk while the first download ends", async () => {
-    behaviour.chunk = 2048;
-    const t = transport();
-    const call = t.call.bind(t);
-    const opens: Promise<unknown>[] = [];
-    let looks = 0;
-    vi.spyOn(t, "call").mockImplementation(async (cmd, args) => {
-      const answer = await call(cmd, args);
-      // The second open's look at the disk ("absent") reaches it only once the first is done.
-      if (cmd === "plugin:fs|exists" && ++looks === 2) await opens[0];
-      return answer;
-    });
-    opens.push(openDatabase("fr-fr"));
-    await vi.waitFor(() => expect(databaseCalls()).toHaveLength(1));
-    const second = await openDatabase("fr-fr");
-    await opens[0];
-    expect(await second.select("SELECT count(*) AS n FROM sermons")).toEqual([{ n: 1 }]);
-    expect(fileRequests()).toHaveLength(1);
-    expect(databaseCalls()).toHaveLength(1);
-  });
-
-  it("opens an installed database without asking the network", async () => {
-    installFile(CONTENT);
-    await openDatabase("fr-fr");
-    expect(server.requests).toEqual([]);
-  });
-});
-
-describe("an opened database", () => {
-  const nonSelectCalls = () =>
-    transport().calls.filter((c) => c.cmd !== "plugin:sql|select").length;
-
-  it("is kept: a later open makes no calls before its queries", async () => {
-    installFile(CONTENT);
-    await openDatabase("fr-fr");
-    const before = nonSelectCalls();
-    const again = await openDatabase("fr-fr");
-    expect(await again.select("SELECT title FROM sermons")).toEqual([{ title: "Downloaded" }]);
-    expect(nonSelectCalls()).toBe(before);
-  });
-
-  it("is fetched again once deleted behind the page, and the query answers", async () => {
-    installFile(
-      databaseBytes(
-        `${LANGUAGE_SCHEMA} INSERT INTO sermons (id, number, chapter, title) VALUES (1, 1, 'C', 'Installed');`,
-      ),
-    );
-    const db = await openDatabase("fr-fr");
-    expect(await db.select("SELECT title FROM sermons")).toEqual([{ title: "Installed" }]);
-    rmSync(dbFile());
-    const later = await openDatabase("fr-fr");
-    expect(await later.select("SELECT title FROM sermons")).toEqual([{ title: "Downloaded" }]);
-    expect(fileRequests()).toHaveLength(1);
-  });
-
-  it("passes a query's own failure on and stays kept", async () => {
-    installFile(CONTENT);
-    const db = await openDatabase("fr-fr");
-    await expect(db.select("SELECT title FROM nowhere")).rejects.toThrow(/no such table/);
-    const before = nonSelectCalls();
-    await openDatabase("fr-fr");
-    expect(nonSelectCalls()).toBe(before);
-    expect(server.requests).toEqual([]);
-  });
 });

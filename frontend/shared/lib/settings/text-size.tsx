@@ -4,7 +4,7 @@
 import { createContext, useContext, useMemo, useState, type ReactNode } from "react";
 
 /** Pixels. */
-export const DEFAULT_TEXT_SIZE = 16;
+const DEFAULT_TEXT_SIZE = 16;
 
 interface TextSizeState {
   textSize: number;

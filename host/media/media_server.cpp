@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/main_thread.hpp"
+#include "core/owned.hpp"
 #include "core/unique_fd.hpp"
 #include "media/byte_range.hpp"
 #include "media/download_file_lookup.hpp"
@@ -23,13 +24,12 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 256 * 1024;
 
-struct ServerRelease {
-  void operator()(SoupServer* server) const {
-    soup_server_disconnect(server);
-    g_object_unref(server);
-  }
-};
-using ServerPtr = std::unique_ptr<SoupServer, ServerRelease>;
+// Closes the listening socket and every connection before the last reference goes.
+void disconnect_and_release(SoupServer* server) {
+  soup_server_disconnect(server);
+  const GObjectPtr<SoupServer> owned(server);
+}
+using ServerPtr = Owned<SoupServer, disconnect_and_release>;
 
 // One response body being written, a chunk at a time, so a long recording never sits in memory.
 struct FileStream {
@@ -75,15 +75,14 @@ void append_next_chunk(SoupServerMessage* msg, FileStream* stream) {
   }
   const std::size_t want =
       static_cast<std::size_t>(std::min<std::uint64_t>(kChunkBytes, stream->remaining));
-  auto* buffer = static_cast<char*>(g_malloc(want));
+  Owned<char, g_free> buffer(static_cast<char*>(g_malloc(want)));
   ssize_t n;
   do {
-    n = ::pread(stream->fd.get(), buffer, want, static_cast<off_t>(stream->offset));
+    n = ::pread(stream->fd.get(), buffer.get(), want, static_cast<off_t>(stream->offset));
   } while (n < 0 && errno == EINTR);
   if (n <= 0) {
     // The file shrank or failed under us: the promised length can no longer be met, so end the
     // connection rather than let the player wait for bytes that will not come.
-    g_free(buffer);
     if (GSocket* socket = soup_server_message_get_socket(msg)) {
       g_socket_shutdown(socket, TRUE, TRUE, nullptr);
     }
@@ -93,7 +92,19 @@ void append_next_chunk(SoupServerMessage* msg, FileStream* stream) {
   }
   stream->offset += static_cast<std::uint64_t>(n);
   stream->remaining -= static_cast<std::uint64_t>(n);
-  soup_message_body_append_take(body, reinterpret_cast<guchar*>(buffer), static_cast<gsize>(n));
+  // The body takes the buffer over.
+  soup_message_body_append_take(body, reinterpret_cast<guchar*>(buffer.release()),
+                                static_cast<gsize>(n));
+}
+
+// The port of the server's one listening address, or -1.
+int listening_port(SoupServer* server) {
+  GSList* uris = soup_server_get_uris(server);
+  const int port = uris ? g_uri_get_port(static_cast<GUri*>(uris->data)) : -1;
+  for (GSList* item = uris; item != nullptr; item = item->next)
+    const Owned<GUri, g_uri_unref> uri(static_cast<GUri*>(item->data));
+  const Owned<GSList, g_slist_free> list(uris);
+  return port;
 }
 
 void on_wrote_chunk(SoupServerMessage* msg, gpointer data) {
@@ -258,16 +269,13 @@ std::unique_ptr<MediaServer> MediaServer::start(std::filesystem::path downloads,
       },
       impl.get(), nullptr);
 
-  GError* listen_error = nullptr;
+  ErrorSlot listen_error;
   if (!soup_server_listen_local(impl->server.get(), 0, SOUP_SERVER_LISTEN_IPV4_ONLY,
-                                &listen_error)) {
-    error = listen_error ? listen_error->message : "cannot listen";
-    g_clear_error(&listen_error);
+                                listen_error.out())) {
+    error = listen_error ? listen_error.message() : "cannot listen";
     return nullptr;
   }
-  GSList* uris = soup_server_get_uris(impl->server.get());
-  const int port = uris ? g_uri_get_port(static_cast<GUri*>(uris->data)) : -1;
-  g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+  const int port = listening_port(impl->server.get());
   if (port <= 0) {
     error = "listening port unknown";
     return nullptr;

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "core/main_thread.hpp"
+#include "core/owned.hpp"
 #include "shell/bridge_wire.hpp"
-#include "shell/gobject_ptr.hpp"
 #include "shell/page_policy.hpp"
 
 namespace tolmar {
@@ -14,10 +14,7 @@ namespace {
 
 using json = nlohmann::json;
 
-struct ReplyUnref {
-  void operator()(WebKitScriptMessageReply* r) const { webkit_script_message_reply_unref(r); }
-};
-using ReplyPtr = std::unique_ptr<WebKitScriptMessageReply, ReplyUnref>;
+using ReplyPtr = Owned<WebKitScriptMessageReply, webkit_script_message_reply_unref>;
 
 // The answer travels as JSON text that the page parses: a structured reply value crosses to the
 // web process through an unordered map and would lose the order of its keys.
@@ -98,8 +95,7 @@ gboolean BridgeTransport::on_message(WebKitUserContentManager*, JSCValue* value,
   try {
     webkit_script_message_reply_ref(reply);
     auto held = std::make_shared<ReplyPtr>(reply);
-    auto context = std::make_shared<GObjectPtr<JSCContext>>(
-        JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
+    auto context = std::make_shared<GObjectPtr<JSCContext>>(add_ref(jsc_value_get_context(value)));
     call = std::make_shared<PendingCall>([held, context](CommandOutcome outcome) {
       answer_message(held->get(), context->get(), std::move(outcome));
     });
@@ -161,8 +157,7 @@ void BridgeTransport::handle_ipc(WebKitURISchemeRequest* request,
   std::string cmd = webkit_uri_scheme_request_get_path(request);
   if (!cmd.empty() && cmd.front() == '/') cmd.erase(0, 1);
 
-  auto held = std::make_shared<GObjectPtr<WebKitURISchemeRequest>>(
-      WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)));
+  auto held = std::make_shared<GObjectPtr<WebKitURISchemeRequest>>(add_ref(request));
   call = std::make_shared<PendingCall>(
       [held](CommandOutcome outcome) { finish_ipc(held->get(), wire_answer(std::move(outcome))); });
   // The body is never read here: WebKit's reader of it (webkit_uri_scheme_request_get_http_body)

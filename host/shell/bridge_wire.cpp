@@ -3,8 +3,8 @@
 #include <glib.h>
 
 #include "core/main_thread.hpp"
-#include "media/download_file_lookup.hpp"
-#include "shell/gobject_ptr.hpp"
+#include "core/owned.hpp"
+#include "core/uri_unescape.hpp"
 
 namespace tolmar {
 
@@ -18,14 +18,14 @@ std::string page_error_text(std::string_view text) {
 }
 
 std::optional<std::string> decode_command(std::string_view segment) {
-  auto name = percent_decode(segment);
+  auto name = uri_unescape(segment);
   if (!name || name->empty() || name->find('/') != std::string::npos) return std::nullopt;
   return name;
 }
 
 std::optional<nlohmann::json> decode_args_header(const char* header) {
   if (header == nullptr) return nlohmann::json::object();
-  const auto decoded = percent_decode(header);
+  const auto decoded = uri_unescape(header);
   if (!decoded) return std::nullopt;
   // The parser refuses text that is not UTF-8.
   auto args = nlohmann::json::parse(*decoded, nullptr, false);

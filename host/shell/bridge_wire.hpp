@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/command_outcome.hpp"
-#include "shell/gobject_ptr.hpp"
+#include "core/owned.hpp"
 
 namespace tolmar {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/owned.hpp"
 #include "shell/bridge_wire.hpp"
-#include "shell/gobject_ptr.hpp"
 #include "shell/page_policy.hpp"
 
 namespace tolmar {
@@ -85,7 +85,7 @@ Bytes take_body(SoupServerMessage* msg) {
 // The message while its answer is awaited: paused once its handler has returned unanswered,
 // resumed by the answer. A client gone meanwhile is not answered.
 struct Exchange {
-  explicit Exchange(SoupServerMessage* m) : msg(SOUP_SERVER_MESSAGE(g_object_ref(m))) {
+  explicit Exchange(SoupServerMessage* m) : msg(add_ref(m)) {
     finished_handler = g_signal_connect(
         msg.get(), "finished",
         G_CALLBACK(+[](gpointer, gpointer self) { static_cast<Exchange*>(self)->finished = true; }),

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "core/owned.hpp"
 #include "core/user_dirs.hpp"
 #include "media/download_file_lookup.hpp"
 #include "media/media_types.hpp"
@@ -227,11 +228,10 @@ TEST_F(MediaServerTest, ARouteReadsBodiesItAdmitsOnlyAndSurvivesItsHandlersFault
       },
       [&received](SoupServerMessage* msg, const char* path) {
         if (std::string_view(path) == "/in/throw") throw std::runtime_error("handler fault");
-        GBytes* body = soup_message_body_flatten(soup_server_message_get_request_body(msg));
+        const GBytesPtr body(soup_message_body_flatten(soup_server_message_get_request_body(msg)));
         gsize size = 0;
-        const auto* data = static_cast<const char*>(g_bytes_get_data(body, &size));
+        const auto* data = static_cast<const char*>(g_bytes_get_data(body.get(), &size));
         received.emplace_back(data, size);
-        g_bytes_unref(body);
         soup_server_message_set_status(msg, SOUP_STATUS_OK, nullptr);
       });
   const std::string body = "bytes\xff\x00up";
@@ -255,14 +255,6 @@ TEST(MediaTypes, KnowsTheKeptKinds) {
   EXPECT_EQ(media_type_for("b.wav"), "audio/wav");
   EXPECT_EQ(media_type_for("b.mp4"), "video/mp4");
   EXPECT_EQ(media_type_for("Planpdf"), "application/octet-stream");
-}
-
-TEST(PercentDecode, DecodesOrRefuses) {
-  EXPECT_EQ(percent_decode("a%20b%2Fc"), "a b/c");
-  EXPECT_EQ(percent_decode("%C3%A9"), "\xC3\xA9");
-  EXPECT_FALSE(percent_decode("a%2"));
-  EXPECT_FALSE(percent_decode("a%g0"));
-  EXPECT_FALSE(percent_decode("a%00b"));
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ TEST(BridgeWire, ByteAnswersReachGLibWithoutACopy) {
     gsize got_size = 0;
     const auto* got = static_cast<const std::uint8_t*>(g_bytes_get_data(bytes.get(), &got_size));
     ASSERT_EQ(got_size, size);
-    if (size != 0) EXPECT_EQ(got, at) << "the same memory, not a copy";
+    if (size != 0) {
+      EXPECT_EQ(got, at) << "the same memory, not a copy";
+    }
     EXPECT_EQ(std::vector<std::uint8_t>(got, got + got_size), expected);
   }
 }

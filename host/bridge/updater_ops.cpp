@@ -20,6 +20,21 @@ std::function<void(const DownloadEvent&)> progress_forwarder(PlatformCall& call,
   };
 }
 
+// A step that reports download progress: the update's id and channel checked, then the step.
+template <typename Step>
+void run_with_progress(PlatformCall& call, Reply& reply, Step step) {
+  const long long rid = call.args.integer("rid");
+  auto forward = progress_forwarder(call, rid);
+  Updater& updater = call.s.updater;
+  answer_from_worker(
+      call.updater_worker,
+      [&updater, step, rid, forward] {
+        (updater.*step)(rid, forward);
+        return CommandOutcome(Json(nullptr));
+      },
+      std::move(reply));
+}
+
 }  // namespace
 
 void updater_check(PlatformCall& call, Reply& reply) {
@@ -39,16 +54,7 @@ void updater_check(PlatformCall& call, Reply& reply) {
 }
 
 void updater_download(PlatformCall& call, Reply& reply) {
-  const long long rid = call.args.integer("rid");
-  auto forward = progress_forwarder(call, rid);
-  Updater& updater = call.s.updater;
-  answer_from_worker(
-      call.updater_worker,
-      [&updater, rid, forward] {
-        updater.download(rid, forward);
-        return CommandOutcome(Json(nullptr));
-      },
-      std::move(reply));
+  run_with_progress(call, reply, &Updater::download);
 }
 
 void updater_install(PlatformCall& call, Reply& reply) {
@@ -65,16 +71,7 @@ void updater_install(PlatformCall& call, Reply& reply) {
 }
 
 void updater_download_and_install(PlatformCall& call, Reply& reply) {
-  const long long rid = call.args.integer("rid");
-  auto forward = progress_forwarder(call, rid);
-  Updater& updater = call.s.updater;
-  answer_from_worker(
-      call.updater_worker,
-      [&updater, rid, forward] {
-        updater.download_and_install(rid, forward);
-        return CommandOutcome(Json(nullptr));
-      },
-      std::move(reply));
+  run_with_progress(call, reply, &Updater::download_and_install);
 }
 
 }  // namespace tolmar

@@ -8,7 +8,7 @@
 
 #include "core/main_thread.hpp"
 #include "core/owned.hpp"
-#include "media/media_server.hpp"
+#include "loopback/loopback_server.hpp"
 #include "services/url_opener.hpp"
 #include "shell/app_scheme.hpp"
 #include "shell/bridge_transport.hpp"
@@ -43,13 +43,14 @@ bool open_display(const std::string& identifier) {
   return true;
 }
 
-// Kept audio plays from disk through a loopback server that answers range requests.
-std::unique_ptr<MediaServer> start_media_server(const std::optional<UserDirs>& dirs) {
+// Kept audio plays from disk through the loopback server, which answers range requests; the
+// page's uploads go to it too.
+std::unique_ptr<LoopbackServer> start_loopback_server(const std::optional<UserDirs>& dirs) {
   if (!dirs) return nullptr;
   std::string error;
-  auto media = MediaServer::start(dirs->download, error);
-  if (!media) std::cout << "⚠️ Media server not started: " << error << std::endl;
-  return media;
+  auto server = LoopbackServer::start(dirs->download, error);
+  if (!server) std::cout << "⚠️ Loopback server not started: " << error << std::endl;
+  return server;
 }
 
 // The window holds the view; closing it ends the main loop, and a later start brings it up.
@@ -87,11 +88,11 @@ int run_app(const Config& config, const AppOptions& options,
   SingleInstance instance = SingleInstance::claim(config.identifier, !options.automation);
   if (instance.role() == SingleInstance::Role::second) return 0;
   const auto dirs = user_dirs(config.identifier.c_str());
-  const std::unique_ptr<MediaServer> media = start_media_server(dirs);
+  const std::unique_ptr<LoopbackServer> loopback = start_loopback_server(dirs);
 
   const GObjectPtr<WebKitWebContext> context = make_web_context(config, dirs);
   AppScheme app_scheme(AssetServer(embedded_assets()),
-                       content_security_policy(config, media ? media->origin() : ""));
+                       content_security_policy(config, loopback ? loopback->origin() : ""));
   app_scheme.register_on(context.get());
 
   LateDispatcher dispatcher;
@@ -99,10 +100,10 @@ int run_app(const Config& config, const AppOptions& options,
   BridgeTransport transport(dispatcher, token);
   // Bytes go up through the loopback server, which reads any body the page sends.
   std::optional<UploadRoute> uploads;
-  if (media) uploads.emplace(dispatcher, token, *media);
+  if (loopback) uploads.emplace(dispatcher, token, *loopback);
   const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
   transport.attach(context.get(), content.get());
-  add_page_scripts(content.get(), {settings_script(config, media ? media->base_url() : "",
+  add_page_scripts(content.get(), {settings_script(config, loopback ? loopback->base_url() : "",
                                                    uploads ? uploads->base_url() : ""),
                                    transport.token_script()});
   if (!config.bench_probe.empty()) add_bench_probe(content.get(), config.bench_probe);

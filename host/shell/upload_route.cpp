@@ -103,7 +103,7 @@ struct Exchange {
 
 }  // namespace
 
-UploadRoute::UploadRoute(Dispatcher& dispatcher, std::string token, MediaServer& server)
+UploadRoute::UploadRoute(Dispatcher& dispatcher, std::string token, LoopbackServer& server)
     : dispatcher_(dispatcher), token_(std::move(token)), server_(server) {
   server_.add_route(
       std::string(kPrefix), [this](SoupServerMessage* msg, const char*) { check(msg); },

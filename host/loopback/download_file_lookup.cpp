@@ -1,4 +1,4 @@
-#include "media/download_file_lookup.hpp"
+#include "loopback/download_file_lookup.hpp"
 
 #include <algorithm>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "media/media_server.hpp"
+#include "loopback/loopback_server.hpp"
 
 #include <fcntl.h>
 #include <libsoup/soup.h>
@@ -15,9 +15,9 @@
 #include "core/main_thread.hpp"
 #include "core/owned.hpp"
 #include "core/unique_fd.hpp"
-#include "media/byte_range.hpp"
-#include "media/download_file_lookup.hpp"
-#include "media/media_types.hpp"
+#include "loopback/byte_range.hpp"
+#include "loopback/download_file_lookup.hpp"
+#include "loopback/media_types.hpp"
 
 namespace tolmar {
 namespace {
@@ -118,7 +118,7 @@ void refuse(SoupServerMessage* msg, guint status) {
 
 }  // namespace
 
-struct MediaServer::Impl {
+struct LoopbackServer::Impl {
   struct Route {
     RouteHandler early;
     RouteHandler handler;
@@ -133,7 +133,7 @@ struct MediaServer::Impl {
   void serve(SoupServerMessage* msg, const char* path);
 };
 
-void MediaServer::Impl::serve(SoupServerMessage* msg, const char* path) {
+void LoopbackServer::Impl::serve(SoupServerMessage* msg, const char* path) {
   const char* method = soup_server_message_get_method(msg);
   const bool head = std::strcmp(method, SOUP_METHOD_HEAD) == 0;
   if (!head && std::strcmp(method, SOUP_METHOD_GET) != 0) {
@@ -210,24 +210,26 @@ void MediaServer::Impl::serve(SoupServerMessage* msg, const char* path) {
   append_next_chunk(msg, stream);
 }
 
-MediaServer::MediaServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-MediaServer::~MediaServer() = default;
+LoopbackServer::LoopbackServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+LoopbackServer::~LoopbackServer() = default;
 
-std::string MediaServer::base_url() const { return impl_->base_url; }
+std::string LoopbackServer::base_url() const { return impl_->base_url; }
 
-std::string MediaServer::origin() const { return impl_->origin; }
+std::string LoopbackServer::origin() const { return impl_->origin; }
 
 namespace {
 
 // A handler that throws answers 500 instead of ending the process.
-void run_route(SoupServerMessage* msg, const char* path, const MediaServer::RouteHandler& handler) {
+void run_route(SoupServerMessage* msg, const char* path,
+               const LoopbackServer::RouteHandler& handler) {
   if (!run_guarded("a loopback request", [&] { handler(msg, path); }))
     refuse(msg, SOUP_STATUS_INTERNAL_SERVER_ERROR);
 }
 
 }  // namespace
 
-void MediaServer::add_route(const std::string& prefix, RouteHandler early, RouteHandler handler) {
+void LoopbackServer::add_route(const std::string& prefix, RouteHandler early,
+                               RouteHandler handler) {
   remove_route(prefix);
   auto route = std::make_unique<Impl::Route>(Impl::Route{std::move(early), std::move(handler)});
   soup_server_add_early_handler(
@@ -245,13 +247,13 @@ void MediaServer::add_route(const std::string& prefix, RouteHandler early, Route
   impl_->routes[prefix] = std::move(route);
 }
 
-void MediaServer::remove_route(const std::string& prefix) {
+void LoopbackServer::remove_route(const std::string& prefix) {
   if (impl_->routes.erase(prefix) == 0) return;
   soup_server_remove_handler(impl_->server.get(), prefix.c_str());
 }
 
-std::unique_ptr<MediaServer> MediaServer::start(std::filesystem::path downloads,
-                                                std::string& error) {
+std::unique_ptr<LoopbackServer> LoopbackServer::start(std::filesystem::path downloads,
+                                                      std::string& error) {
   auto impl = std::make_unique<Impl>();
   impl->downloads = std::move(downloads);
   impl->token = random_token();
@@ -282,7 +284,7 @@ std::unique_ptr<MediaServer> MediaServer::start(std::filesystem::path downloads,
   }
   impl->origin = "http://127.0.0.1:" + std::to_string(port);
   impl->base_url = impl->origin + "/" + impl->token + "/";
-  return std::unique_ptr<MediaServer>(new MediaServer(std::move(impl)));
+  return std::unique_ptr<LoopbackServer>(new LoopbackServer(std::move(impl)));
 }
 
 }  // namespace tolmar

@@ -14,6 +14,7 @@
 
 #include "core/main_thread.hpp"
 #include "core/owned.hpp"
+#include "core/same_secret.hpp"
 #include "core/unique_fd.hpp"
 #include "loopback/byte_range.hpp"
 #include "loopback/download_file_lookup.hpp"
@@ -58,13 +59,6 @@ std::string random_token() {
     token.push_back(digits[b & 0x0f]);
   }
   return token;
-}
-
-bool same_secret(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  unsigned char diff = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
 }
 
 void append_next_chunk(SoupServerMessage* msg, FileStream* stream) {

@@ -6,6 +6,7 @@
 
 #include "core/main_thread.hpp"
 #include "core/owned.hpp"
+#include "core/same_secret.hpp"
 #include "shell/bridge_wire.hpp"
 #include "shell/page_policy.hpp"
 
@@ -109,17 +110,11 @@ gboolean BridgeTransport::on_message(WebKitUserContentManager*, JSCValue* value,
 }
 
 void BridgeTransport::handle_message(JSCValue* value, Reply reply) {
-  GCharPtr text(jsc_value_to_json(value, 0));
-  json message = json::parse(text ? text.get() : "null", nullptr, false);
-  // Messages come from every frame that can see the handler; only the top frame of our own
-  // page knows the token.
-  if (!message.is_object() || !message.contains("token") || message["token"] != token_)
-    return reply(CommandError{"bridge call refused: unknown sender"});
-  if (!message.contains("cmd") || !message["cmd"].is_string())
-    return reply(CommandError{"bridge call without a command name"});
-  json args = message.value("args", json::object());
-  if (!args.is_object()) return reply(CommandError{"bridge arguments must be an object"});
-  dispatcher_.dispatch(message["cmd"].get<std::string>(), args, std::nullopt, std::move(reply));
+  const GCharPtr text(jsc_value_to_json(value, 0));
+  auto call = read_script_message(text ? text.get() : "null", token_);
+  if (auto* refused = std::get_if<CommandError>(&call)) return reply(std::move(*refused));
+  auto& [cmd, args] = std::get<ScriptCall>(call);
+  dispatcher_.dispatch(cmd, args, std::nullopt, std::move(reply));
 }
 
 void BridgeTransport::on_ipc_request(WebKitURISchemeRequest* request, gpointer self) {
@@ -152,7 +147,7 @@ void BridgeTransport::handle_ipc(WebKitURISchemeRequest* request,
       decode_args_header(headers ? soup_message_headers_get_one(headers, "X-Ipc-Args") : nullptr);
   if (!args) return refuse_ipc(request, 400, kBadArgsText);
   const char* token = headers ? soup_message_headers_get_one(headers, "X-Ipc-Token") : nullptr;
-  if (token == nullptr || token != token_)
+  if (token == nullptr || !same_secret(token, token_))
     return refuse_ipc(request, 403, "bridge call refused: unknown sender");
   std::string cmd = webkit_uri_scheme_request_get_path(request);
   if (!cmd.empty() && cmd.front() == '/') cmd.erase(0, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/owned.hpp"
+#include "core/same_secret.hpp"
 #include "shell/bridge_wire.hpp"
 #include "shell/page_policy.hpp"
 
@@ -131,7 +132,7 @@ void UploadRoute::check(SoupServerMessage* msg) const {
     return refuse(msg, SOUP_STATUS_METHOD_NOT_ALLOWED, "refused: uploads are POST requests");
   }
   const char* token = request_header(msg, "X-Ipc-Token");
-  if (token == nullptr || token != token_)
+  if (token == nullptr || !same_secret(token, token_))
     return refuse(msg, SOUP_STATUS_FORBIDDEN, "bridge call refused: unknown sender");
   // The length is known before the body is read: a body too large to hold is refused unread.
   SoupMessageHeaders* request = soup_server_message_get_request_headers(msg);

@@ -1,5 +1,5 @@
-// Long-track benchmark: a 20-minute MP3 started ten times from disk (media server) and ten times
-// from the content service, each start followed by a seek to 10 s before the end. Run after
+// Long-track benchmark: a 20-minute MP3 started ten times from disk (loopback server) and ten
+// times from the content service, each start followed by a seek to 10 s before the end. Run after
 // `make build`:
 //   cd frontend && npx tsx ../bench/player/run.ts
 import path from "node:path";
@@ -143,7 +143,11 @@ try {
   )) as string;
 
   const kinds = [
-    { name: "disk (media server)", title: keptSermon.title, prefix: mediaBase },
+    {
+      name: "disk (loopback server)",
+      title: keptSermon.title,
+      prefix: mediaBase,
+    },
     { name: "content service", title: remoteSermon.title, prefix: url },
   ];
   for (const kind of kinds) {

@@ -1,5 +1,6 @@
 // The one entry for platform operations from the page ("plugin:sql|select", …): permission
-// check, argument checking, then the service. Long work (SQL queries, updates) runs on workers
+// check, then the operation's handler from the table (bridge/platform_op_table.cpp), which checks
+// the arguments and calls the service. Long work (SQL queries, updates) runs on workers
 // and answers later; everything else answers before handle() returns.
 #pragma once
 
@@ -52,11 +53,6 @@ class PlatformOps {
   static constexpr const char* kUpdateEvent = "update_download_progress";
 
  private:
-  CommandOutcome run_now(const std::string& service, const std::string& name, const std::string& op,
-                         const nlohmann::json& args, std::optional<Bytes>& body);
-  bool run_later(const std::string& service, const std::string& name, const std::string& op,
-                 const nlohmann::json& args, Reply& reply);
-
   PlatformServices s_;
   PermissionSet permissions_;
   WorkerPool file_worker_;     // whole-file reads, off the main thread, in order

@@ -15,6 +15,7 @@
 #include "commands/outcome_json.hpp"
 #include "commands/progress_record.hpp"
 #include "core/durable_file.hpp"
+#include "core/owned.hpp"
 #include "core/unique_fd.hpp"
 
 namespace fs = std::filesystem;
@@ -29,10 +30,6 @@ constexpr long kMaxRedirects = 10;
 
 std::string errno_text(int error) { return std::strerror(error); }
 
-struct CurlCleanup {
-  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-
 class Transfer {
  public:
   Transfer(const DownloadRequest& request, CancelFlag flag, DownloadManager& manager,
@@ -46,7 +43,7 @@ class Transfer {
   CommandOutcome run() {
     // Cancelled (or the application closing) while it waited for a thread: never connects.
     if (cancel_requested()) return cancelled();
-    std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
+    Owned<CURL, curl_easy_cleanup> curl(curl_easy_init());
     if (!curl) return CommandError{"could not start the HTTP client"};
     curl_ = curl.get();
     char error_buffer[CURL_ERROR_SIZE] = {};

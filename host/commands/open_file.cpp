@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "core/owned.hpp"
+
 namespace tolmar {
 
 CommandOutcome open_file(const std::string& path, const std::string& opener) {
@@ -12,12 +14,11 @@ CommandOutcome open_file(const std::string& path, const std::string& opener) {
   gchar* argv[] = {program.data(), argument.data(), nullptr};
 
   GPid pid = 0;
-  GError* raw_error = nullptr;
+  ErrorSlot error;
   const auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD |
                                               G_SPAWN_CHILD_INHERITS_STDIN);
-  if (!g_spawn_async(nullptr, argv, nullptr, flags, nullptr, nullptr, &pid, &raw_error)) {
-    const std::unique_ptr<GError, decltype(&g_error_free)> error(raw_error, g_error_free);
-    return CommandError{error ? error->message : "could not start " + opener};
+  if (!g_spawn_async(nullptr, argv, nullptr, flags, nullptr, nullptr, &pid, error.out())) {
+    return CommandError{error ? error.message() : "could not start " + opener};
   }
   // We never look at the opener's result, but its exit must still be collected.
   g_child_watch_add(

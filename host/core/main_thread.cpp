@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/owned.hpp"
+
 namespace tolmar {
 namespace {
 
@@ -57,8 +59,7 @@ bool pump_main_until(const std::function<bool()>& done, int timeout_ms) {
 }
 
 int run_main_loop() {
-  const std::unique_ptr<GMainLoop, decltype(&g_main_loop_unref)> loop(
-      g_main_loop_new(nullptr, FALSE), g_main_loop_unref);
+  const Owned<GMainLoop, g_main_loop_unref> loop(g_main_loop_new(nullptr, FALSE));
   running_loop = loop.get();
   if (!quit_requested) g_main_loop_run(loop.get());
   running_loop = nullptr;

@@ -4,18 +4,12 @@
 
 #include <sqlite3.h>
 
-#include <memory>
+#include "core/owned.hpp"
 
 namespace tolmar {
 
-struct SqliteClose {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct SqliteFinalize {
-  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-
-using SqliteDb = std::unique_ptr<sqlite3, SqliteClose>;
-using SqliteStmt = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;
+using SqliteDb = Owned<sqlite3, sqlite3_close_v2>;
+using SqliteStmt = Owned<sqlite3_stmt, sqlite3_finalize>;
+using SqliteText = Owned<char, sqlite3_free>;  // an error message sqlite3_exec wrote
 
 }  // namespace tolmar

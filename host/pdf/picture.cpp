@@ -7,14 +7,6 @@
 namespace tolmar::pdf {
 namespace {
 
-struct ErrorOwned {
-  GError* error = nullptr;
-  ~ErrorOwned() {
-    if (error != nullptr) g_error_free(error);
-  }
-  std::string message() const { return error != nullptr ? error->message : "unknown error"; }
-};
-
 bool is_jpeg(std::span<const std::uint8_t> bytes) {
   return bytes.size() > 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
 }
@@ -54,11 +46,11 @@ std::optional<DecodedPicture> decode_picture(std::span<const std::uint8_t> bytes
     why = "no picture bytes";
     return std::nullopt;
   }
-  GObjectOwned<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
-  ErrorOwned error;
-  if (!gdk_pixbuf_loader_write(loader.get(), bytes.data(), bytes.size(), &error.error) ||
-      !gdk_pixbuf_loader_close(loader.get(), &error.error)) {
-    why = error.message();
+  GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new());
+  ErrorSlot error;
+  if (!gdk_pixbuf_loader_write(loader.get(), bytes.data(), bytes.size(), error.out()) ||
+      !gdk_pixbuf_loader_close(loader.get(), error.out())) {
+    why = error ? error.message() : "unknown error";
     return std::nullopt;
   }
   GdkPixbuf* loaded = gdk_pixbuf_loader_get_pixbuf(loader.get());  // owned by the loader
@@ -67,7 +59,7 @@ std::optional<DecodedPicture> decode_picture(std::span<const std::uint8_t> bytes
     return std::nullopt;
   }
   // A JPEG may carry its turn in EXIF; the PDF shows it turned as viewers do.
-  GObjectOwned<GdkPixbuf> pixbuf(gdk_pixbuf_apply_embedded_orientation(loaded));
+  GObjectPtr<GdkPixbuf> pixbuf(gdk_pixbuf_apply_embedded_orientation(loaded));
   const gchar* orientation = gdk_pixbuf_get_option(loaded, "orientation");
   const bool turned = orientation != nullptr && std::strcmp(orientation, "1") != 0;
   DecodedPicture picture{surface_of(pixbuf.get()), gdk_pixbuf_get_width(pixbuf.get()),

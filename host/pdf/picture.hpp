@@ -2,14 +2,18 @@
 // PDF embeds them as they are instead of re-encoding the pixels.
 #pragma once
 
+#include <cairo.h>
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 
-#include "pdf/owned.hpp"
+#include "core/owned.hpp"
 
 namespace tolmar::pdf {
+
+using SurfaceOwned = Owned<cairo_surface_t, cairo_surface_destroy>;
 
 struct DecodedPicture {
   SurfaceOwned surface;

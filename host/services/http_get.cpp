@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/owned.hpp"
+
 namespace tolmar {
 namespace {
 
@@ -68,7 +70,7 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
 
 HttpResponse http_get(const std::string& url, const HttpGetOptions& options) {
   static CurlGlobal global;
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  Owned<CURL, curl_easy_cleanup> curl(curl_easy_init());
   if (!curl) throw std::runtime_error("cannot start an HTTP request");
 
   Transfer t;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/owned.hpp"
 #include "services/minisign.hpp"
 
 namespace tolmar {
@@ -31,15 +32,14 @@ struct Address {
 };
 
 Address parse_address(const std::string& url) {
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
+  Owned<CURLU, curl_url_cleanup> handle(curl_url());
   if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
     throw std::runtime_error("\"" + url + "\" is not an address");
   auto part = [&](CURLUPart which, unsigned flags = 0) {
     char* text = nullptr;
     if (curl_url_get(handle.get(), which, &text, flags) != CURLUE_OK) return std::string();
-    std::string out = text;
-    curl_free(text);
-    return out;
+    const Owned<char, curl_free> owned(text);
+    return std::string(owned.get());
   };
   return {part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PORT, CURLU_DEFAULT_PORT)};
 }

@@ -7,6 +7,8 @@
 #include <regex>
 #include <stdexcept>
 
+#include "core/owned.hpp"
+
 namespace tolmar {
 
 bool url_allowed(const std::string& target) {
@@ -20,11 +22,10 @@ bool url_allowed(const std::string& target) {
 }
 
 void launch_default_for_uri(const std::string& uri) {
-  GError* raw = nullptr;
-  if (g_app_info_launch_default_for_uri(uri.c_str(), nullptr, &raw)) return;
-  std::unique_ptr<GError, decltype(&g_error_free)> error(raw, g_error_free);
+  ErrorSlot error;
+  if (g_app_info_launch_default_for_uri(uri.c_str(), nullptr, error.out())) return;
   throw std::runtime_error("cannot open " + uri + ": " +
-                           (error ? error->message : "no application for it"));
+                           (error ? error.message() : "no application for it"));
 }
 
 UrlOpener::UrlOpener(UriLauncher launcher) : launcher_(std::move(launcher)) {}

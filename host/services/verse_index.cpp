@@ -17,8 +17,8 @@ constexpr const char* kSchema = "trigrams";
 void exec(sqlite3* db, const std::string& sql) {
   char* err = nullptr;
   const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+  const SqliteText owned(err);
   const std::string message = err ? err : sqlite3_errstr(rc);
-  sqlite3_free(err);
   if (rc != SQLITE_OK) throw std::runtime_error(message);
 }
 

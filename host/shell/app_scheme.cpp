@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "core/main_thread.hpp"
-#include "shell/gobject_ptr.hpp"
+#include "core/owned.hpp"
 
 namespace tolmar {
 
@@ -21,7 +21,7 @@ void AppScheme::on_request(WebKitURISchemeRequest* request, gpointer self) {
     return;
   ErrorSlot error;
   g_set_error_literal(error.out(), G_IO_ERROR, G_IO_ERROR_FAILED, "the file could not be served");
-  webkit_uri_scheme_request_finish_error(request, *error.out());
+  webkit_uri_scheme_request_finish_error(request, error.get());
 }
 
 void AppScheme::answer(WebKitURISchemeRequest* request) const {
@@ -32,21 +32,20 @@ void AppScheme::answer(WebKitURISchemeRequest* request) const {
     ErrorSlot error;
     g_set_error_literal(error.out(), G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED,
                         "only app://localhost is served");
-    webkit_uri_scheme_request_finish_error(request, *error.out());
+    webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
   auto asset = server_.serve(path);
   if (!asset) {
     ErrorSlot error;
     g_set_error(error.out(), G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not found: %s", path.c_str());
-    webkit_uri_scheme_request_finish_error(request, *error.out());
+    webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
   const gsize size = asset->body.size();
   if (log_served_) std::cout << "tolmar-asset " << path << " " << size << std::endl;
-  auto* data = static_cast<std::uint8_t*>(g_malloc(size == 0 ? 1 : size));
-  std::memcpy(data, asset->body.data(), size);
-  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_data(data, size, g_free));
+  const GBytesPtr bytes(g_bytes_new(asset->body.data(), size));
+  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
   GObjectPtr<WebKitURISchemeResponse> response(
       webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
   webkit_uri_scheme_response_set_content_type(response.get(), asset->mime.c_str());

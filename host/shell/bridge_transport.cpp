@@ -5,8 +5,9 @@
 #include <sstream>
 
 #include "core/main_thread.hpp"
+#include "core/owned.hpp"
+#include "core/same_secret.hpp"
 #include "shell/bridge_wire.hpp"
-#include "shell/gobject_ptr.hpp"
 #include "shell/page_policy.hpp"
 
 namespace tolmar {
@@ -14,10 +15,7 @@ namespace {
 
 using json = nlohmann::json;
 
-struct ReplyUnref {
-  void operator()(WebKitScriptMessageReply* r) const { webkit_script_message_reply_unref(r); }
-};
-using ReplyPtr = std::unique_ptr<WebKitScriptMessageReply, ReplyUnref>;
+using ReplyPtr = Owned<WebKitScriptMessageReply, webkit_script_message_reply_unref>;
 
 // The answer travels as JSON text that the page parses: a structured reply value crosses to the
 // web process through an unordered map and would lose the order of its keys.
@@ -98,8 +96,7 @@ gboolean BridgeTransport::on_message(WebKitUserContentManager*, JSCValue* value,
   try {
     webkit_script_message_reply_ref(reply);
     auto held = std::make_shared<ReplyPtr>(reply);
-    auto context = std::make_shared<GObjectPtr<JSCContext>>(
-        JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
+    auto context = std::make_shared<GObjectPtr<JSCContext>>(add_ref(jsc_value_get_context(value)));
     call = std::make_shared<PendingCall>([held, context](CommandOutcome outcome) {
       answer_message(held->get(), context->get(), std::move(outcome));
     });
@@ -113,17 +110,11 @@ gboolean BridgeTransport::on_message(WebKitUserContentManager*, JSCValue* value,
 }
 
 void BridgeTransport::handle_message(JSCValue* value, Reply reply) {
-  GCharPtr text(jsc_value_to_json(value, 0));
-  json message = json::parse(text ? text.get() : "null", nullptr, false);
-  // Messages come from every frame that can see the handler; only the top frame of our own
-  // page knows the token.
-  if (!message.is_object() || !message.contains("token") || message["token"] != token_)
-    return reply(CommandError{"bridge call refused: unknown sender"});
-  if (!message.contains("cmd") || !message["cmd"].is_string())
-    return reply(CommandError{"bridge call without a command name"});
-  json args = message.value("args", json::object());
-  if (!args.is_object()) return reply(CommandError{"bridge arguments must be an object"});
-  dispatcher_.dispatch(message["cmd"].get<std::string>(), args, std::nullopt, std::move(reply));
+  const GCharPtr text(jsc_value_to_json(value, 0));
+  auto call = read_script_message(text ? text.get() : "null", token_);
+  if (auto* refused = std::get_if<CommandError>(&call)) return reply(std::move(*refused));
+  auto& [cmd, args] = std::get<ScriptCall>(call);
+  dispatcher_.dispatch(cmd, args, std::nullopt, std::move(reply));
 }
 
 void BridgeTransport::on_ipc_request(WebKitURISchemeRequest* request, gpointer self) {
@@ -156,13 +147,12 @@ void BridgeTransport::handle_ipc(WebKitURISchemeRequest* request,
       decode_args_header(headers ? soup_message_headers_get_one(headers, "X-Ipc-Args") : nullptr);
   if (!args) return refuse_ipc(request, 400, kBadArgsText);
   const char* token = headers ? soup_message_headers_get_one(headers, "X-Ipc-Token") : nullptr;
-  if (token == nullptr || token != token_)
+  if (token == nullptr || !same_secret(token, token_))
     return refuse_ipc(request, 403, "bridge call refused: unknown sender");
   std::string cmd = webkit_uri_scheme_request_get_path(request);
   if (!cmd.empty() && cmd.front() == '/') cmd.erase(0, 1);
 
-  auto held = std::make_shared<GObjectPtr<WebKitURISchemeRequest>>(
-      WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)));
+  auto held = std::make_shared<GObjectPtr<WebKitURISchemeRequest>>(add_ref(request));
   call = std::make_shared<PendingCall>(
       [held](CommandOutcome outcome) { finish_ipc(held->get(), wire_answer(std::move(outcome))); });
   // The body is never read here: WebKit's reader of it (webkit_uri_scheme_request_get_http_body)

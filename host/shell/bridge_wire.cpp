@@ -3,8 +3,9 @@
 #include <glib.h>
 
 #include "core/main_thread.hpp"
-#include "media/download_file_lookup.hpp"
-#include "shell/gobject_ptr.hpp"
+#include "core/owned.hpp"
+#include "core/same_secret.hpp"
+#include "core/uri_unescape.hpp"
 
 namespace tolmar {
 
@@ -18,19 +19,34 @@ std::string page_error_text(std::string_view text) {
 }
 
 std::optional<std::string> decode_command(std::string_view segment) {
-  auto name = percent_decode(segment);
+  auto name = uri_unescape(segment);
   if (!name || name->empty() || name->find('/') != std::string::npos) return std::nullopt;
   return name;
 }
 
 std::optional<nlohmann::json> decode_args_header(const char* header) {
   if (header == nullptr) return nlohmann::json::object();
-  const auto decoded = percent_decode(header);
+  const auto decoded = uri_unescape(header);
   if (!decoded) return std::nullopt;
   // The parser refuses text that is not UTF-8.
   auto args = nlohmann::json::parse(*decoded, nullptr, false);
   if (!args.is_object()) return std::nullopt;
   return args;
+}
+
+std::variant<ScriptCall, CommandError> read_script_message(std::string_view text,
+                                                           std::string_view token) {
+  const auto message = nlohmann::json::parse(text, nullptr, false);
+  if (!message.is_object()) return CommandError{"bridge call refused: unknown sender"};
+  const auto sent = message.find("token");
+  if (sent == message.end() || !sent->is_string() || !same_secret(sent->get<std::string>(), token))
+    return CommandError{"bridge call refused: unknown sender"};
+  const auto cmd = message.find("cmd");
+  if (cmd == message.end() || !cmd->is_string())
+    return CommandError{"bridge call without a command name"};
+  auto args = message.value("args", nlohmann::json::object());
+  if (!args.is_object()) return CommandError{"bridge arguments must be an object"};
+  return ScriptCall{cmd->get<std::string>(), std::move(args)};
 }
 
 WireAnswer wire_answer(CommandOutcome outcome) {

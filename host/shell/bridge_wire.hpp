@@ -9,10 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/command_outcome.hpp"
-#include "shell/gobject_ptr.hpp"
+#include "core/owned.hpp"
 
 namespace tolmar {
 
@@ -33,6 +34,17 @@ inline constexpr std::string_view kBadArgsText =
 
 // A command name from the percent-encoded last segment of an address ("plugin%3Afs%7Cread_file").
 std::optional<std::string> decode_command(std::string_view segment);
+
+// A call through the script message handler, as JSON text: `{token, cmd, args?}`. Messages come
+// from every frame that can see the handler; only the top frame of our own page knows the token,
+// so a message without this run's token is refused. The command and its arguments, or the
+// refusal's text.
+struct ScriptCall {
+  std::string cmd;
+  nlohmann::json args;
+};
+std::variant<ScriptCall, CommandError> read_script_message(std::string_view text,
+                                                           std::string_view token);
 
 // A byte call's answer: 200 with the bytes (or the JSON text), 400 with the error text.
 struct WireAnswer {

@@ -50,7 +50,7 @@ std::string content_security_policy(const Config& config, const std::string& loo
          "; "
          "font-src 'self' data:; "
          // Remote audio and video play from wherever their addresses point, whichever the scheme;
-         // kept files come from the loopback media server.
+         // kept files come from the loopback server.
          "media-src 'self' blob: https: http:; "
          "frame-src " +
          origin_of(config.settings.video_embed_base) +

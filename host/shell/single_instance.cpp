@@ -36,18 +36,17 @@ std::string object_path(const std::string& app_id) {
 // a bus that refuses the request leaves the program without uniqueness.
 std::optional<bool> request_name(GDBusConnection* bus, const std::string& app_id) {
   ErrorSlot error;
-  GVariant* reply = g_dbus_connection_call_sync(
+  const GVariantPtr reply(g_dbus_connection_call_sync(
       bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
       g_variant_new("(su)", app_id.c_str(), kDoNotQueue), G_VARIANT_TYPE("(u)"),
-      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out());
-  if (reply == nullptr) {
+      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out()));
+  if (!reply) {
     std::cout << "⚠️ Not registered on the session bus (" << error.message()
               << "); a second start would not find this one" << std::endl;
     return std::nullopt;
   }
   guint32 answer = 0;
-  g_variant_get(reply, "(u)", &answer);
-  g_variant_unref(reply);
+  g_variant_get(reply.get(), "(u)", &answer);
   return answer == kPrimaryOwner || answer == kAlreadyOwner;
 }
 
@@ -60,13 +59,11 @@ bool activate_running(GDBusConnection* bus, const std::string& app_id) {
   if (const char* startup = g_getenv("DESKTOP_STARTUP_ID"); startup != nullptr && *startup != '\0')
     g_variant_builder_add(&data, "{sv}", "desktop-startup-id", g_variant_new_string(startup));
   ErrorSlot error;
-  GVariant* reply = g_dbus_connection_call_sync(
+  const GVariantPtr reply(g_dbus_connection_call_sync(
       bus, app_id.c_str(), object_path(app_id).c_str(), "org.freedesktop.Application", "Activate",
       g_variant_new("(a{sv})", &data), nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, 10000, nullptr,
-      error.out());
-  if (reply == nullptr) return false;
-  g_variant_unref(reply);
-  return true;
+      error.out()));
+  return reply != nullptr;
 }
 
 void on_method_call(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
@@ -77,10 +74,9 @@ void on_method_call(GDBusConnection*, const gchar*, const gchar*, const gchar*, 
     return;
   }
   std::string startup_id;
-  GVariant* platform = g_variant_get_child_value(parameters, 0);
+  const GVariantPtr platform(g_variant_get_child_value(parameters, 0));
   const char* id = nullptr;
-  if (g_variant_lookup(platform, "desktop-startup-id", "&s", &id)) startup_id = id;
-  g_variant_unref(platform);
+  if (g_variant_lookup(platform.get(), "desktop-startup-id", "&s", &id)) startup_id = id;
   run_guarded("showing the window to a second start",
               [&] { (*static_cast<SingleInstance::ShowFn*>(data))(startup_id); });
   g_dbus_method_invocation_return_value(invocation, nullptr);
@@ -123,12 +119,12 @@ void SingleInstance::on_activate(ShowFn show) {
   if (!bus_ || registration_ != 0) return;
   show_ = std::make_unique<ShowFn>(std::move(show));
   static const GDBusInterfaceVTable vtable{on_method_call, nullptr, nullptr, {}};
-  GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(kInterfaceXml, nullptr);
+  const Owned<GDBusNodeInfo, g_dbus_node_info_unref> node(
+      g_dbus_node_info_new_for_xml(kInterfaceXml, nullptr));
   ErrorSlot error;
   registration_ = g_dbus_connection_register_object(bus_.get(), object_path(app_id_).c_str(),
                                                     node->interfaces[0], &vtable, show_.get(),
                                                     nullptr, error.out());
-  g_dbus_node_info_unref(node);
   if (registration_ == 0)
     std::cout << "⚠️ A second start cannot reach this one: " << error.message() << std::endl;
 }

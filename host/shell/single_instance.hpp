@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/gobject_ptr.hpp"
+#include "core/owned.hpp"
 
 namespace tolmar {
 

@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/owned.hpp"
+#include "core/same_secret.hpp"
 #include "shell/bridge_wire.hpp"
-#include "shell/gobject_ptr.hpp"
 #include "shell/page_policy.hpp"
 
 namespace tolmar {
@@ -85,7 +86,7 @@ Bytes take_body(SoupServerMessage* msg) {
 // The message while its answer is awaited: paused once its handler has returned unanswered,
 // resumed by the answer. A client gone meanwhile is not answered.
 struct Exchange {
-  explicit Exchange(SoupServerMessage* m) : msg(SOUP_SERVER_MESSAGE(g_object_ref(m))) {
+  explicit Exchange(SoupServerMessage* m) : msg(add_ref(m)) {
     finished_handler = g_signal_connect(
         msg.get(), "finished",
         G_CALLBACK(+[](gpointer, gpointer self) { static_cast<Exchange*>(self)->finished = true; }),
@@ -103,7 +104,7 @@ struct Exchange {
 
 }  // namespace
 
-UploadRoute::UploadRoute(Dispatcher& dispatcher, std::string token, MediaServer& server)
+UploadRoute::UploadRoute(Dispatcher& dispatcher, std::string token, LoopbackServer& server)
     : dispatcher_(dispatcher), token_(std::move(token)), server_(server) {
   server_.add_route(
       std::string(kPrefix), [this](SoupServerMessage* msg, const char*) { check(msg); },
@@ -131,7 +132,7 @@ void UploadRoute::check(SoupServerMessage* msg) const {
     return refuse(msg, SOUP_STATUS_METHOD_NOT_ALLOWED, "refused: uploads are POST requests");
   }
   const char* token = request_header(msg, "X-Ipc-Token");
-  if (token == nullptr || token != token_)
+  if (token == nullptr || !same_secret(token, token_))
     return refuse(msg, SOUP_STATUS_FORBIDDEN, "bridge call refused: unknown sender");
   // The length is known before the body is read: a body too large to hold is refused unread.
   SoupMessageHeaders* request = soup_server_message_get_request_headers(msg);

@@ -1,5 +1,5 @@
 // Bytes from the page to the host: POST http://127.0.0.1:PORT/upload/<command, percent-encoded>
-// on the loopback media server, with the same `X-Ipc-Args` and `X-Ipc-Token` headers as ipc://.
+// on the loopback server, with the same `X-Ipc-Args` and `X-Ipc-Token` headers as ipc://.
 // libsoup reads the body, whatever kind the page sends: WebKit's own reader of ipc:// bodies
 // crashes the process on a Blob or File body. Only the page's origin with the bridge token is
 // served, and a refused request is answered before its body is read.
@@ -8,13 +8,13 @@
 #include <string>
 
 #include "core/dispatcher.hpp"
-#include "media/media_server.hpp"
+#include "loopback/loopback_server.hpp"
 
 namespace tolmar {
 
 class UploadRoute {
  public:
-  UploadRoute(Dispatcher& dispatcher, std::string token, MediaServer& server);
+  UploadRoute(Dispatcher& dispatcher, std::string token, LoopbackServer& server);
   ~UploadRoute();
   UploadRoute(const UploadRoute&) = delete;
   UploadRoute& operator=(const UploadRoute&) = delete;
@@ -28,7 +28,7 @@ class UploadRoute {
 
   Dispatcher& dispatcher_;
   std::string token_;
-  MediaServer& server_;
+  LoopbackServer& server_;
 };
 
 }  // namespace tolmar

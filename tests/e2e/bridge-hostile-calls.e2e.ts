@@ -1,7 +1,7 @@
 // Calls a script in the page could make to reach past what the application may touch: file paths
 // that climb out of the allowed folders in every spelling, through symbolic links at each level or
 // a link swapped in while a call runs; databases outside those folders and ATTACH; addresses for
-// the desktop opener in every disguise; the loopback media server with wrong tokens, escapes,
+// the desktop opener in every disguise; the loopback server with wrong tokens, escapes,
 // links and odd ranges; and the byte transport without its token or with an enormous body. Every
 // one is refused with a text that says why, nothing outside is read or written, and the host
 // answers on.
@@ -97,7 +97,7 @@ function expectRefused(calls: Call[], outcomes: Outcome[]): void {
 }
 
 /**
- * GET requests to the loopback media server, as the web process's player or any local program
+ * GET requests to the loopback server, as the web process's player or any local program
  * makes them (the server answers media elements, not the page's scripts: it sends no CORS
  * headers). The path is sent exactly as written.
  */
@@ -752,7 +752,7 @@ describe("hostile calls from the page", () => {
   );
 
   scenario(
-    "the media server answers only its token, below Downloads, and odd ranges sensibly",
+    "the loopback server answers only its token, below Downloads, and odd ranges sensibly",
     () => app,
     async () => {
       const mediaBase = await settingsMediaBase(app!);

@@ -1,4 +1,4 @@
-// The audio player with real MP3 files: kept copies played through the media server with the
+// The audio player with real MP3 files: kept copies played through the loopback server with the
 // content service gone, the download history as a playlist, the landing page, a 20-minute file
 // from disk and streamed, and a track that cannot play while the web view is offline.
 import assert from "node:assert/strict";

@@ -1,4 +1,5 @@
 // download_audio and cancel_download end to end: a real HTTP server on 127.0.0.1, real files.
+// Over 300 lines because it is one module's cases, which share one fixture.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>

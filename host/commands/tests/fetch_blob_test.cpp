@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "core/sqlite_handles.hpp"
 #include "test_support.hpp"
 
 namespace tolmar {
@@ -18,8 +19,8 @@ void exec(const std::string& path, const std::string& sql) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   char* message = nullptr;
   const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+  const SqliteText owned(message);
   const std::string text = message ? message : "";
-  sqlite3_free(message);
   sqlite3_close(db);
   ASSERT_EQ(rc, SQLITE_OK) << text;
 }

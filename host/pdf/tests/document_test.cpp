@@ -102,5 +102,24 @@ TEST(PdfRequest, SplitsTheDocumentFromThePicture) {
   EXPECT_THROW(split_request(overlong), DocumentError);
 }
 
+// The length field against a 24-byte body (20 bytes after the field): every length up to the
+// end is taken, every one past it refused, so a check off by a few bytes either way fails here.
+TEST(PdfRequest, TakesLengthsUpToTheEndOfTheBodyAndNoFurther) {
+  constexpr std::uint32_t kSize = 24;
+  for (std::uint32_t length = kSize - 8; length <= kSize + 1; ++length) {
+    SCOPED_TRACE("length field " + std::to_string(length) + " of " + std::to_string(kSize));
+    std::vector<std::uint8_t> body(kSize, 'x');
+    body[0] = static_cast<std::uint8_t>(length);
+    body[1] = body[2] = body[3] = 0;
+    if (length <= kSize - 4) {
+      const RenderRequest request = split_request(body);
+      EXPECT_EQ(request.document.size(), length);
+      EXPECT_EQ(request.picture.size(), kSize - 4 - length);
+    } else {
+      EXPECT_THROW(split_request(body), DocumentError);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolmar::pdf

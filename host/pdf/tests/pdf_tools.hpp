@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/owned.hpp"
+
 namespace tolmar::pdf::testing {
 
 // Output of a poppler tool run on `file`, a path in our own temporary folder (no quote in it).
@@ -162,8 +164,8 @@ inline std::vector<std::string> pdf_streams(const std::filesystem::path& file) {
     at += 7;
     const std::size_t end = pdf.find("endstream", at);
     if (end == std::string::npos) break;
-    std::unique_ptr<GConverter, decltype(&g_object_unref)> inflater(
-        G_CONVERTER(g_zlib_decompressor_new(G_ZLIB_COMPRESSOR_FORMAT_ZLIB)), g_object_unref);
+    GObjectPtr<GConverter> inflater(
+        G_CONVERTER(g_zlib_decompressor_new(G_ZLIB_COMPRESSOR_FORMAT_ZLIB)));
     std::string out(1 << 20, '\0');
     gsize read = 0, written = 0;
     if (g_converter_convert(inflater.get(), pdf.data() + at, end - at, out.data(), out.size(),

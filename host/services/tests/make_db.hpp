@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/sqlite_handles.hpp"
+
 namespace tolmar::testing {
 
 inline void make_db(const std::filesystem::path& path, const std::string& sql) {
@@ -14,8 +16,8 @@ inline void make_db(const std::filesystem::path& path, const std::string& sql) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   char* err = nullptr;
   const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+  const SqliteText owned(err);
   const std::string message = err ? err : "";
-  sqlite3_free(err);
   sqlite3_close(db);
   ASSERT_EQ(rc, SQLITE_OK) << message;
 }

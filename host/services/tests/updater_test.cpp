@@ -1,3 +1,6 @@
+// The updater's cases, over a real HTTP server on 127.0.0.1 and real signed packages: check,
+// download, verify, install, the attacks an update must survive, and the release tool's packages.
+// Over 300 lines because it is one module's cases, which share one fixture.
 #include "services/updater.hpp"
 
 #include <gtest/gtest.h>

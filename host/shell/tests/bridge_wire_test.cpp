@@ -47,6 +47,49 @@ TEST(BridgeWire, CommandNamesComePercentEncodedInTheAddress) {
   EXPECT_EQ(decode_command("a%00b"), std::nullopt);
 }
 
+TEST(BridgeWire, ScriptMessagesNeedThisRunsTokenACommandAndObjectArguments) {
+  const std::string token = "3f9a0c17e2b54d68";
+  struct Case {
+    std::string message;
+    const char* refusal;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {R"({"token":"3f9a0c17e2b54d68","cmd":"open_file","args":{"path":"a"}})", nullptr},
+      {R"({"token":"3f9a0c17e2b54d68","cmd":"resolve_db_info"})", nullptr},
+      // Another frame, or a script that guessed: no token, a wrong one, a near one.
+      {R"({"cmd":"open_file","args":{}})", "unknown sender"},
+      {R"({"token":null,"cmd":"open_file"})", "unknown sender"},
+      {R"({"token":"","cmd":"open_file"})", "unknown sender"},
+      {R"({"token":"0000000000000000","cmd":"open_file"})", "unknown sender"},
+      {R"({"token":"3f9a0c17e2b54d6","cmd":"open_file"})", "unknown sender"},
+      {R"({"token":"3f9a0c17e2b54d689","cmd":"open_file"})", "unknown sender"},
+      {R"({"token":"3F9A0C17E2B54D68","cmd":"open_file"})", "unknown sender"},
+      {R"({"token":["3f9a0c17e2b54d68"],"cmd":"open_file"})", "unknown sender"},
+      {R"({"token":{"a":"3f9a0c17e2b54d68"},"cmd":"open_file"})", "unknown sender"},
+      {R"(["3f9a0c17e2b54d68","open_file"])", "unknown sender"},
+      {"null", "unknown sender"},
+      {"not json", "unknown sender"},
+      // The right sender, a wrong call.
+      {R"({"token":"3f9a0c17e2b54d68"})", "without a command name"},
+      {R"({"token":"3f9a0c17e2b54d68","cmd":7})", "without a command name"},
+      {R"({"token":"3f9a0c17e2b54d68","cmd":"open_file","args":[1]})", "must be an object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto read = read_script_message(c.message, token);
+    if (c.refusal == nullptr) {
+      ASSERT_TRUE(std::holds_alternative<ScriptCall>(read));
+      const auto expected = nlohmann::json::parse(c.message);
+      EXPECT_EQ(std::get<ScriptCall>(read).cmd, expected["cmd"]);
+      EXPECT_EQ(std::get<ScriptCall>(read).args, expected.value("args", nlohmann::json::object()));
+    } else {
+      ASSERT_TRUE(std::holds_alternative<CommandError>(read));
+      EXPECT_NE(std::get<CommandError>(read).message.find(c.refusal), std::string::npos)
+          << std::get<CommandError>(read).message;
+    }
+  }
+}
+
 TEST(BridgeWire, ByteAnswersCarryTheirKind) {
   const WireAnswer error = wire_answer(CommandError{"no such table: x\xff"});
   EXPECT_EQ(error.status, 400u);
@@ -70,7 +113,9 @@ TEST(BridgeWire, ByteAnswersReachGLibWithoutACopy) {
     gsize got_size = 0;
     const auto* got = static_cast<const std::uint8_t*>(g_bytes_get_data(bytes.get(), &got_size));
     ASSERT_EQ(got_size, size);
-    if (size != 0) EXPECT_EQ(got, at) << "the same memory, not a copy";
+    if (size != 0) {
+      EXPECT_EQ(got, at) << "the same memory, not a copy";
+    }
     EXPECT_EQ(std::vector<std::uint8_t>(got, got + got_size), expected);
   }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../media/tests/raw_http.hpp"
+#include "../../loopback/tests/raw_http.hpp"
 
 namespace tolmar {
 namespace {
@@ -32,7 +32,7 @@ class UploadRouteTest : public ::testing::Test {
     char tmpl[] = "/tmp/tolmar-upload-XXXXXX";
     root_ = ::mkdtemp(tmpl);
     std::string error;
-    server_ = MediaServer::start(root_, error);
+    server_ = LoopbackServer::start(root_, error);
     ASSERT_TRUE(server_) << error;
     route_ = std::make_unique<UploadRoute>(dispatcher_, "tok", *server_);
     const std::string prefix = "http://127.0.0.1:";
@@ -55,7 +55,7 @@ class UploadRouteTest : public ::testing::Test {
 
   std::filesystem::path root_;
   RecordingDispatcher dispatcher_;
-  std::unique_ptr<MediaServer> server_;
+  std::unique_ptr<LoopbackServer> server_;
   std::unique_ptr<UploadRoute> route_;
   int port_ = 0;
 };

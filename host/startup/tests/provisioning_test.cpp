@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/sqlite_handles.hpp"
+
 namespace fs = std::filesystem;
 
 namespace tolmar {
@@ -107,8 +109,8 @@ std::string sql_value(const fs::path& file, const std::string& sql, sqlite3* db 
         return 0;
       },
       &value, &error);
+  const SqliteText owned(error);
   if (rc != SQLITE_OK) value = error ? error : sqlite3_errstr(rc);
-  sqlite3_free(error);
   if (own) sqlite3_close(own);
   return value;
 }

@@ -173,7 +173,7 @@ export interface AudioFigures {
   readyState: number;
 }
 
-/** Where the host's media server answers for kept files ("http://127.0.0.1:N/…"). */
+/** Where the host's loopback server answers for kept files ("http://127.0.0.1:N/…"). */
 export async function settingsMediaBase(app: RunningApp): Promise<string> {
   return (await app.browser.execute(
     () =>

@@ -8,9 +8,6 @@
 
 namespace tolmar {
 
-// Percent-decodes one URL path; nothing for a broken escape or an encoded NUL.
-std::optional<std::string> percent_decode(std::string_view encoded);
-
 enum class LookupStatus { found, not_found, forbidden };
 
 struct FileLookup {

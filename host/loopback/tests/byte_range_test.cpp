@@ -1,4 +1,4 @@
-#include "media/byte_range.hpp"
+#include "loopback/byte_range.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-// Loopback HTTP server that lets the web view play kept files straight from disk.
+// The host's HTTP server on 127.0.0.1: it lets the web view play kept files straight from disk,
+// and carries other parts' routes on the same port (the page's uploads, shell/upload_route).
 //
 // WebKit's media stack needs a source that answers range requests: blob: addresses fail on long
 // files and app:// is refused for media. Addresses look like
@@ -15,15 +16,15 @@ typedef struct _SoupServerMessage SoupServerMessage;
 
 namespace tolmar {
 
-class MediaServer {
+class LoopbackServer {
  public:
   // Listens on 127.0.0.1 on a free port; serves on the default GLib main context. Nothing and a
   // reason in `error` when it cannot listen.
-  static std::unique_ptr<MediaServer> start(std::filesystem::path downloads, std::string& error);
+  static std::unique_ptr<LoopbackServer> start(std::filesystem::path downloads, std::string& error);
 
-  ~MediaServer();
-  MediaServer(const MediaServer&) = delete;
-  MediaServer& operator=(const MediaServer&) = delete;
+  ~LoopbackServer();
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   // "http://127.0.0.1:PORT/TOKEN/"; append a path relative to the Downloads folder.
   std::string base_url() const;
@@ -39,7 +40,7 @@ class MediaServer {
 
  private:
   struct Impl;
-  explicit MediaServer(std::unique_ptr<Impl> impl);
+  explicit LoopbackServer(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -1,4 +1,4 @@
-#include "media/media_server.hpp"
+#include "loopback/loopback_server.hpp"
 
 #include <fcntl.h>
 #include <libsoup/soup.h>
@@ -13,23 +13,24 @@
 #include <utility>
 
 #include "core/main_thread.hpp"
+#include "core/owned.hpp"
+#include "core/same_secret.hpp"
 #include "core/unique_fd.hpp"
-#include "media/byte_range.hpp"
-#include "media/download_file_lookup.hpp"
-#include "media/media_types.hpp"
+#include "loopback/byte_range.hpp"
+#include "loopback/download_file_lookup.hpp"
+#include "loopback/media_types.hpp"
 
 namespace tolmar {
 namespace {
 
 constexpr std::size_t kChunkBytes = 256 * 1024;
 
-struct ServerRelease {
-  void operator()(SoupServer* server) const {
-    soup_server_disconnect(server);
-    g_object_unref(server);
-  }
-};
-using ServerPtr = std::unique_ptr<SoupServer, ServerRelease>;
+// Closes the listening socket and every connection before the last reference goes.
+void disconnect_and_release(SoupServer* server) {
+  soup_server_disconnect(server);
+  const GObjectPtr<SoupServer> owned(server);
+}
+using ServerPtr = Owned<SoupServer, disconnect_and_release>;
 
 // One response body being written, a chunk at a time, so a long recording never sits in memory.
 struct FileStream {
@@ -60,13 +61,6 @@ std::string random_token() {
   return token;
 }
 
-bool same_secret(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  unsigned char diff = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
-}
-
 void append_next_chunk(SoupServerMessage* msg, FileStream* stream) {
   SoupMessageBody* body = soup_server_message_get_response_body(msg);
   if (stream->remaining == 0) {
@@ -75,15 +69,14 @@ void append_next_chunk(SoupServerMessage* msg, FileStream* stream) {
   }
   const std::size_t want =
       static_cast<std::size_t>(std::min<std::uint64_t>(kChunkBytes, stream->remaining));
-  auto* buffer = static_cast<char*>(g_malloc(want));
+  Owned<char, g_free> buffer(static_cast<char*>(g_malloc(want)));
   ssize_t n;
   do {
-    n = ::pread(stream->fd.get(), buffer, want, static_cast<off_t>(stream->offset));
+    n = ::pread(stream->fd.get(), buffer.get(), want, static_cast<off_t>(stream->offset));
   } while (n < 0 && errno == EINTR);
   if (n <= 0) {
     // The file shrank or failed under us: the promised length can no longer be met, so end the
     // connection rather than let the player wait for bytes that will not come.
-    g_free(buffer);
     if (GSocket* socket = soup_server_message_get_socket(msg)) {
       g_socket_shutdown(socket, TRUE, TRUE, nullptr);
     }
@@ -93,7 +86,19 @@ void append_next_chunk(SoupServerMessage* msg, FileStream* stream) {
   }
   stream->offset += static_cast<std::uint64_t>(n);
   stream->remaining -= static_cast<std::uint64_t>(n);
-  soup_message_body_append_take(body, reinterpret_cast<guchar*>(buffer), static_cast<gsize>(n));
+  // The body takes the buffer over.
+  soup_message_body_append_take(body, reinterpret_cast<guchar*>(buffer.release()),
+                                static_cast<gsize>(n));
+}
+
+// The port of the server's one listening address, or -1.
+int listening_port(SoupServer* server) {
+  GSList* uris = soup_server_get_uris(server);
+  const int port = uris ? g_uri_get_port(static_cast<GUri*>(uris->data)) : -1;
+  for (GSList* item = uris; item != nullptr; item = item->next)
+    const Owned<GUri, g_uri_unref> uri(static_cast<GUri*>(item->data));
+  const Owned<GSList, g_slist_free> list(uris);
+  return port;
 }
 
 void on_wrote_chunk(SoupServerMessage* msg, gpointer data) {
@@ -107,7 +112,7 @@ void refuse(SoupServerMessage* msg, guint status) {
 
 }  // namespace
 
-struct MediaServer::Impl {
+struct LoopbackServer::Impl {
   struct Route {
     RouteHandler early;
     RouteHandler handler;
@@ -122,7 +127,7 @@ struct MediaServer::Impl {
   void serve(SoupServerMessage* msg, const char* path);
 };
 
-void MediaServer::Impl::serve(SoupServerMessage* msg, const char* path) {
+void LoopbackServer::Impl::serve(SoupServerMessage* msg, const char* path) {
   const char* method = soup_server_message_get_method(msg);
   const bool head = std::strcmp(method, SOUP_METHOD_HEAD) == 0;
   if (!head && std::strcmp(method, SOUP_METHOD_GET) != 0) {
@@ -199,24 +204,26 @@ void MediaServer::Impl::serve(SoupServerMessage* msg, const char* path) {
   append_next_chunk(msg, stream);
 }
 
-MediaServer::MediaServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-MediaServer::~MediaServer() = default;
+LoopbackServer::LoopbackServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+LoopbackServer::~LoopbackServer() = default;
 
-std::string MediaServer::base_url() const { return impl_->base_url; }
+std::string LoopbackServer::base_url() const { return impl_->base_url; }
 
-std::string MediaServer::origin() const { return impl_->origin; }
+std::string LoopbackServer::origin() const { return impl_->origin; }
 
 namespace {
 
 // A handler that throws answers 500 instead of ending the process.
-void run_route(SoupServerMessage* msg, const char* path, const MediaServer::RouteHandler& handler) {
+void run_route(SoupServerMessage* msg, const char* path,
+               const LoopbackServer::RouteHandler& handler) {
   if (!run_guarded("a loopback request", [&] { handler(msg, path); }))
     refuse(msg, SOUP_STATUS_INTERNAL_SERVER_ERROR);
 }
 
 }  // namespace
 
-void MediaServer::add_route(const std::string& prefix, RouteHandler early, RouteHandler handler) {
+void LoopbackServer::add_route(const std::string& prefix, RouteHandler early,
+                               RouteHandler handler) {
   remove_route(prefix);
   auto route = std::make_unique<Impl::Route>(Impl::Route{std::move(early), std::move(handler)});
   soup_server_add_early_handler(
@@ -234,13 +241,13 @@ void MediaServer::add_route(const std::string& prefix, RouteHandler early, Route
   impl_->routes[prefix] = std::move(route);
 }
 
-void MediaServer::remove_route(const std::string& prefix) {
+void LoopbackServer::remove_route(const std::string& prefix) {
   if (impl_->routes.erase(prefix) == 0) return;
   soup_server_remove_handler(impl_->server.get(), prefix.c_str());
 }
 
-std::unique_ptr<MediaServer> MediaServer::start(std::filesystem::path downloads,
-                                                std::string& error) {
+std::unique_ptr<LoopbackServer> LoopbackServer::start(std::filesystem::path downloads,
+                                                      std::string& error) {
   auto impl = std::make_unique<Impl>();
   impl->downloads = std::move(downloads);
   impl->token = random_token();
@@ -258,23 +265,20 @@ std::unique_ptr<MediaServer> MediaServer::start(std::filesystem::path downloads,
       },
       impl.get(), nullptr);
 
-  GError* listen_error = nullptr;
+  ErrorSlot listen_error;
   if (!soup_server_listen_local(impl->server.get(), 0, SOUP_SERVER_LISTEN_IPV4_ONLY,
-                                &listen_error)) {
-    error = listen_error ? listen_error->message : "cannot listen";
-    g_clear_error(&listen_error);
+                                listen_error.out())) {
+    error = listen_error ? listen_error.message() : "cannot listen";
     return nullptr;
   }
-  GSList* uris = soup_server_get_uris(impl->server.get());
-  const int port = uris ? g_uri_get_port(static_cast<GUri*>(uris->data)) : -1;
-  g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+  const int port = listening_port(impl->server.get());
   if (port <= 0) {
     error = "listening port unknown";
     return nullptr;
   }
   impl->origin = "http://127.0.0.1:" + std::to_string(port);
   impl->base_url = impl->origin + "/" + impl->token + "/";
-  return std::unique_ptr<MediaServer>(new MediaServer(std::move(impl)));
+  return std::unique_ptr<LoopbackServer>(new LoopbackServer(std::move(impl)));
 }
 
 }  // namespace tolmar

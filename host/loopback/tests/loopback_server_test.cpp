@@ -1,4 +1,4 @@
-#include "media/media_server.hpp"
+#include "loopback/loopback_server.hpp"
 
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
@@ -10,9 +10,10 @@
 #include <set>
 #include <string>
 
+#include "core/owned.hpp"
 #include "core/user_dirs.hpp"
-#include "media/download_file_lookup.hpp"
-#include "media/media_types.hpp"
+#include "loopback/download_file_lookup.hpp"
+#include "loopback/media_types.hpp"
 #include "raw_http.hpp"
 
 namespace tolmar {
@@ -32,7 +33,7 @@ void write_file(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-class MediaServerTest : public ::testing::Test {
+class LoopbackServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     char tmpl[] = "/tmp/tolmar-media-XXXXXX";
@@ -50,7 +51,7 @@ class MediaServerTest : public ::testing::Test {
                        downloads_ / "Aurenttolmar/alias.m4a");
 
     std::string error;
-    server_ = MediaServer::start(downloads_, error);
+    server_ = LoopbackServer::start(downloads_, error);
     ASSERT_TRUE(server_) << error;
     const std::string base = server_->base_url();
     const std::string prefix = "http://127.0.0.1:";
@@ -69,14 +70,14 @@ class MediaServerTest : public ::testing::Test {
 
   fs::path root_, downloads_;
   std::string sermon_;
-  std::unique_ptr<MediaServer> server_;
+  std::unique_ptr<LoopbackServer> server_;
   int port_ = 0;
   std::string token_path_;
 };
 
 constexpr const char* kSermon = "Aurenttolmar/Sermons/fr/fr/12_La_Foi.mp3";
 
-TEST_F(MediaServerTest, ServesTheWholeFileWithItsType) {
+TEST_F(LoopbackServerTest, ServesTheWholeFileWithItsType) {
   const RawReply reply = get(kSermon);
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(reply.header("content-type"), "audio/mpeg");
@@ -85,7 +86,7 @@ TEST_F(MediaServerTest, ServesTheWholeFileWithItsType) {
   EXPECT_TRUE(reply.body == sermon_) << "body differs; got " << reply.body.size() << " bytes";
 }
 
-TEST_F(MediaServerTest, AnswersRangesWithPartialContent) {
+TEST_F(LoopbackServerTest, AnswersRangesWithPartialContent) {
   const std::size_t size = sermon_.size();
   struct Case {
     std::string range;
@@ -110,14 +111,14 @@ TEST_F(MediaServerTest, AnswersRangesWithPartialContent) {
   }
 }
 
-TEST_F(MediaServerTest, RangeFromTheEndIsUnsatisfiable) {
+TEST_F(LoopbackServerTest, RangeFromTheEndIsUnsatisfiable) {
   const RawReply reply = get(kSermon, "Range: bytes=" + std::to_string(sermon_.size()) + "-\r\n");
   EXPECT_EQ(reply.status, 416);
   EXPECT_EQ(reply.header("content-range"), "bytes */" + std::to_string(sermon_.size()));
   EXPECT_TRUE(reply.body.empty());
 }
 
-TEST_F(MediaServerTest, HeadGivesTheHeadersWithoutBody) {
+TEST_F(LoopbackServerTest, HeadGivesTheHeadersWithoutBody) {
   const RawReply reply = raw_request(port_, "HEAD", token_path_ + kSermon);
   EXPECT_EQ(reply.status, 200);
   EXPECT_EQ(reply.header("content-length"), std::to_string(sermon_.size()));
@@ -125,7 +126,7 @@ TEST_F(MediaServerTest, HeadGivesTheHeadersWithoutBody) {
   EXPECT_TRUE(reply.body.empty());
 }
 
-TEST_F(MediaServerTest, OnlyReadsAreAllowed) {
+TEST_F(LoopbackServerTest, OnlyReadsAreAllowed) {
   for (const char* method : {"POST", "PUT", "DELETE"}) {
     SCOPED_TRACE(method);
     const RawReply reply =
@@ -136,7 +137,7 @@ TEST_F(MediaServerTest, OnlyReadsAreAllowed) {
   EXPECT_TRUE(fs::exists(downloads_ / kSermon));
 }
 
-TEST_F(MediaServerTest, DecodesEncodedNamesAndFollowsLinksThatStayInside) {
+TEST_F(LoopbackServerTest, DecodesEncodedNamesAndFollowsLinksThatStayInside) {
   const RawReply hymn = get("Aurenttolmar/Hymns/Chant%20%C3%A9t%C3%A9.m4a");
   EXPECT_EQ(hymn.status, 200);
   EXPECT_EQ(hymn.header("content-type"), "audio/mp4");
@@ -144,7 +145,7 @@ TEST_F(MediaServerTest, DecodesEncodedNamesAndFollowsLinksThatStayInside) {
   EXPECT_EQ(get("Aurenttolmar/alias.m4a").body, "hymn");
 }
 
-TEST_F(MediaServerTest, RefusesEverythingOutsideTheDownloadsFiles) {
+TEST_F(LoopbackServerTest, RefusesEverythingOutsideTheDownloadsFiles) {
   // libsoup answers some of these itself (400 for escapes it will not parse, dot segments
   // removed before we see them); what matters is that none is served.
   struct Case {
@@ -177,7 +178,7 @@ TEST_F(MediaServerTest, RefusesEverythingOutsideTheDownloadsFiles) {
 }
 
 // The lookup on its own, for the paths libsoup would otherwise clean up before it.
-TEST_F(MediaServerTest, LookupRefusesEscapesBeforeTouchingTheDisk) {
+TEST_F(LoopbackServerTest, LookupRefusesEscapesBeforeTouchingTheDisk) {
   struct Case {
     const char* relative;
     LookupStatus status;
@@ -202,21 +203,21 @@ TEST_F(MediaServerTest, LookupRefusesEscapesBeforeTouchingTheDisk) {
   EXPECT_EQ(find_download_file(root_ / "absent", "a.mp3").status, LookupStatus::not_found);
 }
 
-TEST_F(MediaServerTest, OutlivesPlayersThatHangUpMidFile) {
+TEST_F(LoopbackServerTest, OutlivesPlayersThatHangUpMidFile) {
   for (int i = 0; i < 3; ++i) testing::abandoned_request(port_, token_path_ + kSermon, 1000);
   const RawReply reply = get(kSermon, "Range: bytes=5-9\r\n");
   EXPECT_EQ(reply.status, 206);
   EXPECT_EQ(reply.body, sermon_.substr(5, 5));
 }
 
-TEST_F(MediaServerTest, TokensDifferBetweenRuns) {
+TEST_F(LoopbackServerTest, TokensDifferBetweenRuns) {
   std::string error;
-  const auto other = MediaServer::start(downloads_, error);
+  const auto other = LoopbackServer::start(downloads_, error);
   ASSERT_TRUE(other) << error;
   EXPECT_NE(other->base_url(), server_->base_url());
 }
 
-TEST_F(MediaServerTest, ARouteReadsBodiesItAdmitsOnlyAndSurvivesItsHandlersFaults) {
+TEST_F(LoopbackServerTest, ARouteReadsBodiesItAdmitsOnlyAndSurvivesItsHandlersFaults) {
   std::vector<std::string> received;
   server_->add_route(
       "/in",
@@ -227,11 +228,10 @@ TEST_F(MediaServerTest, ARouteReadsBodiesItAdmitsOnlyAndSurvivesItsHandlersFault
       },
       [&received](SoupServerMessage* msg, const char* path) {
         if (std::string_view(path) == "/in/throw") throw std::runtime_error("handler fault");
-        GBytes* body = soup_message_body_flatten(soup_server_message_get_request_body(msg));
+        const GBytesPtr body(soup_message_body_flatten(soup_server_message_get_request_body(msg)));
         gsize size = 0;
-        const auto* data = static_cast<const char*>(g_bytes_get_data(body, &size));
+        const auto* data = static_cast<const char*>(g_bytes_get_data(body.get(), &size));
         received.emplace_back(data, size);
-        g_bytes_unref(body);
         soup_server_message_set_status(msg, SOUP_STATUS_OK, nullptr);
       });
   const std::string body = "bytes\xff\x00up";
@@ -255,14 +255,6 @@ TEST(MediaTypes, KnowsTheKeptKinds) {
   EXPECT_EQ(media_type_for("b.wav"), "audio/wav");
   EXPECT_EQ(media_type_for("b.mp4"), "video/mp4");
   EXPECT_EQ(media_type_for("Planpdf"), "application/octet-stream");
-}
-
-TEST(PercentDecode, DecodesOrRefuses) {
-  EXPECT_EQ(percent_decode("a%20b%2Fc"), "a b/c");
-  EXPECT_EQ(percent_decode("%C3%A9"), "\xC3\xA9");
-  EXPECT_FALSE(percent_decode("a%2"));
-  EXPECT_FALSE(percent_decode("a%g0"));
-  EXPECT_FALSE(percent_decode("a%00b"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "media/media_types.hpp"
+#include "loopback/media_types.hpp"
 
 #include <algorithm>
 #include <array>

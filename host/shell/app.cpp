@@ -66,11 +66,10 @@ void open_window(const Config& config, MainView& main, SingleInstance& instance)
   });
 }
 
-// Setup hook: size and place the window, tidy what a killed earlier run left, then install the
-// shipped databases. Only the one instance sweeps, so no download of ours is running.
+// Setup hook: tidy what a killed earlier run left, then install the shipped databases. Only the
+// one instance sweeps, so no download of ours is running.
 void run_setup_hook(const Config& config, const AppOptions& options,
-                    const std::optional<UserDirs>& dirs, GtkWidget* window) {
-  size_main_window(GTK_WINDOW(window));
+                    const std::optional<UserDirs>& dirs) {
   if (dirs) sweep_leftovers(*dirs, options.executable, std::cout);
   ProvisioningInput input{dirs ? std::variant<std::filesystem::path, DataDirError>(dirs->app_data)
                                : DataDirError{"no home folder is known (HOME is not set)"},
@@ -124,9 +123,12 @@ int run_app(const Config& config, const AppOptions& options,
   if (dirs) dispatcher.set(make_dispatcher(transport, config, *dirs));
 
   open_window(config, main, instance);
-  run_setup_hook(config, options, dirs, main.window);
-  gtk_widget_show_all(main.window);
+  size_main_window(GTK_WINDOW(main.window));
+  // The page starts loading first: its web process starts while the tidying and the databases'
+  // installation below run, and the page asks for a database only after its splash.
   webkit_web_view_load_uri(main.view, kStartPage);
+  gtk_widget_show_all(main.window);
+  run_setup_hook(config, options, dirs);
   // Ends when the window closes or the page asks to exit (plugin:process|exit).
   const int code = run_main_loop();
   // Stop the commands, downloads, updates and workers while the event channel they report to

@@ -37,8 +37,8 @@ export const DELIVERY_PARAMS = [
 
 const CHUNK = 64 * 1024;
 
-/** @type {Delivery} */
-const PLAIN = {
+/** @type {Readonly<Delivery>} */
+const PLAIN = Object.freeze({
   noLength: false,
   noRange: false,
   bytesPerSecond: null,
@@ -48,7 +48,7 @@ const PLAIN = {
   truncate: null,
   garble: false,
   claim: null,
-};
+});
 
 /**
  * The delivery a query asks for; plain, whatever it asks, without `testFaults`.

@@ -19,6 +19,7 @@ class HostDispatcher : public Dispatcher {
                   CommandScope{
                       .kept_file = [this](const auto& path) { return admit(kept_files_, path); },
                       .database = [this](const auto& path) { return admit(databases_, path); },
+                      .downloads_as = config.build_kind,
                   },
                   std::cout, dirs.app_data) {}
 

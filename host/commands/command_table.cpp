@@ -83,6 +83,7 @@ bool CommandTable::dispatch(const std::string& name, const nlohmann::json& args,
 }
 
 void CommandTable::start_download(DownloadRequest request, Reply reply) {
+  request.build_kind = scope_.downloads_as;
   // Registered before the task is queued, so a cancel sent right after the call finds it, even
   // while the download still waits for a thread.
   const CancelFlag flag = downloads_.enter(request.id);

@@ -23,8 +23,9 @@ namespace tolmar {
 // databases to the data folder.
 using PathConfinement = std::function<std::filesystem::path(const std::filesystem::path&)>;
 struct CommandScope {
-  PathConfinement kept_file;  // download_audio's destination, open_file's file
-  PathConfinement database;   // fetch_blob's database
+  PathConfinement kept_file;                    // download_audio's destination, open_file's file
+  PathConfinement database;                     // fetch_blob's database
+  BuildKind downloads_as = BuildKind::release;  // which addresses downloads fetch (fetch_rule.hpp)
 };
 
 class CommandTable {

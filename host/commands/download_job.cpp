@@ -14,6 +14,7 @@
 
 #include "commands/outcome_json.hpp"
 #include "commands/progress_record.hpp"
+#include "config/fetch_rule.hpp"
 #include "core/durable_file.hpp"
 #include "core/owned.hpp"
 #include "core/unique_fd.hpp"
@@ -43,6 +44,8 @@ class Transfer {
   CommandOutcome run() {
     // Cancelled (or the application closing) while it waited for a thread: never connects.
     if (cancel_requested()) return cancelled();
+    if (auto refusal = fetch_refusal(request_.url, request_.build_kind); !refusal.empty())
+      return failed(std::move(refusal));
     Owned<CURL, curl_easy_cleanup> curl(curl_easy_init());
     if (!curl) return CommandError{"could not start the HTTP client"};
     curl_ = curl.get();
@@ -52,9 +55,11 @@ class Transfer {
     curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl_, CURLOPT_MAXREDIRS, kMaxRedirects);
-    // The address comes from the page: only web addresses, never file://, ftp:// and the like.
+    // The address comes from the page: only web addresses, never file://, ftp:// and the like;
+    // a release build is not even redirected to plain http.
     curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl_, CURLOPT_REDIR_PROTOCOLS_STR,
+                     request_.build_kind == BuildKind::release ? "https" : "http,https");
     curl_easy_setopt(curl_, CURLOPT_BUFFERSIZE, kReceiveBuffer);
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Transfer::on_body);
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
@@ -76,6 +81,7 @@ class Transfer {
       case Stop::Upstream:
         return CommandError{"Upstream error"};
       case Stop::FileError:
+      case Stop::Address:
         return failed(file_error_);
       case Stop::Stalled:
         return failed("No data received for " + std::to_string(manager_.stall_limit().count()) +
@@ -89,7 +95,7 @@ class Transfer {
   }
 
  private:
-  enum class Stop { None, Cancelled, Upstream, FileError, Refused, Stalled };
+  enum class Stop { None, Cancelled, Upstream, FileError, Refused, Stalled, Address };
 
   static size_t on_body(char* data, size_t size, size_t count, void* self) {
     return static_cast<Transfer*>(self)->receive(data, size * count);
@@ -150,6 +156,14 @@ class Transfer {
   // The final response's status decides; its declared length is the total.
   bool begin_body() {
     began_ = true;
+    // Where the redirects led: it answers to the same rule as the address asked for.
+    const char* effective = nullptr;
+    curl_easy_getinfo(curl_, CURLINFO_EFFECTIVE_URL, &effective);
+    file_error_ = fetch_refusal(effective ? effective : "", request_.build_kind);
+    if (!file_error_.empty()) {
+      stop_ = Stop::Address;
+      return false;
+    }
     long status = 0;
     curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/download_manager.hpp"
+#include "config/config.hpp"
 #include "core/command_outcome.hpp"
 #include "core/event_sink.hpp"
 
@@ -20,6 +21,9 @@ struct DownloadRequest {
   // answer) before it takes its name; otherwise it is deleted and the answer is the check's.
   bool require_length = false;
   std::function<std::string(const std::filesystem::path&)> check;
+  // Which addresses it may fetch, the final one after redirects included (fetch_refusal): a
+  // refused one fails the download as a network error does, before anything is sent.
+  BuildKind build_kind = BuildKind::release;
 };
 
 // Initialises libcurl's global state; call once from the main thread before any worker starts.

@@ -20,6 +20,9 @@ namespace tolmar {
 // Every temporary file this program writes ends so: a download's "<name>.tmp" beside its
 // destination, a replacement's ".<name>.XXXXXX.tmp". The start-up sweep looks for nothing else.
 inline constexpr std::string_view kTemporarySuffix = ".tmp";
+// The one exception: the verse index while it is built ("<database>.trigrams.part", written by
+// SQLite under that name). The sweep looks for it too.
+inline constexpr std::string_view kIndexPartSuffix = ".trigrams.part";
 
 // Marks a temporary file as being written by a live process: an advisory lock that the kernel
 // drops when the process ends, however it ends. The start-up sweep leaves a locked file alone, so

@@ -111,6 +111,7 @@ struct SqlService::Connection {
   // The verse index beside the file, as last looked at; `index_checked` false looks again.
   std::optional<FileIdentity> index_as;
   bool index_checked = false;
+  bool lacks_index = false;  // a language database without its index attached
   std::function<void(const std::string&)> want_index;
 
   // Reopens when the file on disk is no longer the one we opened, and attaches its verse index
@@ -126,11 +127,12 @@ struct SqlService::Connection {
     const auto index_now = identity(verse_index_path(path));
     if (!index_checked || index_now != index_as) {
       detach_verse_index(db.get());
-      const bool attached = attach_verse_index(db.get(), path);
+      lacks_index = !attach_verse_index(db.get(), path) && has_verses(db.get());
       index_as = index_now;
       index_checked = true;
-      if (!attached && want_index && has_verses(db.get())) want_index(path);
     }
+    // Every time, not once: a build waiting for room starts when the room is back.
+    if (lacks_index && want_index) want_index(path);
     return db.get();
   }
 
@@ -155,14 +157,24 @@ void SqlService::want_index(const std::string& path) {
   const auto source = identity(path);
   {
     std::lock_guard lock(mutex_);
-    // One build at a time per file, and one try per version of it (a failure is not retried).
+    // One build at a time per file, and one try per version of it: a failure is not retried,
+    // but one for want of room is, once that room is there.
     auto& tried = index_tried_[path];
-    if (tried == source) return;
-    tried = source;
+    if (tried.source == source) {
+      if (tried.room_needed == 0) return;
+      const auto free = free_bytes_at(path);
+      if (!free || *free < tried.room_needed) return;
+    }
+    tried = {source, 0};
   }
-  indexer_.post([this, path] {
+  indexer_.post([this, path, source] {
     try {
       build_verse_index(path, stopping_);
+    } catch (const NoRoomForVerseIndex& e) {
+      std::lock_guard lock(mutex_);
+      auto& tried = index_tried_[path];
+      if (tried.source == source) tried.room_needed = e.needed;
+      std::cerr << "verse index of " << path << ": " << e.what() << '\n';
     } catch (const std::exception& e) {
       if (!stopping_) std::cerr << "verse index of " << path << ": " << e.what() << '\n';
     }

@@ -53,11 +53,19 @@ class SqlService {
   struct Connection;
   std::shared_ptr<Connection> connection(const std::string& db);
   // Builds the verse index of a language database in the background (see verse_index.hpp).
+  // Asked on every query while the index is missing; cheap when nothing is to be done.
   void want_index(const std::string& path);
+
+  // The last build tried for a file: of which version, and the free space it waits for when it
+  // failed for room (0: not to be tried again for that version).
+  struct IndexTry {
+    std::optional<FileIdentity> source;
+    std::uint64_t room_needed = 0;
+  };
 
   std::mutex mutex_;  // guards connections_ and index_tried_; each connection has its own lock
   std::map<std::string, std::shared_ptr<Connection>> connections_;
-  std::map<std::string, std::optional<FileIdentity>> index_tried_;
+  std::map<std::string, IndexTry> index_tried_;
   std::atomic<bool> stopping_ = false;
   WorkerPool indexer_;  // joined before what it uses goes
   WorkerPool worker_;   // last: joined before the connections go

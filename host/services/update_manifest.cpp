@@ -1,12 +1,11 @@
 #include "services/update_manifest.hpp"
 
-#include <curl/curl.h>
 #include <sys/utsname.h>
 
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "config/fetch_rule.hpp"
 #include "core/owned.hpp"
 #include "services/minisign.hpp"
 
@@ -27,27 +26,6 @@ std::string text_field(const nlohmann::json& doc, std::initializer_list<const ch
   return {};
 }
 
-struct Address {
-  std::string scheme, host, port;
-};
-
-Address parse_address(const std::string& url) {
-  Owned<CURLU, curl_url_cleanup> handle(curl_url());
-  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
-    throw std::runtime_error("\"" + url + "\" is not an address");
-  auto part = [&](CURLUPart which, unsigned flags = 0) {
-    char* text = nullptr;
-    if (curl_url_get(handle.get(), which, &text, flags) != CURLUE_OK) return std::string();
-    const Owned<char, curl_free> owned(text);
-    return std::string(owned.get());
-  };
-  return {part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PORT, CURLU_DEFAULT_PORT)};
-}
-
-bool is_loopback(const std::string& host) {
-  return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
-}
-
 std::uint64_t size_field(const nlohmann::json& doc) {
   const auto it = doc.find("size");
   if (it == doc.end() || it->is_null())
@@ -60,16 +38,15 @@ std::uint64_t size_field(const nlohmann::json& doc) {
 }  // namespace
 
 void check_package_address(const std::string& url, bool plain_http_on_loopback) {
-  const auto address = parse_address(url);
-  if (address.scheme == "https") return;
-  if (address.scheme == "http" && plain_http_on_loopback && is_loopback(address.host)) return;
-  throw std::runtime_error("the package address " + url + " is not https");
+  const auto kind = plain_http_on_loopback ? BuildKind::developer : BuildKind::release;
+  if (!fetch_refusal(url, kind).empty())
+    throw std::runtime_error("the package address " + url + " is not https");
 }
 
 void check_package_redirect(const std::string& package_url, const std::string& next,
                             bool plain_http_on_loopback) {
-  const auto from = parse_address(package_url);
-  const auto to = parse_address(next);
+  const auto from = parse_web_address(package_url);
+  const auto to = parse_web_address(next);
   if (to.host != from.host || to.port != from.port)
     throw std::runtime_error("the package address " + package_url + " redirects off its host, to " +
                              next);

@@ -7,7 +7,9 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace tolmar {
@@ -29,8 +31,28 @@ std::string verse_index_path(const std::string& database);
 // True when the database has a `verses` table (a language database).
 bool has_verses(sqlite3* db);
 
-// Builds the index of `database` under a temporary name and renames it into place, unless `stop`
-// was set or the database changed meanwhile. Throws on failure.
+// The index is a convenience: it never takes a disk's last room. A build starts only with free
+// space for the index, estimated from the database's size, and kVerseIndexSpare beside it, which
+// it may not grow into (SQLite's page limit), however wrong the estimate. Measured: 0.7 to 1.25
+// times the database for the sample and generated ones, 4.7 times for random Chinese text; the
+// estimate is twice the database and a mebibyte.
+inline constexpr std::uint64_t kVerseIndexSpare = 16ull << 20;
+std::uint64_t verse_index_room(std::uint64_t database_bytes);
+
+// Free bytes for this user on the file system holding `path`; nothing when unknown.
+std::optional<std::uint64_t> free_bytes_at(const std::string& path);
+
+// A build refused, or stopped, for want of room. `needed` is the free space to wait for.
+class NoRoomForVerseIndex : public std::runtime_error {
+ public:
+  NoRoomForVerseIndex(std::uint64_t needed, std::uint64_t free);
+  std::uint64_t needed;
+};
+
+// Builds the index of `database` under a temporary name ("<index>.part", locked while it is
+// written) and renames it into place, unless `stop` was set or the database changed meanwhile.
+// Throws on failure, NoRoomForVerseIndex when the room is wanting; no part file stays after any
+// ending but a rename. Another process building the same index is left to it.
 void build_verse_index(const std::string& database, const std::atomic<bool>& stop);
 
 // Attaches the index as schema "trigrams" to `db` (the connection of `database`) when it exists

@@ -13,9 +13,13 @@ namespace fs = std::filesystem;
 namespace tolmar {
 namespace {
 
+bool ends_with_name(const std::string& name, std::string_view suffix) {
+  return name.size() > suffix.size() && name.ends_with(suffix);
+}
+
 bool is_ours(const fs::path& file, const SweepPlace& place) {
   const std::string name = file.filename().string();
-  return name.size() > kTemporarySuffix.size() && name.ends_with(kTemporarySuffix) &&
+  return (ends_with_name(name, kTemporarySuffix) || ends_with_name(name, kIndexPartSuffix)) &&
          name.starts_with(place.prefix);
 }
 

@@ -20,8 +20,9 @@ struct SweepPlace {
   std::filesystem::path skip;
 };
 
-// A temporary file is abandoned when no live process holds it (every writer of ours locks its
-// temporary file while it writes) or when it has not changed for a day. Removes the abandoned
+// A temporary file (a name ending in kTemporarySuffix or kIndexPartSuffix) is abandoned when no
+// live process holds it (every writer of ours locks its temporary file while it writes) or when
+// it has not changed for a day. Removes the abandoned
 // ones under `place` and answers how many went; a missing folder is nothing to sweep.
 std::size_t sweep_abandoned_temporaries(
     const SweepPlace& place, std::ostream& out,

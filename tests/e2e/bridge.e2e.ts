@@ -23,6 +23,7 @@ import { eventually, scenario } from "./support/scenario";
 
 describe("the bridge, from inside the page", () => {
   const fx = withAppAndContent({
+    content: { testFaults: true },
     opener: true,
     prepare(content) {
       // 3 MiB of audio-like bytes.

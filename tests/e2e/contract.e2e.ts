@@ -39,7 +39,7 @@ describe("the page's bridge clients against the host", () => {
   const opener = makeStandInOpener();
 
   before(async () => {
-    content = await startContentService();
+    content = await startContentService({ testFaults: true });
     writeFileSync(
       path.join(content.filesDir, "sermon.mp3"),
       new Uint8Array(AUDIO_BYTES).map((_, i) => (i * 7 + 3) & 0xff),

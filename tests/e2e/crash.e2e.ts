@@ -341,6 +341,7 @@ describe("kill -9 at a random moment, then the application started on what was l
     },
     async () => {
       const content: ContentService = await startContentService({
+        testFaults: true,
         messages: [
           { id: 1, title: "Réunion", content: "<p>Dimanche</p>", lang: "fr" },
         ],

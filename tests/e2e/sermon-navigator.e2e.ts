@@ -42,6 +42,7 @@ describe("the sermon navigator and the verse search, in French", () => {
   let served = "";
 
   const fx = withAppAndContent({
+    content: { testFaults: true },
     prepare(content) {
       served = path.join(content.filesDir, "audio/fr/tl-06.mp3");
       mkdirSync(path.dirname(served), { recursive: true });

@@ -65,6 +65,7 @@ describe("the sermon reader, as a new user in French", () => {
   };
 
   const fx = withAppAndContent({
+    content: { testFaults: true },
     opener: true,
     async prepare(content) {
       // The French database the reader fetches points its media at the content service; the

@@ -51,7 +51,7 @@ describe("language updates that are not what they claim", () => {
 
   before(async () => {
     scratch = mkdtempSync(path.join(os.tmpdir(), "tolmar-e2e-untrue-"));
-    content = await startContentService();
+    content = await startContentService({ testFaults: true });
     proxy = await startDatabaseDeliveryProxy(content.url);
     app = await launchApp({ env: { TOLMAR_CONTENT_API: proxy.url } });
   });

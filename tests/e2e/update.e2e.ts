@@ -137,7 +137,7 @@ describe("signed updates, from the update control", () => {
   let app: RunningApp | undefined;
 
   before(async () => {
-    content = await startContentService();
+    content = await startContentService({ testFaults: true });
     channel = openUpdateChannel(content);
   });
   after(async () => {

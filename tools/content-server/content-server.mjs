@@ -11,8 +11,6 @@ const log = (line) => process.stdout.write(`${line}\n`);
 /** @param {string} host */
 const hostForUrl = (host) => (host.includes(":") ? `[${host}]` : host);
 
-const HOST_HEADER = /^([A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\])(:\d{1,5})?$/;
-
 function main() {
   let options;
   try {
@@ -43,13 +41,11 @@ function main() {
     options,
     secret,
     now: () => Math.floor(Date.now() / 1000),
-    // The Host header names this server as the client reached it; anything odd in it
-    // falls back to the listening address.
-    baseUrl: (/** @type {import("node:http").IncomingMessage} */ req) => {
+    // Never the request's Host header: anyone can write it, and a signed address would then
+    // send the reader to a host of the sender's choosing.
+    baseUrl: () => {
       if (storageBase) return storageBase;
       if (options.publicUrl) return options.publicUrl;
-      const host = req.headers.host;
-      if (host && HOST_HEADER.test(host)) return `http://${host}`;
       return `http://${hostForUrl(options.host)}:${port}`;
     },
   };

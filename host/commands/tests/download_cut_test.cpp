@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::ReplyBox;
 
-// tools/content-server on a free port of 127.0.0.1, serving `files`; killed with SIGKILL on
-// request or at the end.
+// tools/content-server on a free port of 127.0.0.1, serving `files` and obeying its fault
+// switches; killed with SIGKILL on request or at the end.
 class ContentService {
  public:
   explicit ContentService(const fs::path& files) {
@@ -36,7 +36,8 @@ class ContentService {
     const std::string script =
         std::string(TOLMAR_SOURCE_DIR) + "/tools/content-server/content-server.mjs";
     const std::string files_arg = "--files=" + files.string();
-    const char* argv[] = {"node", script.c_str(), "--port=0", files_arg.c_str(), nullptr};
+    const char* argv[] = {"node",          script.c_str(), "--port=0", files_arg.c_str(),
+                          "--test-faults", nullptr};
     const int rc =
         posix_spawnp(&pid_, "node", &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);

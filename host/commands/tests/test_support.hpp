@@ -103,11 +103,12 @@ class RecordingSink : public EventSink {
   std::vector<RecordedEvent> events_;
 };
 
-// Every path as given: the application's confinement to the Downloads and data folders is
-// tested with the application's dispatcher (host/app/tests).
-inline CommandScope any_path() {
+// Every path as given, and the addresses of a developer build (its tests' loopback servers): the
+// application's confinement to the Downloads and data folders is tested with the application's
+// dispatcher (host/app/tests).
+inline CommandScope any_path(BuildKind downloads_as = BuildKind::developer) {
   const auto same = [](const std::filesystem::path& path) { return path; };
-  return {same, same};
+  return {same, same, downloads_as};
 }
 
 // Catches one reply; `await` pumps the main loop until it arrives.

@@ -3,8 +3,10 @@
 // the sample databases and a large generated one.
 #include "services/verse_index.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/unique_fd.hpp"
 #include "services/sql_service.hpp"
 #include "services/tests/make_db.hpp"
 #include "services/tests/temp_dir.hpp"
@@ -249,6 +252,41 @@ TEST_F(VerseIndexTest, IsNotBuiltForADatabaseWithoutVerses) {
   sql.select(handle, "SELECT * FROM sings", json::array());
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_FALSE(fs::exists(verse_index_path(db.string())));
+}
+
+TEST(VerseIndexBuild, LeavesNoPartFileWhenItFailsOrStopsAndLeavesAnotherBuildAlone) {
+  TempDir dir;
+  const auto db = (dir / "vigil9q4x_fr.db").string();
+  const auto part = verse_index_path(db) + ".part";
+  const std::atomic<bool> go = false;
+  const std::atomic<bool> stop = true;
+  // Verses without their text: the build fails halfway, its tables made.
+  make_db(db,
+          "CREATE TABLE verses (id INTEGER PRIMARY KEY, title TEXT);"
+          "INSERT INTO verses (title) VALUES ('un'), ('deux');");
+  EXPECT_THROW(build_verse_index(db, go), std::runtime_error);
+  EXPECT_FALSE(fs::exists(part));
+  // Asked to stop (the program closing): interrupted, or not kept if it was quicker.
+  fs::remove(db);
+  make_db(db, read_text(fs::path(TOLMAR_SOURCE_DIR) / "resources/schema/language.sql") + kRows);
+  try {
+    build_verse_index(db, stop);
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(fs::exists(part));
+  EXPECT_FALSE(fs::exists(verse_index_path(db)));
+  // Another process's build, under its lock: left to it.
+  testing::write_text(part, "being built");
+  const UniqueFd other(::open(part.c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
+  build_verse_index(db, go);
+  EXPECT_EQ(testing::read_text(part), "being built");
+  EXPECT_FALSE(fs::exists(verse_index_path(db)));
+  // Its writer gone, what it left is built over.
+  ::flock(other.get(), LOCK_UN);
+  build_verse_index(db, go);
+  EXPECT_FALSE(fs::exists(part));
+  EXPECT_TRUE(fs::exists(verse_index_path(db)));
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ TEST(TemporarySweep, RemovesOnlyOurAbandonedTemporaryFiles) {
       {"fr/notes.tmp.txt", false, false, true},
       {"fr/.tmp", false, false, true},
       {"webview/storage.tmp", false, false, true},  // the web view's own
+      // A verse index build that failed or was killed, one under way, and names not ours.
+      {"fr/vigil9q4x_fr.db.trigrams.part", false, false, false},
+      {"en/vigil9q4x_en.db.trigrams.part", true, false, true},
+      {"fr/vigil9q4x_fr.db.trigrams", false, false, true},
+      {"fr/video.part", false, false, true},
+      {"fr/.trigrams.part", false, false, true},
   };
   std::vector<UniqueFd> writers;
   for (const auto& c : cases) {

@@ -33,6 +33,8 @@ export interface ContentService {
 export interface ContentServiceOptions {
   /** The notifications to serve; none unless given. */
   messages?: unknown[];
+  /** Obey the delivery parameters (`slow`, `stall`, `html`, `garble`, …), which the service ignores otherwise. */
+  testFaults?: boolean;
 }
 
 export async function startContentService(
@@ -81,6 +83,7 @@ export async function startContentService(
       "--messages",
       messagesFile,
       "--exit-on-stdin-close",
+      ...(options.testFaults ? ["--test-faults"] : []),
     ],
     { env: { ...process.env, CONTENT_SERVER_SECRET: "e2e-secret" } },
   );

@@ -1,7 +1,7 @@
 // A pass-through HTTP proxy on 127.0.0.1 in front of the content service that asks it to deliver
 // the databases of chosen codes in a chosen way (its delivery parameters, which the signed
-// address carries on): slowly, so a test can watch a download while it runs, or as content that
-// is not what it claims.
+// address carries on; the service must run with `testFaults`): slowly, so a test can watch a
+// download while it runs, or as content that is not what it claims.
 import http from "node:http";
 import type { AddressInfo } from "node:net";
 
@@ -32,7 +32,6 @@ export async function startDatabaseDeliveryProxy(
         port: upstream.port,
         method: req.method,
         path: address.pathname + address.search,
-        // The Host header stays the proxy's, so the signed addresses lead back through it.
         headers: req.headers,
       },
       (answer) => {

@@ -12,20 +12,22 @@ import { signedPath, verifySignedPath } from "./signing.mjs";
 
 /**
  * GET /api/common/download-url and /api/<code>/download-url. The "t" parameter only
- * defeats caches and is ignored; delivery parameters are carried into the signed address.
- * @param {import("node:http").IncomingMessage} req
+ * defeats caches and is ignored; with --test-faults, delivery parameters are carried into the
+ * signed address.
+ * @param {import("node:http").IncomingMessage} _req
  * @param {import("node:http").ServerResponse} res
  * @param {string} code
  * @param {URLSearchParams} query
  * @param {Context} ctx
  */
-export async function answerDownloadUrl(req, res, code, query, ctx) {
+export async function answerDownloadUrl(_req, res, code, query, ctx) {
   await existingDatabase(ctx, code);
-  deliveryFromQuery(query); // refuse bad delivery parameters now rather than at download
+  const faults = ctx.options.testFaults;
+  deliveryFromQuery(query, faults); // refuse bad delivery parameters now rather than at download
   const dbPath = `/db/${code === COMMON_DB_NAME ? code : code.toLowerCase()}`;
   const expires = ctx.now() + ctx.options.urlTtl;
-  let address = ctx.baseUrl(req) + signedPath(ctx.secret, dbPath, expires);
-  for (const name of DELIVERY_PARAMS) {
+  let address = ctx.baseUrl() + signedPath(ctx.secret, dbPath, expires);
+  for (const name of faults ? DELIVERY_PARAMS : []) {
     const value = query.get(name);
     if (value !== null) address += `&${name}=${encodeURIComponent(value)}`;
   }
@@ -51,7 +53,7 @@ export async function serveDatabase(req, res, rawPath, code, query, ctx) {
     req,
     res,
     { ...file, contentType: contentTypeFor(file.path), headers: { "Cache-Control": "no-store" } },
-    deliveryFromQuery(query),
+    deliveryFromQuery(query, ctx.options.testFaults),
   );
 }
 

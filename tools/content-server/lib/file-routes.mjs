@@ -40,8 +40,9 @@ export async function answerUpdateManifest(_req, res, ctx) {
  * @param {string | null} root
  * @param {string} rawPath below the root, still percent-encoded
  * @param {URLSearchParams} query
+ * @param {Context} ctx
  */
-export async function serveFolderFile(req, res, root, rawPath, query) {
+export async function serveFolderFile(req, res, root, rawPath, query, ctx) {
   if (root === null) throw new HttpError(404, "Not found");
   const found = await resolveInside(root, rawPath);
   if (found.kind === "refused") throw new HttpError(403, "Path outside the served folder");
@@ -50,6 +51,6 @@ export async function serveFolderFile(req, res, root, rawPath, query) {
     req,
     res,
     { ...found, contentType: contentTypeFor(found.path) },
-    deliveryFromQuery(query),
+    deliveryFromQuery(query, ctx.options.testFaults),
   );
 }

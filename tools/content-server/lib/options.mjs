@@ -17,12 +17,19 @@ import path from "node:path";
  * @property {string | null} updatesDir
  * @property {string | null} filesDir
  * @property {string[]} corsOrigins
+ * @property {boolean} testFaults delivery parameters (slow, stall, status, ...) are obeyed
+ * @property {number} idleLimit seconds a connection may pass without a byte either way
+ * @property {number} answerLimit seconds any one answer may take
  * @property {boolean} exitOnStdinClose
  * @property {boolean} help
  */
 
 export const DEFAULT_PORT = 8787;
 export const DEFAULT_URL_TTL = 600;
+// Past both limits a connection is cut, so no client (nor a stalled test answer) holds a socket
+// for ever. The idle limit stays above the reader's own stall limit of 20 s.
+export const DEFAULT_IDLE_LIMIT = 30;
+export const DEFAULT_ANSWER_LIMIT = 3600;
 
 export const HELP = `Usage: content-server.mjs [options]
 
@@ -42,7 +49,9 @@ Options:
   --url-ttl SECONDS      how long a signed database address stays valid
                          (default ${DEFAULT_URL_TTL})
   --public-url URL       base address put in front of signed addresses (for a server
-                         behind a proxy); default: http:// and the request's Host
+                         behind a proxy); default: the listening address (never the
+                         request's Host header). Needed when --host listens on every
+                         address (0.0.0.0, ::)
   --storage-port N       also listen on this port (0 picks a free one), answering the
                          same addresses, and sign database addresses for it: a stand-in
                          for a storage or CDN host apart from the API. The second line
@@ -64,6 +73,13 @@ Options:
                          /files/
   --cors-origin ORIGIN   another origin allowed to read answers besides app://localhost;
                          may be repeated; "*" allows every origin
+  --test-faults          obey the delivery parameters (nolength, norange, slow, status,
+                         stall, html, truncate, garble, claim) for testing clients;
+                         without it they are ignored
+  --idle-limit SECONDS   cut a connection that sends and receives nothing for this long
+                         (default ${DEFAULT_IDLE_LIMIT}), a stalled answer included
+  --answer-limit SECONDS cut any answer still running after this long
+                         (default ${DEFAULT_ANSWER_LIMIT})
   --exit-on-stdin-close  stop when standard input closes (for supervisors and tests
                          that must not leave the server behind)
   --help                 show this text
@@ -91,7 +107,11 @@ const VALUE_FLAGS = new Map([
   ["--updates", "updatesDir"],
   ["--files", "filesDir"],
   ["--cors-origin", "corsOrigins"],
+  ["--idle-limit", "idleLimit"],
+  ["--answer-limit", "answerLimit"],
 ]);
+
+const WILDCARD_HOSTS = new Set(["0.0.0.0", "::", "[::]", "0:0:0:0:0:0:0:0"]);
 
 const PATH_KEYS = new Set(["dataDir", "releasesFile", "messagesFile", "updatesDir", "filesDir"]);
 
@@ -116,6 +136,9 @@ export function parseOptions(argv, env) {
     updatesDir: null,
     filesDir: null,
     corsOrigins: [],
+    testFaults: false,
+    idleLimit: DEFAULT_IDLE_LIMIT,
+    answerLimit: DEFAULT_ANSWER_LIMIT,
     exitOnStdinClose: false,
     help: false,
   };
@@ -128,6 +151,10 @@ export function parseOptions(argv, env) {
     }
     if (arg === "--exit-on-stdin-close") {
       options.exitOnStdinClose = true;
+      continue;
+    }
+    if (arg === "--test-faults") {
+      options.testFaults = true;
       continue;
     }
     const eq = arg.indexOf("=");
@@ -149,6 +176,15 @@ export function parseOptions(argv, env) {
   if (options.storagePort !== null && options.publicUrl !== null) {
     throw new UsageError("--storage-port and --public-url both name the signed addresses' base");
   }
+  // Signed addresses name the listening address unless told otherwise; a wildcard names none.
+  if (options.storagePort !== null) {
+    const storageHost = options.storageHost ?? options.host;
+    if (WILDCARD_HOSTS.has(storageHost)) {
+      throw new UsageError(`the storage listener on ${storageHost} needs one address to sign for`);
+    }
+  } else if (options.publicUrl === null && WILDCARD_HOSTS.has(options.host)) {
+    throw new UsageError(`--host ${options.host} listens on every address: give --public-url`);
+  }
   return options;
 }
 
@@ -164,6 +200,8 @@ function applyValue(options, key, flag, value) {
     options[key] = parseInteger(flag, value, 0, 65535);
   } else if (key === "urlTtl") {
     options.urlTtl = parseInteger(flag, value, 1, 365 * 24 * 3600);
+  } else if (key === "idleLimit" || key === "answerLimit") {
+    options[key] = parseInteger(flag, value, 1, 24 * 3600);
   } else if (key === "corsOrigins") {
     options.corsOrigins.push(value);
   } else if (key === "publicUrl") {

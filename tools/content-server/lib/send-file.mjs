@@ -1,7 +1,9 @@
 // Sends one file with byte ranges, plus delivery behaviours that clients' tests ask for
 // through query parameters: no length (chunked), ranges ignored, throttled, a forced
 // status, a stall after some bytes, or content that is not what it claims (an HTML error
-// page, a cut file, random bytes, a length the body never meets).
+// page, a cut file, random bytes, a length the body never meets). The parameters are obeyed
+// only when the server runs with --test-faults: otherwise anyone could make the service
+// fail for everyone, or hold its sockets.
 
 import { randomFillSync } from "node:crypto";
 import { promises as fs } from "node:fs";
@@ -35,11 +37,27 @@ export const DELIVERY_PARAMS = [
 
 const CHUNK = 64 * 1024;
 
+/** @type {Readonly<Delivery>} */
+const PLAIN = Object.freeze({
+  noLength: false,
+  noRange: false,
+  bytesPerSecond: null,
+  status: null,
+  stallAfter: null,
+  html: false,
+  truncate: null,
+  garble: false,
+  claim: null,
+});
+
 /**
+ * The delivery a query asks for; plain, whatever it asks, without `testFaults`.
  * @param {URLSearchParams} query
+ * @param {boolean} testFaults
  * @returns {Delivery}
  */
-export function deliveryFromQuery(query) {
+export function deliveryFromQuery(query, testFaults) {
+  if (!testFaults) return PLAIN;
   return {
     noLength: flag(query, "nolength"),
     noRange: flag(query, "norange"),
@@ -200,16 +218,20 @@ export async function sendFile(req, res, file, delivery) {
 
   // Open before answering, so a file that vanished since it was found becomes an error answer.
   const handle = await fs.open(file.path, "r");
+  /** @type {{ until: Promise<unknown> } | null} */
+  let held = null;
   try {
     res.writeHead(status, headers);
     if (req.method === "HEAD") {
       res.end();
       return;
     }
-    await pump(res, handle, start, Math.min(length, declared), declared, delivery);
+    held = await pump(res, handle, start, Math.min(length, declared), declared, delivery);
   } finally {
     await handle.close();
   }
+  // A stall holds the answer, not the file.
+  if (held) await held.until;
 }
 
 /**
@@ -219,6 +241,8 @@ export async function sendFile(req, res, file, delivery) {
  * @param {number} length bytes of the file to send
  * @param {number} declared the length announced
  * @param {Delivery} delivery
+ * @returns {Promise<{ until: Promise<unknown> } | null>} for a stall, what ends it: the client
+ *   leaving (or the idle limit cutting the connection)
  */
 async function pump(res, handle, start, length, declared, delivery) {
   let gone = false;
@@ -245,12 +269,11 @@ async function pump(res, handle, start, length, declared, delivery) {
     }
     if (rate !== null) await pause((bytesRead / rate) * 1000, closed);
   }
-  if (gone) return;
+  if (gone) return null;
 
   if (delivery.stallAfter !== null) {
     res.flushHeaders();
-    await closed;
-    return;
+    return { until: closed };
   }
   // The file shrank while being sent, or the announced length was a claim: break the
   // connection rather than end a short body that a client could take for the whole file.
@@ -258,9 +281,10 @@ async function pump(res, handle, start, length, declared, delivery) {
     // Ending the socket (not destroying it) lets what was written reach the client first.
     if (res.socket) res.socket.end();
     else res.destroy();
-    return;
+    return null;
   }
   res.end();
+  return null;
 }
 
 /**

@@ -13,7 +13,8 @@ import { HttpError, sendError } from "./http-util.mjs";
  * @property {import("./options.mjs").Options} options
  * @property {string} secret
  * @property {() => number} now unix time in seconds
- * @property {(req: http.IncomingMessage) => string} baseUrl absolute address of this server
+ * @property {() => string} baseUrl what signed addresses start with: the configured public
+ *   address or the listening one
  */
 
 /**
@@ -40,8 +41,8 @@ const ROUTES = [
     /^\/api\/desktop\/release\/[^/]+\/[^/]+\/[^/]+$/,
     (q, s, _m, _p, c) => answerUpdateManifest(q, s, c),
   ],
-  [/^\/updates\/(.+)$/, (q, s, m, p, c) => serveFolderFile(q, s, c.options.updatesDir, m[1], p)],
-  [/^\/files\/(.+)$/, (q, s, m, p, c) => serveFolderFile(q, s, c.options.filesDir, m[1], p)],
+  [/^\/updates\/(.+)$/, (q, s, m, p, c) => serveFolderFile(q, s, c.options.updatesDir, m[1], p, c)],
+  [/^\/files\/(.+)$/, (q, s, m, p, c) => serveFolderFile(q, s, c.options.filesDir, m[1], p, c)],
 ];
 
 /**
@@ -52,6 +53,7 @@ export function createContentServer(ctx, log) {
   const allows = originPolicy(ctx.options.corsOrigins);
   const server = http.createServer((req, res) => {
     logWhenDone(req, res, log);
+    limitAnswer(res, ctx.options.answerLimit);
     applyCors(req, res, allows);
     res.setHeader("X-Content-Type-Options", "nosniff");
     handle(req, res, ctx, allows).catch((error) => {
@@ -66,7 +68,20 @@ export function createContentServer(ctx, log) {
       }
     });
   });
+  // A connection silent both ways for the idle limit is destroyed: a client that stopped
+  // reading, one that never sends its request, or an answer that stalls.
+  server.timeout = ctx.options.idleLimit * 1000;
   return server;
+}
+
+/**
+ * Cuts an answer still running after `seconds`, however busy it is.
+ * @param {http.ServerResponse} res
+ * @param {number} seconds
+ */
+function limitAnswer(res, seconds) {
+  const timer = setTimeout(() => res.destroy(), seconds * 1000);
+  res.once("close", () => clearTimeout(timer));
 }
 
 /**

@@ -20,7 +20,7 @@ describe("plain files", () => {
     }
     symlinkSync(path.join(fixture.root, "secret.txt"), path.join(fixture.files, "escape.txt"));
     symlinkSync(fixture.root, path.join(fixture.files, "escape-dir"));
-    server = await startServer(["--files", fixture.files]);
+    server = await startServer(["--files", fixture.files, "--test-faults"]);
   });
   after(async () => {
     await server.stop();

@@ -87,7 +87,7 @@ describe("running and stopping", () => {
     test(`${signal} ends the process with 0, even with an answer held open`, async () => {
       const fixture = makeFixture();
       writeFileSync(path.join(fixture.files, "a.mp3"), Buffer.alloc(10000, 1));
-      const server = await startServer(["--files", fixture.files]);
+      const server = await startServer(["--files", fixture.files, "--test-faults"]);
       try {
         const clientClosed = new Promise((resolve, reject) => {
           http
@@ -137,6 +137,9 @@ describe("command line", () => {
       "--updates",
       "--files",
       "--cors-origin",
+      "--test-faults",
+      "--idle-limit",
+      "--answer-limit",
       "--exit-on-stdin-close",
       "--help",
       "CONTENT_SERVER_SECRET",
@@ -155,10 +158,18 @@ describe("command line", () => {
       [["--public-url", "ftp://x.example"], /http or https/],
       [["--storage-host", "127.0.0.2"], /--storage-host needs --storage-port/],
       [["--storage-port", "0", "--public-url", "https://x.example"], /both name/],
+      // Signed addresses must name one host, and never the one a request claims.
+      [["--host", "0.0.0.0"], /every address: give --public-url/],
+      [["--host", "::"], /every address: give --public-url/],
+      [["--storage-port", "0", "--storage-host", "0.0.0.0"], /needs one address to sign for/],
+      [["--idle-limit", "0"], /--idle-limit must be between/],
+      [["--answer-limit", "x"], /--answer-limit must be a whole number/],
     ];
     for (const [args, message] of cases) {
+      // A server that took the options would run on: the time limit ends it.
       const run = spawnSync(process.execPath, [ENTRY, .../** @type {string[]} */ (args)], {
         encoding: "utf8",
+        timeout: 10000,
       });
       assert.equal(run.status, 2, String(args));
       assert.match(run.stderr, /** @type {RegExp} */ (message), String(args));

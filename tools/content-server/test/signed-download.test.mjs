@@ -107,13 +107,42 @@ describe("signed database downloads", () => {
     }
   });
 
-  test("delivery parameters ride along into the signed address", async () => {
-    const address = await downloadUrl(server.base, "/api/fr-fr/download-url?nolength=1");
-    const res = await fetch(address);
-    assert.equal(res.status, 200);
-    assert.equal(res.headers.get("content-length"), null);
+  test("delivery parameters ride along into the signed address only with --test-faults", async () => {
     const expected = readFileSync(path.join(fixture.data, "fr", "vigil9q4x_fr.db"));
-    assert.deepEqual(Buffer.from(await res.arrayBuffer()), expected);
+    const faulty = await startServer(["--data", fixture.data, "--test-faults"]);
+    try {
+      for (const [name, base, carried] of [
+        ["--test-faults", faulty.base, true],
+        ["production", server.base, false],
+      ]) {
+        const address = await downloadUrl(
+          /** @type {string} */ (base),
+          "/api/fr-fr/download-url?nolength=1&status=500",
+        );
+        assert.equal(address.includes("status=500"), carried, `${name}: ${address}`);
+        const res = await fetch(address.replace("&status=500", ""));
+        assert.equal(res.status, 200, String(name));
+        assert.equal(
+          res.headers.get("content-length"),
+          carried ? null : String(expected.length),
+          String(name),
+        );
+        assert.deepEqual(Buffer.from(await res.arrayBuffer()), expected, String(name));
+      }
+    } finally {
+      await faulty.stop();
+    }
+  });
+
+  test("a forged Host header never reaches a signed address", async () => {
+    for (const host of ["elsewhere.example", "elsewhere.example:443", "127.0.0.1:1", "[::1]:80"]) {
+      const res = await rawRequest(server.port, "/api/fr-fr/download-url", {
+        headers: { Host: host },
+      });
+      assert.equal(res.status, 200, host);
+      const address = JSON.parse(res.body.toString()).download_url;
+      assert.ok(address.startsWith(`${server.base}/db/fr-fr?expires=`), `${host}: ${address}`);
+    }
   });
 
   test("signatures stay out of the access log", async () => {

@@ -1,17 +1,10 @@
-// A full disk, for real: before anything else runs, the program enters a user and mount
-// namespace of its own (no privileges needed) and mounts a small tmpfs that holds the home folder
-// (data folder and Downloads). A database update, an audio download and a PDF export then run
-// out of space through the application's own dispatcher.
-#include <fcntl.h>
+// A full disk, for real (small_disk.hpp), holding the home folder (data folder and Downloads). A
+// database update, an audio download and a PDF export run out of space through the application's
+// own dispatcher.
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sqlite3.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
-#include <cstring>
-#include <fstream>
+#include <optional>
 
 #include "app/host_dispatcher.hpp"
 #include "commands/tests/http_test_server.hpp"
@@ -20,6 +13,7 @@
 #include "services/tests/make_db.hpp"
 #include "services/tests/recording_sink.hpp"
 #include "services/tests/temp_dir.hpp"
+#include "small_disk.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -27,59 +21,10 @@ using nlohmann::json;
 namespace tolmar {
 namespace {
 
+using testing::small_disk;
+
 constexpr const char* kId = "com.prophettolmar.org";
 constexpr const char* kNoSpace = "No space left on device";
-
-// The small disk, or why there is none (a system that forbids unprivileged namespaces).
-fs::path small_disk;
-std::string no_small_disk;
-
-bool write_proc(const char* file, const std::string& text) {
-  std::ofstream out(file);
-  out << text;
-  return static_cast<bool>(out.flush());
-}
-
-// Must run while the process has one thread: a process with several cannot enter a user
-// namespace.
-void enter_small_disk(const char* size) {
-  const uid_t uid = ::getuid();
-  const gid_t gid = ::getgid();
-  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-    no_small_disk = std::string("no user and mount namespace: ") + std::strerror(errno);
-    return;
-  }
-  if (!write_proc("/proc/self/setgroups", "deny") ||
-      !write_proc("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
-      !write_proc("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1")) {
-    no_small_disk = "cannot map the user into the namespace";
-    return;
-  }
-  // Mounts made here stay here.
-  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-    no_small_disk = std::string("cannot make the mounts private: ") + std::strerror(errno);
-    return;
-  }
-  std::string folder = (fs::temp_directory_path() / "tolmar-small-disk-XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr ||
-      ::mount("tmpfs", folder.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) != 0) {
-    no_small_disk = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-    return;
-  }
-  small_disk = folder;
-}
-
-void leave_small_disk() {
-  if (small_disk.empty()) return;
-  ::umount2(small_disk.c_str(), MNT_DETACH);
-  ::rmdir(small_disk.c_str());
-}
-
-std::uint64_t free_bytes(const fs::path& on) {
-  struct statvfs st {};
-  EXPECT_EQ(::statvfs(on.c_str(), &st), 0);
-  return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
-}
 
 std::string read_all(const fs::path& path) { return testing::read_text(path); }
 
@@ -105,14 +50,14 @@ bool sound_database(const fs::path& path) {
 class DiskFull : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (small_disk.empty()) GTEST_SKIP() << no_small_disk;
+    if (small_disk().empty()) GTEST_SKIP() << testing::no_small_disk();
     fs::create_directories(downloads / "Aurenttolmar/Sermons/fr/fr");
     fs::create_directories(data / "fr");
     dispatcher = make_host_dispatcher(sink, config(), *user_dirs(kId));
   }
   void TearDown() override {
     dispatcher.reset();
-    if (!small_disk.empty()) fs::remove_all(home);
+    if (!small_disk().empty()) fs::remove_all(home);
   }
 
   static Config config() {
@@ -136,25 +81,14 @@ class DiskFull : public ::testing::Test {
   }
 
   // Takes all the space but `room` bytes, until `free_space` is called.
-  void fill_leaving(std::uint64_t room) {
-    const std::uint64_t free = free_bytes(small_disk);
-    ASSERT_GT(free, room);
-    std::ofstream filler(small_disk / "filler", std::ios::binary);
-    const std::string block(1 << 16, '\0');
-    for (std::uint64_t left = free - room; left > 0;) {
-      const auto n = std::min<std::uint64_t>(left, block.size());
-      filler.write(block.data(), static_cast<std::streamsize>(n));
-      left -= n;
-    }
-    ASSERT_TRUE(filler.flush());
-  }
-  void free_space() { fs::remove(small_disk / "filler"); }
+  void fill_leaving(std::uint64_t room) { filler.emplace(room); }
+  void free_space() { filler.reset(); }
 
   void expect_no_temporaries() {
     EXPECT_EQ(temporaries_under(home), std::vector<std::string>{}) << "a partial file stays";
   }
 
-  fs::path home = small_disk / "home";
+  fs::path home = small_disk() / "home";
   fs::path downloads = home / "Downloads";
   fs::path data = home / ".local/share" / kId;
   testing::ScopedEnv home_env{"HOME", home.string()};
@@ -164,6 +98,7 @@ class DiskFull : public ::testing::Test {
   testing::HttpTestServer server;
   testing::RecordingSink sink;
   std::unique_ptr<Dispatcher> dispatcher;
+  std::optional<testing::Filler> filler;
 };
 
 TEST_F(DiskFull, ADatabaseUpdateFailsClearlyAndKeepsTheInstalledDatabase) {
@@ -242,11 +177,3 @@ TEST_F(DiskFull, APdfExportFailsClearlyAndKeepsTheEarlierDocument) {
 
 }  // namespace
 }  // namespace tolmar
-
-int main(int argc, char** argv) {
-  tolmar::enter_small_disk("8m");
-  ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  tolmar::leave_small_disk();
-  return result;
-}

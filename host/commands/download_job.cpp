@@ -1,3 +1,6 @@
+// One download from its first byte to its file in place: the transfer, its progress, its stall
+// limit, the disk's room and the durable rename. Over 300 lines: each step needs the transfer's
+// state, and split apart they would pass it all around.
 #include "commands/download_job.hpp"
 
 #include <curl/curl.h>

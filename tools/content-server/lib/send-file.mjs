@@ -3,7 +3,8 @@
 // status, a stall after some bytes, or content that is not what it claims (an HTML error
 // page, a cut file, random bytes, a length the body never meets). The parameters are obeyed
 // only when the server runs with --test-faults: otherwise anyone could make the service
-// fail for everyone, or hold its sockets.
+// fail for everyone, or hold its sockets. Over 300 lines: every behaviour bends the same
+// answer, so they read best side by side.
 
 import { randomFillSync } from "node:crypto";
 import { promises as fs } from "node:fs";

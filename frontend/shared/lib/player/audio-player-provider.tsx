@@ -34,7 +34,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
   const { lng } = useLanguage();
   const { t } = useTranslation();
   const [state, dispatch] = useReducer(playerReducer, INITIAL_PLAYER);
-  const { fields, playedAudioUrl, play, repeatMode } = state;
+  const { fields, play, repeatMode } = state;
   // Bumped by every change of track, so that a next or previous still looking up its item does
   // not override a track the user picked in the meantime.
   const trackVersion = useRef(0);
@@ -43,8 +43,8 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     latest.current = { fields, repeatMode, lng, t };
   });
 
-  const element = useAudioElement(dispatch, playedAudioUrl);
-  const { audioRef, showSource, pause, replay, togglePlayPause } = element;
+  const element = useAudioElement(dispatch);
+  const { audioRef, playedAudioUrl, showSource, pause, replay, togglePlayPause } = element;
 
   const closeTrack = useCallback(() => {
     trackVersion.current += 1;

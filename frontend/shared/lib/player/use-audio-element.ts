@@ -1,5 +1,5 @@
 // The application's one audio element: what it is given to play, and what its events tell.
-import { startTransition, useCallback, useEffect, useRef, type Dispatch } from "react";
+import { startTransition, useCallback, useEffect, useRef, useState, type Dispatch } from "react";
 import type { PlayerAction } from "./player-state";
 import { releaseSource } from "./release-source";
 
@@ -9,39 +9,41 @@ function reportPlayFailure(error: unknown): void {
   console.error(error);
 }
 
-export function useAudioElement(dispatch: Dispatch<PlayerAction>, playedAudioUrl: string) {
+export function useAudioElement(dispatch: Dispatch<PlayerAction>) {
   const audioRef = useRef<HTMLAudioElement>(null);
+  // What the element plays: the kept copy's address or the remote one; empty until known. Kept
+  // apart from the reducer: in one state with the track, React ties the source's transition to the
+  // track's, and a source arriving mid-render restarts that render (measured: the element's first
+  // event came 3 to 6 ms later from a press).
+  const [playedAudioUrl, setPlayedAudioUrl] = useState("");
 
   // The element's source is given directly rather than through a render, so that loading starts
   // in the same task as the press of play, before React updates whatever shows the track.
   const autoStart = useRef(false);
-  const showSource = useCallback(
-    (url: string, autoPlay: boolean) => {
-      const element = audioRef.current;
-      // WebKit's own autoplay waits for "enough data", which an in-memory copy never reports (it
-      // stays at "future data"), so a track asked to start by itself is started once it can play.
-      autoStart.current = autoPlay && url !== "";
-      if (element) {
-        element.autoplay = autoPlay;
-        if (url === "") {
-          if (element.hasAttribute("src")) {
-            // Closed: the element lets go of what it had loaded.
-            element.pause();
-            element.removeAttribute("src");
-            element.load();
-          }
-        } else if (element.getAttribute("src") !== url) {
-          element.src = url;
+  const showSource = useCallback((url: string, autoPlay: boolean) => {
+    const element = audioRef.current;
+    // WebKit's own autoplay waits for "enough data", which an in-memory copy never reports (it
+    // stays at "future data"), so a track asked to start by itself is started once it can play.
+    autoStart.current = autoPlay && url !== "";
+    if (element) {
+      element.autoplay = autoPlay;
+      if (url === "") {
+        if (element.hasAttribute("src")) {
+          // Closed: the element lets go of what it had loaded.
+          element.pause();
+          element.removeAttribute("src");
+          element.load();
         }
+      } else if (element.getAttribute("src") !== url) {
+        element.src = url;
       }
-      // What shows a new track follows as a transition: React yields to the media element's own
-      // tasks (its load, its pipeline's messages) instead of holding the thread until it is done.
-      // Later updates land after it in order, so a close that follows still closes.
-      if (url === "") dispatch({ type: "source", url: "" });
-      else startTransition(() => dispatch({ type: "source", url }));
-    },
-    [dispatch],
-  );
+    }
+    // What shows a new track follows as a transition: React yields to the media element's own
+    // tasks (its load, its pipeline's messages) instead of holding the thread until it is done.
+    // Later updates land after it in order, so a close that follows still closes.
+    if (url === "") setPlayedAudioUrl("");
+    else startTransition(() => setPlayedAudioUrl(url));
+  }, []);
 
   // An in-memory copy lives as long as the element may still read it.
   useEffect(() => () => releaseSource(playedAudioUrl), [playedAudioUrl]);
@@ -76,5 +78,15 @@ export function useAudioElement(dispatch: Dispatch<PlayerAction>, playedAudioUrl
   }, [dispatch]);
   const onPause = useCallback(() => dispatch({ type: "play", play: false }), [dispatch]);
 
-  return { audioRef, showSource, togglePlayPause, replay, pause, onCanPlay, onPlaying, onPause };
+  return {
+    audioRef,
+    playedAudioUrl,
+    showSource,
+    togglePlayPause,
+    replay,
+    pause,
+    onCanPlay,
+    onPlaying,
+    onPause,
+  };
 }

@@ -14,7 +14,7 @@ namespace tolmar {
 namespace {
 
 // The main thread's alone, like the loop.
-GMainLoop* running_loop = nullptr;
+const std::function<void()>* running_stop = nullptr;
 bool quit_requested = false;
 int exit_code = 0;
 
@@ -58,19 +58,24 @@ bool pump_main_until(const std::function<bool()>& done, int timeout_ms) {
   return done();
 }
 
-int run_main_loop() {
-  const Owned<GMainLoop, g_main_loop_unref> loop(g_main_loop_new(nullptr, FALSE));
-  running_loop = loop.get();
-  if (!quit_requested) g_main_loop_run(loop.get());
-  running_loop = nullptr;
+int run_main_loop(const LoopDriver& driver) {
+  running_stop = &driver.stop;
+  if (!quit_requested) driver.run();
+  running_stop = nullptr;
   quit_requested = false;
   return std::exchange(exit_code, 0);
+}
+
+int run_main_loop() {
+  const Owned<GMainLoop, g_main_loop_unref> loop(g_main_loop_new(nullptr, FALSE));
+  GMainLoop* raw = loop.get();
+  return run_main_loop({[raw] { g_main_loop_run(raw); }, [raw] { g_main_loop_quit(raw); }});
 }
 
 void quit_main_loop(int code) {
   exit_code = code;
   quit_requested = true;
-  if (running_loop != nullptr) g_main_loop_quit(running_loop);
+  if (running_stop != nullptr) (*running_stop)();
 }
 
 }  // namespace tolmar

@@ -23,6 +23,14 @@ bool pump_main_until(const std::function<bool()>& done, int timeout_ms);
 // asked for before the loop runs ends it at once.
 int run_main_loop();
 
+// The same through another runner of the default main context (a GApplication's own run):
+// `run` returns once `stop` has been called, which quit_main_loop() does.
+struct LoopDriver {
+  std::function<void()> run;
+  std::function<void()> stop;
+};
+int run_main_loop(const LoopDriver& driver);
+
 // Ends run_main_loop() with `code`; called on the main thread. The application's one way to
 // end: whatever the code after the loop owns (workers, downloads, updates) stops before the
 // static destructors run.

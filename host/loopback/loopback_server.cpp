@@ -123,6 +123,7 @@ struct LoopbackServer::Impl {
   std::string origin;
   std::string base_url;
   std::map<std::string, std::unique_ptr<Route>> routes;
+  std::unique_ptr<ConnectionGuard> guard;  // after the server: goes first
 
   void serve(SoupServerMessage* msg, const char* path);
 };
@@ -247,7 +248,7 @@ void LoopbackServer::remove_route(const std::string& prefix) {
 }
 
 std::unique_ptr<LoopbackServer> LoopbackServer::start(std::filesystem::path downloads,
-                                                      std::string& error) {
+                                                      std::string& error, ConnectionLimits limits) {
   auto impl = std::make_unique<Impl>();
   impl->downloads = std::move(downloads);
   impl->token = random_token();
@@ -256,6 +257,7 @@ std::unique_ptr<LoopbackServer> LoopbackServer::start(std::filesystem::path down
     return nullptr;
   }
   impl->server = ServerPtr(soup_server_new(nullptr, nullptr));
+  impl->guard = std::make_unique<ConnectionGuard>(impl->server.get(), limits);
   soup_server_add_handler(
       impl->server.get(), nullptr,
       [](SoupServer*, SoupServerMessage* msg, const char* path, GHashTable*, gpointer self) {

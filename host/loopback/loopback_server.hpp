@@ -12,15 +12,18 @@
 #include <memory>
 #include <string>
 
+#include "loopback/connection_guard.hpp"
+
 typedef struct _SoupServerMessage SoupServerMessage;
 
 namespace tolmar {
 
 class LoopbackServer {
  public:
-  // Listens on 127.0.0.1 on a free port; serves on the default GLib main context. Nothing and a
-  // reason in `error` when it cannot listen.
-  static std::unique_ptr<LoopbackServer> start(std::filesystem::path downloads, std::string& error);
+  // Listens on 127.0.0.1 on a free port; serves on the default GLib main context, to at most
+  // `limits` connections. Nothing and a reason in `error` when it cannot listen.
+  static std::unique_ptr<LoopbackServer> start(std::filesystem::path downloads, std::string& error,
+                                               ConnectionLimits limits = {});
 
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;

@@ -59,9 +59,9 @@ void open_window(const Config& config, MainView& main, SingleInstance& instance)
   gtk_container_add(GTK_CONTAINER(main.window), GTK_WIDGET(main.view));
   g_signal_connect(main.window, "destroy",
                    G_CALLBACK(+[](GtkWidget*, gpointer) { quit_main_loop(0); }), nullptr);
-  instance.on_activate([&main](const std::string& startup_id) {
+  // GtkApplication has taken the later start's startup id, so the window may take the focus.
+  instance.on_activate([&main] {
     std::cout << "👋 Another start asked for the window: brought to the front" << std::endl;
-    if (!startup_id.empty()) gtk_window_set_startup_id(GTK_WINDOW(main.window), startup_id.c_str());
     gtk_window_present(GTK_WINDOW(main.window));
   });
 }
@@ -130,7 +130,7 @@ int run_app(const Config& config, const AppOptions& options,
   gtk_widget_show_all(main.window);
   run_setup_hook(config, options, dirs);
   // Ends when the window closes or the page asks to exit (plugin:process|exit).
-  const int code = run_main_loop();
+  const int code = instance.run_main_loop();
   // Stop the commands, downloads, updates and workers while the event channel they report to
   // still exists, and before main returns and static destructors run.
   dispatcher.set(nullptr);

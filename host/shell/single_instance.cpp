@@ -1,8 +1,6 @@
 #include "shell/single_instance.hpp"
 
 #include <iostream>
-#include <optional>
-#include <string_view>
 #include <utility>
 
 #include "core/main_thread.hpp"
@@ -12,96 +10,50 @@ namespace {
 
 constexpr int kClaimAttempts = 30;
 constexpr int kClaimPauseMs = 100;
-constexpr guint32 kDoNotQueue = 4;    // DBUS_NAME_FLAG_DO_NOT_QUEUE
-constexpr guint32 kPrimaryOwner = 1;  // DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER
-constexpr guint32 kAlreadyOwner = 4;  // DBUS_REQUEST_NAME_REPLY_ALREADY_OWNER
 
-constexpr const char* kInterfaceXml = R"(<node>
-  <interface name="org.freedesktop.Application">
-    <method name="Activate"><arg type="a{sv}" name="platform_data" direction="in"/></method>
-  </interface>
-</node>)";
-
-// The object path GLib's applications use for an id: "/" then the id with dots as slashes.
-std::string object_path(const std::string& app_id) {
-  std::string path = "/" + app_id;
-  for (char& c : path) {
-    if (c == '.') c = '/';
-    if (c == '-') c = '_';
-  }
-  return path;
-}
-
-// True when this connection now owns the name; false when another one does. Throws nothing:
-// a bus that refuses the request leaves the program without uniqueness.
-std::optional<bool> request_name(GDBusConnection* bus, const std::string& app_id) {
-  ErrorSlot error;
+// Whether the instance that owns the name answers: one that has just gone (a restart replaces
+// the process through exec, and the bus may not have noticed yet) does not, and GApplication's
+// own activation of it would be lost without a word.
+bool running_answers(GApplication* app) {
+  GDBusConnection* bus = g_application_get_dbus_connection(app);
+  if (bus == nullptr) return false;
   const GVariantPtr reply(g_dbus_connection_call_sync(
-      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-      g_variant_new("(su)", app_id.c_str(), kDoNotQueue), G_VARIANT_TYPE("(u)"),
-      G_DBUS_CALL_FLAGS_NONE, -1, nullptr, error.out()));
-  if (!reply) {
-    std::cout << "⚠️ Not registered on the session bus (" << error.message()
-              << "); a second start would not find this one" << std::endl;
-    return std::nullopt;
-  }
-  guint32 answer = 0;
-  g_variant_get(reply.get(), "(u)", &answer);
-  return answer == kPrimaryOwner || answer == kAlreadyOwner;
-}
-
-// Asks the running instance to show itself and waits for its answer, so an owner that has just
-// gone (a restart replaces the process through exec) is noticed.
-bool activate_running(GDBusConnection* bus, const std::string& app_id) {
-  GVariantBuilder data;
-  g_variant_builder_init(&data, G_VARIANT_TYPE_VARDICT);
-  // Lets the running window take the focus from the launcher that started this one.
-  if (const char* startup = g_getenv("DESKTOP_STARTUP_ID"); startup != nullptr && *startup != '\0')
-    g_variant_builder_add(&data, "{sv}", "desktop-startup-id", g_variant_new_string(startup));
-  ErrorSlot error;
-  const GVariantPtr reply(g_dbus_connection_call_sync(
-      bus, app_id.c_str(), object_path(app_id).c_str(), "org.freedesktop.Application", "Activate",
-      g_variant_new("(a{sv})", &data), nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, 10000, nullptr,
-      error.out()));
+      bus, g_application_get_application_id(app), "/", "org.freedesktop.DBus.Peer", "Ping", nullptr,
+      nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START, 10000, nullptr, nullptr));
   return reply != nullptr;
 }
 
-void on_method_call(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
-                    GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data) {
-  if (std::string_view(method) != "Activate") {
-    g_dbus_method_invocation_return_dbus_error(
-        invocation, "org.freedesktop.DBus.Error.UnknownMethod", "only Activate is answered");
-    return;
-  }
-  std::string startup_id;
-  const GVariantPtr platform(g_variant_get_child_value(parameters, 0));
-  const char* id = nullptr;
-  if (g_variant_lookup(platform.get(), "desktop-startup-id", "&s", &id)) startup_id = id;
-  run_guarded("showing the window to a second start",
-              [&] { (*static_cast<SingleInstance::ShowFn*>(data))(startup_id); });
-  g_dbus_method_invocation_return_value(invocation, nullptr);
-}
+// A remote instance's run activates the running one (GtkApplication passes the launcher's
+// startup id, so its window may take the focus) and leaves the bus cleanly.
+void activate_remote(GApplication* app) { g_application_run(app, 0, nullptr); }
 
 }  // namespace
 
 SingleInstance SingleInstance::claim(const std::string& app_id, bool unique) {
   SingleInstance instance;
   if (!unique) return instance;
-  // Without a session bus nothing could find another instance: run alone.
-  GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
-  if (!bus) return instance;
   for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
-    const auto owned = request_name(bus.get(), app_id);
-    if (!owned) return instance;
-    if (*owned) {
-      instance.role_ = Role::first;
-      instance.app_id_ = app_id;
-      instance.bus_ = std::move(bus);
+    GObjectPtr<GtkApplication> app(
+        gtk_application_new(app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
+    GApplication* gapp = G_APPLICATION(app.get());
+    ErrorSlot error;
+    // Without a session bus GApplication runs on its own, as an instance nothing can find.
+    if (!g_application_register(gapp, nullptr, error.out())) {
+      std::cout << "⚠️ Not registered on the session bus (" << error.message()
+                << "); a second start would not find this one" << std::endl;
       return instance;
     }
-    if (activate_running(bus.get(), app_id)) {
+    if (!g_application_get_is_remote(gapp)) {
+      instance.role_ = Role::first;
+      instance.app_ = std::move(app);
+      return instance;
+    }
+    const bool answers = running_answers(gapp);
+    if (answers)
       std::cout << "👋 Zevozad Tolmar is already running: its window is brought to the front"
                 << std::endl;
+    activate_remote(gapp);
+    if (answers) {
       instance.role_ = Role::second;
       return instance;
     }
@@ -116,29 +68,30 @@ SingleInstance SingleInstance::claim(const std::string& app_id, bool unique) {
 }
 
 void SingleInstance::on_activate(ShowFn show) {
-  if (!bus_ || registration_ != 0) return;
-  show_ = std::make_unique<ShowFn>(std::move(show));
-  static const GDBusInterfaceVTable vtable{on_method_call, nullptr, nullptr, {}};
-  const Owned<GDBusNodeInfo, g_dbus_node_info_unref> node(
-      g_dbus_node_info_new_for_xml(kInterfaceXml, nullptr));
-  ErrorSlot error;
-  registration_ = g_dbus_connection_register_object(bus_.get(), object_path(app_id_).c_str(),
-                                                    node->interfaces[0], &vtable, show_.get(),
-                                                    nullptr, error.out());
-  if (registration_ == 0)
-    std::cout << "⚠️ A second start cannot reach this one: " << error.message() << std::endl;
+  if (!app_ || handler_ != 0) return;
+  activation_->show = std::move(show);
+  handler_ = g_signal_connect(app_.get(), "activate", G_CALLBACK(+[](GApplication*, gpointer data) {
+                                auto* activation = static_cast<Activation*>(data);
+                                if (std::exchange(activation->skip_next, false)) return;
+                                run_guarded("showing the window to a second start",
+                                            [activation] { activation->show(); });
+                              }),
+                              activation_.get());
 }
 
-SingleInstance::SingleInstance(SingleInstance&& other) noexcept
-    : role_(other.role_),
-      app_id_(std::move(other.app_id_)),
-      bus_(std::move(other.bus_)),
-      registration_(std::exchange(other.registration_, 0)),
-      show_(std::move(other.show_)) {}
+int SingleInstance::run_main_loop() {
+  if (!app_) return tolmar::run_main_loop();
+  GApplication* app = G_APPLICATION(app_.get());
+  // The window is not the application's, so nothing else keeps its run going until the quit.
+  g_application_hold(app);
+  activation_->skip_next = true;
+  return tolmar::run_main_loop(
+      {[app] { g_application_run(app, 0, nullptr); }, [app] { g_application_quit(app); }});
+}
 
 SingleInstance::~SingleInstance() {
-  // The handler's closure dies with this object; the name goes with the connection at exit.
-  if (bus_ && registration_ != 0) g_dbus_connection_unregister_object(bus_.get(), registration_);
+  // The handler's closure dies with this object.
+  if (app_ && handler_ != 0) g_signal_handler_disconnect(app_.get(), handler_);
 }
 
 }  // namespace tolmar

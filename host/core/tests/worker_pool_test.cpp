@@ -118,5 +118,24 @@ TEST(MainLoop, EndsWithTheCodeOfTheQuit) {
   EXPECT_TRUE(ran);
 }
 
+// Another runner of the loop (the application's own run) is ended by the same quit.
+TEST(MainLoop, AnotherRunnerEndsWithTheQuitToo) {
+  int runs = 0;
+  int stops = 0;
+  const LoopDriver driver{[&] {
+                            ++runs;
+                            post_to_main([] { quit_main_loop(4); });
+                            pump_main_until([&] { return stops > 0; }, 10000);
+                          },
+                          [&] { ++stops; }};
+  EXPECT_EQ(run_main_loop(driver), 4);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(stops, 1);
+  // Asked for before the run: the runner never starts.
+  quit_main_loop(9);
+  EXPECT_EQ(run_main_loop(driver), 9);
+  EXPECT_EQ(runs, 1);
+}
+
 }  // namespace
 }  // namespace tolmar

@@ -1,4 +1,4 @@
-// A deliberately plain HTTP/1.1 client for the media server tests: it sends the request target
+// A deliberately plain HTTP/1.1 client for the loopback server tests: it sends the request target
 // exactly as given (no dot-segment clean-up, no re-encoding), which real clients would hide.
 #pragma once
 

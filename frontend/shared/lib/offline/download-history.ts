@@ -92,7 +92,8 @@ export function writeHistory(records: readonly DownloadRecord[]): void {
 export async function shareHistory(bridge: Transport = transport()): Promise<void> {
   const { store } = await openHistoryStore(bridge);
   for (const record of readHistory()) await store.add(record);
-  for (const change of early.splice(0)) await change(store);
+  // Changes made while joining wait in the same queue, so none is left behind.
+  for (let change = early.shift(); change; change = early.shift()) await change(store);
   shared = { store, sent: Promise.resolve(), changes: 0 };
   await pullSharedHistory();
 }

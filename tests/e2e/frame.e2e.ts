@@ -22,7 +22,7 @@ import {
   text,
   waitForElement,
 } from "./support/page-texts";
-import { addHistoryRecords } from "./support/download-history";
+import { putHistoryRecords } from "./support/download-history";
 import { eventually, scenario } from "./support/scenario";
 
 // The sample common database's active languages with a catalogue: the four installed at first
@@ -391,7 +391,7 @@ describe("the frame, as a new user", () => {
       assert.equal(done.status, "Completed");
       // No screen of this build places a download control yet, so the history holds what a
       // finished document download and an unfinished sermon download leave there.
-      await addHistoryRecords(app!.dataDir, [
+      await putHistoryRecords(app!.dataDir, [
         {
           fileName: "Sermon_77",
           fileOriginalName: "Sermon 77",

@@ -22,18 +22,21 @@ async function onHistory(dataDir: string, sql: string): Promise<void> {
   execFileSync("sqlite3", ["-cmd", ".timeout 5000", file, sql]);
 }
 
-/** Adds records (objects as the page keeps them) after those the file holds. */
-export function addHistoryRecords(
+/** Writes records (objects as the page keeps them): a new one after those the file holds, one of
+ * the same file and folder in its place. */
+export function putHistoryRecords(
   dataDir: string,
-  records: { fileName: string; folder: string; modelId: string | number }[],
+  records: Record<string, unknown>[],
 ): Promise<void> {
-  const rows = records.map(
-    (r) =>
-      `(${quoted(r.folder)}, ${quoted(r.fileName)}, ${quoted(String(r.modelId))}, ${quoted(JSON.stringify(r))})`,
+  const rows = records.map((r) =>
+    [r.folder, r.fileName, r.modelId, JSON.stringify(r)]
+      .map((value) => quoted(String(value)))
+      .join(", "),
   );
   return onHistory(
     dataDir,
-    `INSERT OR REPLACE INTO downloads (folder, file_name, model_id, record) VALUES ${rows.join(", ")};`,
+    `INSERT INTO downloads (folder, file_name, model_id, record) VALUES (${rows.join("), (")})` +
+      " ON CONFLICT (folder, file_name) DO UPDATE SET model_id = excluded.model_id, record = excluded.record;",
   );
 }
 

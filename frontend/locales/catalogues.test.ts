@@ -144,6 +144,7 @@ const EXPECTED: [string, string, string][] = [
   ["button.repeat_none", "Repeat: off", "Répétition : désactivée"],
   ["button.repeat_one", "Repeat: this track", "Répétition : ce morceau"],
   ["button.repeat_all", "Repeat: all", "Répétition : tout"],
+  ["button.try_again", "Try again", "Réessayer"],
   ["table.select_all", "Select all", "Sélect tout"],
   ["table.name", "Name", "Nom"],
   ["table.select", "Select", "Sélect."],
@@ -194,6 +195,11 @@ const EXPECTED: [string, string, string][] = [
     "Your PDF file has been saved in the Downloads folder.",
     "Votre fichier PDF a été enregistré dans le dossier Téléchargements.",
   ],
+  [
+    "download.audio_failed",
+    "The recording could not be downloaded. Check your connection and try again.",
+    "L'enregistrement n'a pas pu être téléchargé. Vérifiez votre connexion et réessayez.",
+  ],
   ["text.font_size", "Text size", "Taille du texte"],
   [
     "alert.cannot_download",
@@ -220,9 +226,9 @@ const EXPECTED: [string, string, string][] = [
 
 const GROUP_SIZES = {
   home: 27,
-  button: 44,
+  button: 45,
   table: 24,
-  download: 6,
+  download: 7,
   text: 1,
   alert: 2,
   notification: 11,
@@ -240,12 +246,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 115 keys in seven groups of the expected sizes", () => {
+  it("English has 117 keys in seven groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(115);
+    expect(english.size).toBe(117);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -266,7 +272,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(115);
+    expect(EXPECTED).toHaveLength(117);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

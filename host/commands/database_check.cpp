@@ -159,6 +159,22 @@ std::string invalid_text(sqlite3* db, const Tables& expected) {
   return {};
 }
 
+// A bad value costs the reader only its own row, but a language whose navigator would stay empty
+// must not replace one that works.
+std::string nothing_to_read(sqlite3* db, DatabaseKind kind) {
+  if (kind != DatabaseKind::language) return {};
+  bool found = false;
+  const auto error = each_row(db,
+                              "SELECT 1 FROM sermons WHERE is_active = 1 AND "
+                              "typeof(number) = 'integer' AND typeof(title) = 'text' LIMIT 1",
+                              [&](sqlite3_stmt*) {
+                                found = true;
+                                return false;
+                              });
+  if (!error.empty()) return error;
+  return found ? "" : "no sermon that can be shown";
+}
+
 }  // namespace
 
 std::string database_file_problem(const std::filesystem::path& file, DatabaseKind kind) {
@@ -193,7 +209,8 @@ std::string database_file_problem(const std::filesystem::path& file, DatabaseKin
   if (error = read_tables(db.get(), found); !error.empty()) return error;
   const Tables& expected = expected_tables(kind);
   if (auto missing = missing_schema(found, expected); !missing.empty()) return missing;
-  return invalid_text(db.get(), expected);
+  if (auto invalid = invalid_text(db.get(), expected); !invalid.empty()) return invalid;
+  return nothing_to_read(db.get(), kind);
 }
 
 }  // namespace tolmar

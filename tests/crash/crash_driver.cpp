@@ -48,11 +48,12 @@ std::string payload(char letter, std::size_t size) {
 std::string database_release(char letter, std::size_t size) {
   sqlite3* db = nullptr;
   sqlite3_open(":memory:", &db);
-  // The tables of a language database, or the download would be refused for their lack.
+  // The tables of a language database and a sermon to show, or the download would be refused.
   std::ifstream schema_file(fs::path(TOLMAR_SOURCE_DIR) / "resources/schema/language.sql");
   const std::string schema{std::istreambuf_iterator<char>(schema_file),
                            std::istreambuf_iterator<char>()};
-  const std::string sql = schema + "CREATE TABLE crash_release (letter TEXT, filler BLOB);" +
+  const std::string sql = schema + "INSERT INTO sermons (number, title) VALUES (1, 'Un');" +
+                          "CREATE TABLE crash_release (letter TEXT, filler BLOB);" +
                           "INSERT INTO crash_release VALUES ('" + letter + "', zeroblob(" +
                           std::to_string(size) + "));";
   sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);

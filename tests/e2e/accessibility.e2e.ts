@@ -252,11 +252,7 @@ describe("the application through the accessibility bus", () => {
     () => app,
     async () => {
       const [sermon] = sermonsWithAudio(englishDb, 1);
-      await recordWithoutFile(
-        app!.browser,
-        sermon!,
-        `${content!.url}/files/tone.mp3`,
-      );
+      await recordWithoutFile(app!, sermon!, `${content!.url}/files/tone.mp3`);
       await playFromDownloadsMenu(app!.browser, sermon!.title);
       await waitForPlayback(app!.browser, (s) => s.endsWith("/tone.mp3"));
 

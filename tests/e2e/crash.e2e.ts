@@ -35,6 +35,7 @@ import { makeTone } from "./support/player";
 import { rewriteMediaAddresses } from "./support/reader";
 import { start, waitForLine } from "./support/processes";
 import { startXvfb, type Display } from "./support/xvfb";
+import { clearHistoryFile } from "./support/download-history";
 import { eventually } from "./support/scenario";
 
 const RUNS = Number(process.env.TOLMAR_CRASH_RUNS ?? "3");
@@ -441,6 +442,7 @@ describe("kill -9 at a random moment, then the application started on what was l
             await next.browser.execute(() =>
               localStorage.removeItem("download_history"),
             );
+            await clearHistoryFile(next.dataDir);
           } finally {
             await next.close();
           }

@@ -23,6 +23,7 @@ import {
   text,
   waitForElement,
 } from "./support/page-texts";
+import { putHistoryRecords } from "./support/download-history";
 import { eventually, scenario } from "./support/scenario";
 
 // The sample common database's active languages with a catalogue: the four installed at first
@@ -391,39 +392,32 @@ describe("the frame, as a new user", () => {
       assert.equal(done.status, "Completed");
       // No screen of this build places a download control yet, so the history holds what a
       // finished document download and an unfinished sermon download leave there.
-      await browser.execute(
-        (records: unknown[]) =>
-          window.localStorage.setItem(
-            "download_history",
-            JSON.stringify(records),
-          ),
-        [
-          {
-            fileName: "Sermon_77",
-            fileOriginalName: "Sermon 77",
-            url: `${content.url}/files/sermon-77.mp3`,
-            lng: "en-en",
-            folder: "Sermons",
-            progress: 40,
-            downloadedSize: 1.2,
-            totalSize: 3,
-            status: "downloading",
-            modelId: 77,
-          },
-          {
-            fileName: "Planpdf",
-            fileOriginalName: "Plan.pdf",
-            url: `${content.url}/files/Plan.pdf`,
-            lng: "en-en",
-            folder: "Others",
-            progress: 100,
-            downloadedSize: 0,
-            totalSize: 0,
-            status: "completed",
-            modelId: 5,
-          },
-        ],
-      );
+      await putHistoryRecords(app!.dataDir, [
+        {
+          fileName: "Sermon_77",
+          fileOriginalName: "Sermon 77",
+          url: `${content.url}/files/sermon-77.mp3`,
+          lng: "en-en",
+          folder: "Sermons",
+          progress: 40,
+          downloadedSize: 1.2,
+          totalSize: 3,
+          status: "downloading",
+          modelId: 77,
+        },
+        {
+          fileName: "Planpdf",
+          fileOriginalName: "Plan.pdf",
+          url: `${content.url}/files/Plan.pdf`,
+          lng: "en-en",
+          folder: "Others",
+          progress: 100,
+          downloadedSize: 0,
+          totalSize: 0,
+          status: "completed",
+          modelId: 5,
+        },
+      ]);
       const badge = await eventually(
         () =>
           browser

@@ -357,11 +357,7 @@ describe("the keyboard alone", () => {
     () => app,
     async () => {
       const [sermon] = sermonsWithAudio(englishDb, 1);
-      await recordWithoutFile(
-        browser(),
-        sermon!,
-        `${content!.url}/files/tone.mp3`,
-      );
+      await recordWithoutFile(app!, sermon!, `${content!.url}/files/tone.mp3`);
       await playFromDownloadsMenu(browser(), sermon!.title);
       await waitForPlayback(browser(), (s) => s.endsWith("/tone.mp3"));
 

@@ -113,11 +113,7 @@ describe("the audio player with real audio files", () => {
           await keepSermonAudio(app!, sermon, fileUrl(`short-${i}.mp3`)),
         );
       kept.push(await keepSermonAudio(app!, longKept, fileUrl("long.mp3")));
-      await recordWithoutFile(
-        app!.browser,
-        longRemote,
-        otherHostUrl("long.mp3"),
-      );
+      await recordWithoutFile(app!, longRemote, otherHostUrl("long.mp3"));
       for (const [i, k] of kept.entries())
         assert.ok(
           readFileSync(k.absolutePath).equals(

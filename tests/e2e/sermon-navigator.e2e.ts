@@ -9,7 +9,7 @@ import path from "node:path";
 import { describe } from "node:test";
 
 import { withAppAndContent } from "./support/app-with-content";
-import { resourcesDir } from "./support/paths";
+import { frenchSermonLines, navigatorLines } from "./support/navigator";
 import {
   clickWhenShown,
   expectHash,
@@ -28,15 +28,6 @@ const fr = (key: string) => text("fr", key);
 const NAVIGATOR = `nav[aria-label="${fr("home.sermon")}"]`;
 // Sermon 6's recording, sent slowly enough for its progress to be seen.
 const AUDIO_BYTES_PER_SECOND = 20000;
-
-/** Active French sermons as the navigator's first lines show them, in number order. */
-function frenchSermonLines(): string[] {
-  const out = execFileSync("sqlite3", [
-    path.join(resourcesDir, "fr/vigil9q4x_fr.db"),
-    "SELECT chapter || ' (Tl.' || number || ')' FROM sermons WHERE is_active = 1 ORDER BY number",
-  ]).toString();
-  return out.trim().split("\n");
-}
 
 describe("the sermon navigator and the verse search, in French", () => {
   let served = "";
@@ -72,15 +63,7 @@ describe("the sermon navigator and the verse search, in French", () => {
       await expectHash(browser, "#/sermons", "the French flag opens #/sermons");
       const expected = frenchSermonLines();
       const lines = await eventually(
-        () =>
-          browser.execute(
-            (nav: string) =>
-              [...document.querySelectorAll(`${nav} li > button`)].map(
-                (b) =>
-                  b.firstElementChild?.firstElementChild?.textContent ?? "",
-              ),
-            NAVIGATOR,
-          ),
+        () => navigatorLines(browser),
         (l) => l.length === expected.length,
         "the French sermons listed",
       );

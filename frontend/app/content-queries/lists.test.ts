@@ -1,6 +1,6 @@
 // @vitest-environment node
 // The paged lists: the SQL they send and what it finds in real SQLite files.
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import {
   commonDatabase,
   languageDatabase,
@@ -17,6 +17,7 @@ import { listPhotos, listVideos } from "../../shared/lib/queries/media";
 import { TABLE_NAMES as T } from "../../shared/lib/queries/table-names";
 
 const transport = installNodeTransport();
+afterEach(() => vi.restoreAllMocks());
 
 /** The count query and the page query that the last list sent. */
 function sent() {
@@ -194,6 +195,81 @@ describe("list queries", () => {
     commonDatabase(transport(), COMMON);
     await expect(listHymns(T.sings, "fr-fr", {}, order as never)).rejects.toThrow(error);
     expect(transport().callsOf("plugin:sql|select")).toEqual([]);
+  });
+
+  // One bad value in each list: the list shows its other rows and the console names the row.
+  it.each([
+    [
+      "hymns",
+      () => listHymns(T.sings, "fr-fr", {}),
+      "UPDATE sings SET title = NULL WHERE id = 2",
+      "hymn 2",
+      [3, 1],
+    ],
+    [
+      "hymns",
+      () => listHymns(T.sings, "fr-fr", {}),
+      "UPDATE sings SET album_id = 'x' WHERE id = 1",
+      "hymn 1",
+      [3, 2],
+    ],
+    [
+      "albums",
+      () => listAlbums(T.albums, "fr-fr", {}),
+      "UPDATE albums SET \"order\" = 'premier' WHERE id = 2",
+      "album 2",
+      [1],
+    ],
+    [
+      "countries",
+      () => listCountries(T.countries, "fr-fr", {}),
+      "UPDATE countries SET name = NULL WHERE id = 1",
+      "country 1",
+      [2],
+    ],
+    [
+      "cities",
+      () => listCities(T.cities, "fr-fr", {}),
+      "UPDATE cities SET libelle = NULL WHERE id = 2",
+      "city 2",
+      [3, 1],
+    ],
+    [
+      "assemblies",
+      () => listAssemblies(T.assemblies, "fr-fr", {}),
+      "UPDATE assemblies SET address = NULL WHERE id = 3",
+      "assembly 3",
+      [2, 1],
+    ],
+    [
+      "languages",
+      () => listLanguages(T.langues, "fr-fr", {}),
+      "UPDATE langues SET initial = NULL WHERE id = 2",
+      "language 2",
+      [3, 1],
+    ],
+  ])("lists the other %s beside a bad row", async (_list, run, change, row, ids) => {
+    commonDatabase(transport(), `${COMMON} ${change};`);
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    const result = await run();
+    expect(result.data.map((r) => r.id)).toEqual(ids);
+    expect(warn.mock.calls).toEqual([[expect.stringMatching(`^${row} left out: `)]]);
+  });
+
+  it("lists the other photos and videos beside one without address", async () => {
+    languageDatabase(
+      transport(),
+      "fr",
+      `INSERT INTO photos (id, title, url) VALUES (1, 'a', 'u'), (2, 'b', NULL), (3, 'c', 'u');
+      INSERT INTO videos (id, title, url) VALUES (1, 'a', 'u'), (2, 'b', 'u'), (3, 'c', NULL);`,
+    );
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    expect((await listPhotos(T.photos, "fr-fr", {})).data.map((r) => r.id)).toEqual([3, 1]);
+    expect((await listVideos(T.videos, "fr-fr", {})).data.map((r) => r.id)).toEqual([2, 1]);
+    expect(warn.mock.calls).toEqual([
+      [expect.stringMatching(/^photo 2 left out: url: /)],
+      [expect.stringMatching(/^video 3 left out: url: /)],
+    ]);
   });
 
   it("refuses a table that is not the list's own", async () => {

@@ -160,6 +160,13 @@ TEST_F(DownloadDatabaseTest, WhatIsNotAWholeSoundDatabaseLeavesTheWorkingOneAnsw
   const std::string bad_text = testing::read_file(scratch);
   make_database(scratch, "Nouveau", "UPDATE sermons SET title = CAST(X'EDA080' AS TEXT);");
   const std::string surrogate_text = testing::read_file(scratch);
+  make_database(scratch, "Nouveau", "DELETE FROM sermons;");
+  const std::string no_sermon = testing::read_file(scratch);
+  make_database(scratch, "Nouveau",
+                "UPDATE sermons SET title = NULL;"
+                "INSERT INTO sermons (number, title) VALUES ('abc', 'Deux');"
+                "INSERT INTO sermons (number, title, is_active) VALUES (3, 'Trois', 0);");
+  const std::string no_readable_sermon = testing::read_file(scratch);
   struct Case {
     const char* name;
     testing::HttpHandler handler;
@@ -191,6 +198,10 @@ TEST_F(DownloadDatabaseTest, WhatIsNotAWholeSoundDatabaseLeavesTheWorkingOneAnsw
        "text that is not UTF-8 in verses.content"},
       {"text with an encoded surrogate", testing::fixed_body(surrogate_text),
        "text that is not UTF-8 in sermons.title"},
+      {"a language database without sermons", testing::fixed_body(no_sermon),
+       "no sermon that can be shown"},
+      {"a language database whose sermons all lack a title, a number or being active",
+       testing::fixed_body(no_readable_sermon), "no sermon that can be shown"},
       {"a language database offered as the common one", testing::fixed_body(served),
        "no table albums", true},
   };
@@ -268,6 +279,17 @@ TEST(DatabaseCheck, AnswersWhatIsWrongOrNothing) {
   EXPECT_EQ(database_file_problem(dir.path() / "cased.db", DatabaseKind::language),
             "no table biographies");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
+TEST(DatabaseCheck, TakesADatabaseWhoseBadRowsCostOnlyThemselves) {
+  testing::TempDir dir;
+  // One sermon the reader can show is enough; the others' faults are the reader's to skip.
+  make_database(dir.path() / "some-bad.db", "Bon",
+                "INSERT INTO sermons (number, title) VALUES (2, NULL);"
+                "INSERT INTO sermons (number, title) VALUES ('abc', 'Lettres');"
+                "UPDATE verses SET verse_links = 'garbage{' WHERE number = 2;"
+                "UPDATE verses SET content = NULL WHERE number = 3;");
+  EXPECT_EQ(database_file_problem(dir.path() / "some-bad.db", DatabaseKind::language), "");
 }
 
 }  // namespace

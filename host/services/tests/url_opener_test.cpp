@@ -65,4 +65,37 @@ TEST(UrlOpener, PassesTheLaunchersErrorOn) {
 }
 
 }  // namespace
+TEST(UrlOpener, PassesOnlyHarmlessFieldsOfMailAndTelephoneAddresses) {
+  struct Case {
+    std::string target;
+    std::string launched;
+  };
+  const Case cases[] = {
+      {"mailto:a@b.example?subject=hi&attach=/etc/passwd", "mailto:a@b.example?subject=hi"},
+      {"mailto:a@b.example?attach=/etc/passwd&subject=hi", "mailto:a@b.example?subject=hi"},
+      {"mailto:a@b.example?ATTACH=~/.ssh/id_rsa", "mailto:a@b.example"},
+      {"mailto:a@b.example?%61ttach=/etc/passwd&body=x", "mailto:a@b.example?body=x"},
+      {"mailto:a@b.example?attachment=/etc/passwd&Attach=x", "mailto:a@b.example"},
+      {"mailto:a@b.example?bcc=spy@c.example&cc=d@e.example", "mailto:a@b.example?cc=d@e.example"},
+      {"mailto:a@b.example?to=c@d.example&subject=s%26t&body=a%20b&cc=e@f.example",
+       "mailto:a@b.example?to=c@d.example&subject=s%26t&body=a%20b&cc=e@f.example"},
+      {"mailto:a@b.example?subject=hi#attach=/etc/passwd", "mailto:a@b.example?subject=hi"},
+      {"mailto:a@b.example?&&subject=hi&", "mailto:a@b.example?subject=hi"},
+      {"mailto:a@b.example", "mailto:a@b.example"},
+      {"tel:033123456789", "tel:033123456789"},
+      {"tel:033123;ext=12;phone-context=example.org",
+       "tel:033123;ext=12;phone-context=example.org"},
+      {"tel:033123;attach=/etc/passwd;ext=12", "tel:033123;ext=12"},
+      {"tel:033123?attach=/etc/passwd&body=x", "tel:033123"},
+      {"https://example.org/a?attach=x#top", "https://example.org/a?attach=x#top"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(launchable_address(c.target), c.launched) << c.target;
+    std::vector<std::string> launched;
+    UrlOpener opener([&](const std::string& uri) { launched.push_back(uri); });
+    opener.open(c.target);
+    EXPECT_EQ(launched, std::vector<std::string>{c.launched}) << c.target;
+  }
+}
+
 }  // namespace tolmar

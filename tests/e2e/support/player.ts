@@ -7,6 +7,7 @@ import path from "node:path";
 import { downloadLocation } from "../../../frontend/shared/lib/offline/download-paths";
 import { fileNameFromDisplayName } from "../../../frontend/shared/lib/offline/file-names";
 import type { Browser, RunningApp } from "./app";
+import { putHistoryRecords } from "./download-history";
 import { callOutcome, startCall } from "./page-bridge";
 import { eventually } from "./scenario";
 
@@ -74,11 +75,12 @@ function sermonRecord(
   };
 }
 
+// The page's own list and the history file every copy shares, as a download control writes them.
 async function upsertRecord(
-  browser: Browser,
-  record: Record<string, unknown>,
+  app: RunningApp,
+  record: KeptTrack["record"],
 ): Promise<void> {
-  await browser.execute((r: Record<string, unknown>) => {
+  await app.browser.execute((r: Record<string, unknown>) => {
     const list = JSON.parse(
       localStorage.getItem("download_history") ?? "[]",
     ) as Record<string, unknown>[];
@@ -89,6 +91,7 @@ async function upsertRecord(
     else list.push(r);
     localStorage.setItem("download_history", JSON.stringify(list));
   }, record);
+  await putHistoryRecords(app.dataDir, [record]);
 }
 
 /**
@@ -114,7 +117,7 @@ export async function keepSermonAudio(
     options: { baseDir: "Download", recursive: true },
   });
   const absolutePath = path.join(app.downloadsDir, relativePath);
-  await upsertRecord(app.browser, record);
+  await upsertRecord(app, record);
   const key = `keep-${sermon.id}`;
   await startCall(app.browser, key, "download_audio", {
     id: String(sermon.id),
@@ -128,7 +131,7 @@ export async function keepSermonAudio(
     30000,
   );
   if (outcome?.failure !== undefined) {
-    await upsertRecord(app.browser, { ...record, status: "error" });
+    await upsertRecord(app, { ...record, status: "error" });
     throw new Error(`download_audio failed: ${outcome.failure}`);
   }
   const result = (
@@ -143,18 +146,18 @@ export async function keepSermonAudio(
     totalSize: Math.round(result.total_mb * 10) / 10,
     status: result.status === "Completed" ? "completed" : "error",
   };
-  await upsertRecord(app.browser, done);
+  await upsertRecord(app, done);
   return { record: done, relativePath, absolutePath };
 }
 
 /** A completed record for a file that is not (or no longer) on disk. */
 export async function recordWithoutFile(
-  browser: Browser,
+  app: RunningApp,
   sermon: Sermon,
   url: string,
   locale = "en-en",
 ): Promise<void> {
-  await upsertRecord(browser, {
+  await upsertRecord(app, {
     ...sermonRecord(sermon, url, locale),
     progress: 100,
     status: "completed",

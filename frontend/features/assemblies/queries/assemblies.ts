@@ -2,6 +2,11 @@
 import { loadModel } from "../../../shared/lib/data/load-model";
 import type { Order, Paginated } from "../../../shared/lib/data/pagination";
 import { checkedOrder, expectTable } from "../../../shared/lib/queries/checked-order";
+import {
+  assemblySchema,
+  citySchema,
+  countrySchema,
+} from "../../../shared/lib/queries/content-schemas";
 import type {
   Assembly,
   AssemblyHead,
@@ -27,7 +32,15 @@ export async function listCountries(
   const c = new Conditions();
   addSearch(c, params.search, "(name LIKE ? OR sigle LIKE ?)");
   addActive(c, params.is_active, "is_active = ?");
-  return listTable(table, locale, true, c, params, checkedOrder(table, order));
+  return listTable(
+    { schema: countrySchema, what: "country" },
+    table,
+    locale,
+    true,
+    c,
+    params,
+    checkedOrder(table, order),
+  );
 }
 
 export async function listCities(
@@ -41,7 +54,15 @@ export async function listCities(
   addSearch(c, params.search, "(libelle LIKE ?)");
   if (isSet(params.country_id)) c.add("cities.country_id = ?", params.country_id);
   addActive(c, params.is_active, "is_active = ?");
-  return listTable(table, locale, true, c, params, checkedOrder(table, order));
+  return listTable(
+    { schema: citySchema, what: "city" },
+    table,
+    locale,
+    true,
+    c,
+    params,
+    checkedOrder(table, order),
+  );
 }
 
 export async function listAssemblies(
@@ -56,7 +77,16 @@ export async function listAssemblies(
   if (isSet(params.city_id)) c.add("assemblies.city_id = ?", params.city_id);
   addActive(c, params.is_active, "assemblies.is_active = ?");
   const ordered = checkedOrder(table, order);
-  return listTable(table, locale, true, c, params, ordered, "COUNT(DISTINCT id)");
+  return listTable(
+    { schema: assemblySchema, what: "assembly" },
+    table,
+    locale,
+    true,
+    c,
+    params,
+    ordered,
+    "COUNT(DISTINCT id)",
+  );
 }
 
 /** The head of an assembly with its `brother`; fails when the assembly has none. */

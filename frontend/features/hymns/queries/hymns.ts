@@ -2,6 +2,7 @@
 import { loadModel } from "../../../shared/lib/data/load-model";
 import type { Order, Paginated } from "../../../shared/lib/data/pagination";
 import { checkedOrder, expectTable } from "../../../shared/lib/queries/checked-order";
+import { albumSchema, hymnSchema } from "../../../shared/lib/queries/content-schemas";
 import type { Album, Hymn } from "../../../shared/lib/queries/content-types";
 import {
   addActive,
@@ -23,7 +24,15 @@ export async function listHymns(
   addSearch(c, params.search, "(title LIKE ? OR content LIKE ?)");
   if (isSet(params.album_id)) c.add("sings.album_id = ?", params.album_id);
   addActive(c, params.is_active, "is_active = ?");
-  return listTable(table, locale, true, c, params, checkedOrder(table, order));
+  return listTable(
+    { schema: hymnSchema, what: "hymn" },
+    table,
+    locale,
+    true,
+    c,
+    params,
+    checkedOrder(table, order),
+  );
 }
 
 export async function listAlbums(
@@ -36,7 +45,15 @@ export async function listAlbums(
   const c = new Conditions();
   addSearch(c, params.search, "(title LIKE ? OR description LIKE ?)");
   addActive(c, params.is_active, "is_active = ?");
-  return listTable(table, locale, true, c, params, checkedOrder(table, order));
+  return listTable(
+    { schema: albumSchema, what: "album" },
+    table,
+    locale,
+    true,
+    c,
+    params,
+    checkedOrder(table, order),
+  );
 }
 
 export function loadAlbum(locale: string, id: number | string): Promise<Album> {

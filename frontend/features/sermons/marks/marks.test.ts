@@ -31,9 +31,9 @@ describe("markedHtml", () => {
     ],
     [
       "never marks inside tags or attributes",
-      '<span class="bold" title="bold">un mot</span>',
+      '<span title="bold" lang="bold">un mot</span>',
       "bold",
-      '<span class="bold" title="bold">un mot</span>',
+      '<span title="bold" lang="bold">un mot</span>',
     ],
     [
       "takes markup typed into the field as text",

@@ -310,11 +310,30 @@ describe("sermon navigator", () => {
     expect((field(/Verse/) as HTMLInputElement).value).toBe("5");
   });
 
+  it.each([
+    ["a sermon without title", "UPDATE sermons SET title = NULL WHERE id = 2", "sermon 2"],
+    ["a sermon numbered 'abc'", "UPDATE sermons SET number = 'abc' WHERE id = 2", "sermon 2"],
+    ["a sermon without chapter", "UPDATE sermons SET chapter = NULL WHERE id = 2", "sermon 2"],
+  ])("lists the other sermons beside %s, naming it once", async (_case, change, row) => {
+    languageDatabase(transport(), "en", `${SERMONS} ${change};`);
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    show();
+    await waitFor(() => expect(items()).toHaveLength(3));
+    expect(items().join()).not.toContain("Espérance");
+    expect(screen.queryByRole("alert")).toBeNull();
+    const user = userEvent.setup();
+    await user.click(screen.getByRole("switch", { name: "Sort ascending" }));
+    await waitFor(() => expect(items()[0]).toContain("Le Chemin"));
+    const named = warn.mock.calls.filter(([m]) => String(m).startsWith(`${row} left out:`));
+    expect(named).toHaveLength(1);
+  });
+
   it("tells a failed list apart from an empty one", async () => {
     languageDatabase(
       transport(),
       "en",
-      "INSERT INTO sermons (id, number, chapter, title) VALUES (1, 1, 'Tl.1', NULL);",
+      // The list's query joins the verses: without that table it fails.
+      "INSERT INTO sermons (id, number, chapter, title) VALUES (1, 1, 'Tl.1', 'Un'); DROP TABLE verses;",
     );
     vi.spyOn(console, "error").mockImplementation(() => {});
     show();

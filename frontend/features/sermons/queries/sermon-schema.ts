@@ -65,13 +65,6 @@ export const sermonSchema = z.object({
   verses: z.array(verseSchema).nullish(),
 });
 
-const pageNumber = int.nullable();
-
-export const paginationSchema = z.object({
-  meta: z.object({ total: int, perPage: int, currentPage: int, totalPages: int }),
-  links: z.object({ first: pageNumber, last: pageNumber, prev: pageNumber, next: pageNumber }),
-});
-
 export type Link = z.infer<typeof linkSchema>;
 export type Verse = z.infer<typeof verseSchema>;
 export type Sermon = z.infer<typeof sermonSchema>;

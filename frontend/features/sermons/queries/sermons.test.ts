@@ -1,6 +1,6 @@
 // @vitest-environment node
 // Sermons and verses: list, search, one sermon with its verses, and strict validation.
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { languageDatabase } from "../../../shared/lib/bridge/testing/fixture-databases";
 import { installNodeTransport } from "../../../shared/lib/bridge/testing/test-bridge";
 import { ValidationError } from "./sermon-schema";
@@ -9,6 +9,7 @@ import { TABLE_NAMES as T } from "../../../shared/lib/queries/table-names";
 import { countVerses, findVerses } from "./verses";
 
 const transport = installNodeTransport();
+afterEach(() => vi.restoreAllMocks());
 
 const SERMONS = `
   INSERT INTO sermons (id, number, chapter, title, sub_title, is_active) VALUES
@@ -74,15 +75,20 @@ describe("listSermons", () => {
     ]);
   });
 
-  it("fails as a whole when an active sermon has no chapter", async () => {
-    languageDatabase(
-      transport(),
-      "fr",
-      `${SERMONS} UPDATE sermons SET chapter = NULL WHERE id = 2;`,
-    );
-    await expect(listSermons(T.sermons, "fr-fr", {})).rejects.toThrow(
-      /Invalid sermon list: data\.\d\.chapter/,
-    );
+  it.each([
+    ["no chapter", "UPDATE sermons SET chapter = NULL WHERE id = 2", "chapter"],
+    ["no title", "UPDATE sermons SET title = NULL WHERE id = 2", "title"],
+    ["a number that is not one", "UPDATE sermons SET number = 'abc' WHERE id = 2", "number"],
+  ])("leaves out only an active sermon with %s, naming it once", async (_case, change, field) => {
+    languageDatabase(transport(), "fr", `${SERMONS} ${change};`);
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    const order = { column: "id", direction: "ASC" } as const;
+    for (let i = 0; i < 2; i += 1) {
+      const result = await listSermons(T.sermons, "fr-fr", { per_page: 500 }, order);
+      expect(result.data.map((s) => s.id)).toEqual([1, 4]);
+      expect(result.pagination.meta.total).toBe(3);
+    }
+    expect(warn.mock.calls).toEqual([[expect.stringMatching(`^sermon 2 left out: ${field}: `)]]);
   });
 });
 
@@ -126,44 +132,68 @@ describe("loadSermon", () => {
 
   it.each([
     [
-      "a verse without content",
-      "UPDATE verses SET content = NULL WHERE id = 11",
-      /verses\.1\.content/,
-    ],
-    [
       "verse_links that is not JSON",
-      "UPDATE verses SET verse_links = '[{' WHERE id = 10",
-      /Invalid verse_links of verse 10/,
+      "UPDATE verses SET verse_links = 'garbage{' WHERE id = 10",
+      "verse 10 shown without verse_links: verse_links: ",
     ],
     [
       "a link without url",
       `UPDATE verses SET verse_links = '[{"url":"","type":"audio","fileName":null,"content":null}]' WHERE id = 10`,
-      /verse_links\.0\.url/,
+      "verse 10 shown without verse_links: verse_links.0.url: ",
     ],
-    [
-      "a concordance without verse number",
-      "UPDATE concordances SET concordance = '[Tl.2v,3]'",
-      /concordances\.concordance\.0\.verse_number/,
-    ],
-    [
-      "a sermon without title",
-      "UPDATE sermons SET title = NULL WHERE id = 1",
-      /Invalid sermon: title/,
-    ],
-  ])("fails on %s", async (_case, change, error) => {
+  ])("shows a verse with %s without its links, naming it once", async (_case, change, named) => {
     languageDatabase(transport(), "fr", `${SERMONS} ${change};`);
-    await expect(loadSermon(T.sermons, "fr-fr", byNumber(1))).rejects.toThrow(error);
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    for (let i = 0; i < 2; i += 1) {
+      const sermon = await loadSermon(T.sermons, "fr-fr", byNumber(1));
+      expect(sermon.verses.map((v) => [v.id, v.content, v.verse_links])).toEqual([
+        [10, "Au commencement", null],
+        [11, "La foi vient", null],
+      ]);
+      expect(sermon.verses[1]?.concordances?.concordance).toHaveLength(2);
+    }
+    expect(warn.mock.calls).toEqual([[expect.stringMatching(`^${named}`)]]);
   });
 
-  it("reports validation failures as ValidationError with the fields", async () => {
+  it("shows a verse whose concordance names no verse without its concordances", async () => {
     languageDatabase(
       transport(),
       "fr",
-      `${SERMONS} UPDATE verses SET content = NULL WHERE id = 11;`,
+      `${SERMONS} UPDATE concordances SET concordance = '[Tl.2v,3]';`,
     );
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    const sermon = await loadSermon(T.sermons, "fr-fr", byNumber(1));
+    expect(sermon.verses.map((v) => [v.id, v.concordances ?? null])).toEqual([
+      [10, null],
+      [11, null],
+    ]);
+    expect(warn.mock.calls).toEqual([
+      [
+        expect.stringMatching(
+          /^verse 11 shown without concordances: concordances\.concordance\.0\.verse_number/,
+        ),
+      ],
+    ]);
+  });
+
+  it("leaves out a verse without content and shows the others", async () => {
+    languageDatabase(
+      transport(),
+      "fr",
+      `${SERMONS} UPDATE verses SET content = NULL WHERE id = 10;`,
+    );
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    const sermon = await loadSermon(T.sermons, "fr-fr", byNumber(1));
+    expect(sermon.verses.map((v) => v.id)).toEqual([11]);
+    expect(warn.mock.calls).toEqual([[expect.stringMatching(/^verse 10 left out: content: /)]]);
+  });
+
+  it("fails as a whole on a sermon without title, as a ValidationError naming the field", async () => {
+    languageDatabase(transport(), "fr", `${SERMONS} UPDATE sermons SET title = NULL WHERE id = 1;`);
     const failure = await loadSermon(T.sermons, "fr-fr", byNumber(1)).catch((e: unknown) => e);
     expect(failure).toBeInstanceOf(ValidationError);
-    expect((failure as ValidationError).issues[0]?.path).toEqual(["verses", 1, "content"]);
+    expect((failure as ValidationError).message).toMatch(/^Invalid sermon: title/);
+    expect((failure as ValidationError).issues[0]?.path).toEqual(["title"]);
   });
 
   it("names the sermon that does not exist", async () => {

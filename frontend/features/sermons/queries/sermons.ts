@@ -5,20 +5,12 @@ import type { ProgressCallback } from "../../../shared/lib/data/download-progres
 import { paginate } from "../../../shared/lib/data/paginate";
 import type { Order, Paginated } from "../../../shared/lib/data/pagination";
 import { checkedOrder, expectTable } from "../../../shared/lib/queries/checked-order";
+import { checkedPage, checkedRows } from "../../../shared/lib/queries/checked-rows";
 import { parseConcordance } from "./concordance";
 import { addSearch, Conditions, type ListParams } from "../../../shared/lib/queries/list-params";
-import {
-  paginationSchema,
-  type Sermon,
-  sermonSchema,
-  validated,
-  type Verse,
-} from "./sermon-schema";
-import { z } from "zod";
+import { type Sermon, sermonSchema, validated, type Verse, verseSchema } from "./sermon-schema";
 
 const FROM = "FROM sermons s LEFT JOIN verses v ON v.sermon_id = s.id AND v.number = 1";
-
-const sermonPageSchema = z.object({ data: z.array(sermonSchema), pagination: paginationSchema });
 
 /** Active sermons, each with the number of its first verse as `verse_number`. */
 export async function listSermons(
@@ -31,7 +23,7 @@ export async function listSermons(
   const c = new Conditions();
   addSearch(c, params.search, "(s.chapter LIKE ? OR s.title LIKE ?)");
   c.add("s.is_active = ?", 1);
-  const page = await paginate(
+  const page = await paginate<unknown>(
     locale,
     false,
     `SELECT s.*, v.number as verse_number ${FROM}`,
@@ -41,14 +33,22 @@ export async function listSermons(
     params,
     checkedOrder(table, order, ["verse_number"]),
   );
-  return validated(sermonPageSchema, "sermon list", page);
+  return checkedPage(sermonSchema, "sermon", page);
 }
 
-/** The stored links: JSON text, or a structure already; anything but an array is no links. */
+/**
+ * The stored links: JSON text, or a structure already; anything but an array is no links. Text
+ * that is not JSON stays as it is, for the verse's check to name and drop.
+ */
 function verseLinks(stored: unknown): unknown {
   // An empty text stands for no links rather than broken JSON.
   if (typeof stored === "string" && stored.trim() === "") return null;
-  const value = typeof stored === "string" ? (JSON.parse(stored) as unknown) : stored;
+  let value = stored;
+  try {
+    if (typeof stored === "string") value = JSON.parse(stored) as unknown;
+  } catch {
+    return stored;
+  }
   return Array.isArray(value) ? value : null;
 }
 
@@ -72,17 +72,20 @@ function verseRecord(row: Row): Record<string, unknown> {
       concordance: parseConcordance(row.concordance),
     };
   }
-  try {
-    verse.verse_links = verseLinks(row.verse_links);
-  } catch (error) {
-    throw new Error(`Invalid verse_links of verse ${String(row.id)}: ${String(error)}`);
-  }
+  verse.verse_links = verseLinks(row.verse_links);
   return verse;
 }
 
+// What a verse can be shown without.
+const verseExtras = ["verse_links", "concordances"];
+
 export type SermonWithVerses = Sermon & { verses: Verse[] };
 
-/** One sermon (by number, in practice) with its verses in the order the database gives them. */
+/**
+ * One sermon (by number, in practice) with its verses in the order the database gives them. A
+ * verse that cannot be shown is left out, one whose links or concordances are bad shows without
+ * them; a bad sermon row fails the whole.
+ */
 export async function loadSermon(
   table: string,
   locale: string,
@@ -93,6 +96,7 @@ export async function loadSermon(
   expectTable(table, "sermons");
   const record = await loadModel<Row>(table, locale, false, condition, relations, onProgress);
   const verses = Array.isArray(record.verses) ? (record.verses as Row[]) : [];
-  const sermon = validated(sermonSchema, "sermon", { ...record, verses: verses.map(verseRecord) });
-  return { ...sermon, verses: sermon.verses ?? [] };
+  const sermon = validated(sermonSchema, "sermon", { ...record, verses: null });
+  const checked = checkedRows(verseSchema, "verse", verses.map(verseRecord), verseExtras);
+  return { ...sermon, verses: checked };
 }

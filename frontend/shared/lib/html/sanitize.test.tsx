@@ -74,6 +74,50 @@ describe("sanitizeHtml", () => {
   });
 });
 
+describe("sanitizeHtml's inline styles", () => {
+  // Each row: the style given, and what of it stays ("" for no style attribute at all).
+  it.each([
+    ["a covering link", "position:fixed;inset:0;z-index:2147483647;background:transparent", ""],
+    ["a layer over the page", "position:absolute;top:0;left:0;width:100vw;height:100vh", ""],
+    ["sticky", "position:sticky;top:0", ""],
+    ["a transform", "transform:translate(-50vw,-50vh) scale(40)", ""],
+    ["margins that move text", "margin:-9999px 0 0 -9999px", ""],
+    ["padding that grows a link", "padding:100vh 100vw;display:block", ""],
+    ["a size", "width:100vw;height:100vh", ""],
+    ["display and float", "display:block;float:left", ""],
+    ["an outline and a shadow", "outline:9999px solid red;box-shadow:0 0 0 9999px red", ""],
+    ["the background shorthand", "background:red", ""],
+    ["a colour from a variable", "color:var(--x)", ""],
+    ["a colour computed", "color:rgb(calc(1) 0 0)", ""],
+    ["a colour from an attribute", "color:attr(title)", ""],
+    ["a colour that fetches", "background-color:url(https://t.example/p.gif)", ""],
+    ["an old script expression", "color:expression(alert(1))", ""],
+    ["an escaped property", "posit\\ion:fixed;color:red", ""],
+    ["a comment inside", "color:/**/red", ""],
+    ["a clip and a mask", "clip-path:inset(0);mask:none", ""],
+    ["a font size", "font-size:400px;line-height:100vh", ""],
+    ["pointer and cursor", "pointer-events:none;cursor:pointer", ""],
+    ["opacity and visibility", "opacity:0;visibility:hidden", ""],
+    ["a mixture", "color:red;position:fixed;font-weight:bold", "color: red; font-weight: bold;"],
+    ["!important", "color:blue !important", "color: blue;"],
+    [
+      "every formatting property",
+      "color:#c00;background-color:rgba(255, 255, 0, 0.5);font-weight:700;font-style:italic;" +
+        "text-decoration:underline dotted;text-align:center",
+      "color: #c00; background-color: rgba(255, 255, 0, 0.5); font-weight: 700; " +
+        "font-style: italic; text-decoration: underline dotted; text-align: center;",
+    ],
+  ])("%s", (_, style, kept) => {
+    const html = sanitizeHtml(`<a href="https://elsewhere.example/" style="${style}">x</a>`);
+    const expected = kept === "" ? "" : ` style="${kept}"`;
+    expect(html).toBe(`<a href="https://elsewhere.example/"${expected}>x</a>`);
+  });
+
+  it("drops class, which would lend content the application's layout", () => {
+    expect(sanitizeHtml('<p class="fixed inset-0 z-50">t</p>')).toBe("<p>t</p>");
+  });
+});
+
 describe("SafeHtml", () => {
   it("renders only the formatting markup", () => {
     const { container } = render(

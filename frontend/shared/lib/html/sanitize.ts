@@ -1,4 +1,5 @@
 import DOMPurify, { type DOMPurify as Purifier } from "dompurify";
+import { formattingStyle } from "./formatting-style";
 
 // Formatting markup only: everything else (scripts, frames, forms, media, style sheets) is dropped.
 const allowedTags = (
@@ -6,7 +7,8 @@ const allowedTags = (
   "pre q s small span strong sub sup table tbody td tfoot th thead tr u ul"
 ).split(" ");
 
-const allowedAttributes = "href title class style dir lang colspan rowspan align".split(" ");
+// No `class`: the application's own style sheet must not lend content its layout.
+const allowedAttributes = "href title style dir lang colspan rowspan align".split(" ");
 
 // Plain-value attributes. DOMPurify holds every attribute it does not know to carry no address
 // to the address rule below, which would drop a right-to-left paragraph's `dir`.
@@ -15,11 +17,6 @@ const plainValueAttributes = "dir lang colspan rowspan align".split(" ");
 // Links may lead to web pages, mail and phone numbers, or within the fragment.
 const safeUri = /^(?:(?:https?|mailto|tel):|#)/i;
 
-// Inline styles stay for colours and emphasis, but none that fetches anything or runs code.
-// A backslash counts too: CSS escapes could spell any of these out.
-const activeStyle =
-  /url\s*\(|src\s*\(|image-set\s*\(|expression\s*\(|@import|behavior\s*:|-moz-binding|javascript:|\\/i;
-
 let purifier: Purifier | undefined;
 
 function instance(): Purifier {
@@ -27,7 +24,10 @@ function instance(): Purifier {
   // An instance of our own, so hooks added here never touch other users of DOMPurify.
   const own = DOMPurify(window);
   own.addHook("uponSanitizeAttribute", (_node, data) => {
-    if (data.attrName === "style" && activeStyle.test(data.attrValue)) data.keepAttr = false;
+    if (data.attrName !== "style") return;
+    // Inline styles keep only text formatting (colours, emphasis, alignment).
+    data.attrValue = formattingStyle(data.attrValue);
+    if (data.attrValue === "") data.keepAttr = false;
   });
   // Set once: passed with each call, the settings would be parsed again for every fragment
   // (a sermon sanitises each of its verses).

@@ -11,6 +11,7 @@ import {
   clearDownloadHistory,
   HISTORY_KEY,
   parseHistory,
+  pullSharedHistory,
   removeHistoryEntries,
   writeHistory,
   type DownloadRecord,
@@ -63,7 +64,16 @@ export function DownloadHistoryProvider({ children }: { children: ReactNode }) {
   const refreshHistory = useCallback(() => setText(readStoredText()), []);
 
   useEffect(() => {
-    const timer = window.setInterval(refreshHistory, rereadIntervalMs);
+    // Other copies' changes come in through the shared file.
+    const tick = () => {
+      refreshHistory();
+      pullSharedHistory()
+        .then(refreshHistory)
+        .catch((error: unknown) =>
+          console.error("Cannot read the shared download history:", error),
+        );
+    };
+    const timer = window.setInterval(tick, rereadIntervalMs);
     return () => window.clearInterval(timer);
   }, [refreshHistory]);
 

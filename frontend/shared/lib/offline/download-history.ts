@@ -1,5 +1,10 @@
-// The download history in local storage: one record per kept file, rewritten whole on each change.
+// The download history: one record per kept file. This copy of the program works on its list in
+// local storage, rewritten whole on each change; once shared (shareHistory), each change also goes,
+// one record at a time, to the history file every copy on the home shares, and the list is taken
+// back from that file every second, so records other copies write show here and none is lost.
+import { transport, type Transport } from "../bridge/transport";
 import type { FolderKind } from "./download-paths";
+import { type HistoryStore, openHistoryStore } from "./history-store";
 
 export const HISTORY_KEY = "download_history";
 
@@ -44,8 +49,69 @@ export function readHistory(): DownloadRecord[] {
   }
 }
 
-export function writeHistory(records: readonly DownloadRecord[]): void {
+interface Shared {
+  store: HistoryStore;
+  /** The changes sent so far, in order: each waits for the one before. */
+  sent: Promise<void>;
+  /** How many changes this copy made, so a list read from the file meanwhile is not taken. */
+  changes: number;
+}
+
+let shared: Shared | undefined;
+// Changes made before the file was joined (the start's interrupted downloads), sent on joining.
+let early: ((store: HistoryStore) => Promise<void>)[] = [];
+
+function send(change: (store: HistoryStore) => Promise<void>): void {
+  const s = shared;
+  if (!s) {
+    early.push(change);
+    return;
+  }
+  s.changes += 1;
+  s.sent = s.sent
+    .then(() => change(s.store))
+    .catch((error: unknown) => console.error("Cannot store the download history:", error));
+}
+
+function writeLocal(records: readonly DownloadRecord[]): void {
   localStorage.setItem(HISTORY_KEY, JSON.stringify(records));
+}
+
+/** Stores the list; shared, each of its records is written to the file (none is removed there). */
+export function writeHistory(records: readonly DownloadRecord[]): void {
+  writeLocal(records);
+  for (const record of records) send((store) => store.upsert(record));
+}
+
+/**
+ * Joins the history file every copy of the program on this home shares: this copy's records that
+ * the file lacks go into it (the earlier list, or changes a closing or killed run had no time to
+ * send; a record another copy removed meanwhile may so come back, but none is lost), and from then
+ * on the list is the file's.
+ */
+export async function shareHistory(bridge: Transport = transport()): Promise<void> {
+  const { store } = await openHistoryStore(bridge);
+  for (const record of readHistory()) await store.add(record);
+  // Changes made while joining wait in the same queue, so none is left behind.
+  for (let change = early.shift(); change; change = early.shift()) await change(store);
+  shared = { store, sent: Promise.resolve(), changes: 0 };
+  await pullSharedHistory();
+}
+
+/** Stops sharing and forgets what was not sent (tests; a page that goes away simply stops). */
+export function unshareHistory(): void {
+  shared = undefined;
+  early = [];
+}
+
+/** Takes the shared file's list as this copy's, unless this copy changed its list meanwhile. */
+export async function pullSharedHistory(): Promise<void> {
+  const s = shared;
+  if (!s) return;
+  const before = s.changes;
+  await s.sent;
+  const records = await s.store.all();
+  if (shared === s && s.changes === before) writeLocal(records);
 }
 
 const sameFile = (a: DownloadRecord, b: DownloadRecord) =>
@@ -59,11 +125,13 @@ export function upsertHistoryEntry(record: DownloadRecord): void {
   const at = records.findIndex((r) => sameFile(r, record));
   if (at >= 0) records[at] = record;
   else records.push(record);
-  writeHistory(records);
+  writeLocal(records);
+  send((store) => store.upsert(record));
 }
 
 export function removeHistoryEntries(modelId: string | number): void {
-  writeHistory(readHistory().filter((r) => !sameModel(r.modelId, modelId)));
+  writeLocal(readHistory().filter((r) => !sameModel(r.modelId, modelId)));
+  send((store) => store.removeModel(modelId));
 }
 
 // Set once the records of an earlier run were looked at. Session storage outlives a reload of the
@@ -81,13 +149,9 @@ export function failInterruptedDownloads(): number {
     if (sessionStorage.getItem(INTERRUPTED_CHECKED_KEY) !== null) return 0;
     sessionStorage.setItem(INTERRUPTED_CHECKED_KEY, "1");
     const records = readHistory();
-    const interrupted = records.filter((r) => r.status === "downloading").length;
-    if (interrupted > 0) {
-      writeHistory(
-        records.map((r) => (r.status === "downloading" ? { ...r, status: "error" as const } : r)),
-      );
-    }
-    return interrupted;
+    const interrupted = records.filter((r) => r.status === "downloading");
+    for (const record of interrupted) upsertHistoryEntry({ ...record, status: "error" });
+    return interrupted.length;
   } catch (error) {
     console.error("Cannot check the download history:", error);
     return 0;
@@ -96,6 +160,7 @@ export function failInterruptedDownloads(): number {
 
 export function clearDownloadHistory(): void {
   localStorage.removeItem(HISTORY_KEY);
+  send((store) => store.clear());
 }
 
 /** The record after ("+") or before ("-") the first one of `modelId`, clamped to the list's ends. */

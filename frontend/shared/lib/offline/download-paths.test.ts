@@ -1,4 +1,4 @@
-import { existsSync, statSync } from "node:fs";
+import { existsSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { describe, expect, it } from "vitest";
 import { installNodeTransport } from "../bridge/testing/test-bridge";
@@ -25,6 +25,20 @@ describe("buildDownloadPath", () => {
     const folder = path.join(transport().directory("Download"), path.dirname(relative));
     expect(statSync(folder).isDirectory()).toBe(true);
   });
+
+  it.each([["mp3"], ["pdf"]])(
+    "gives a 345-character name a path whose file can be written (.%s)",
+    async (ext) => {
+      const relative = await buildDownloadPath("fr-fr", "Sermons", "T".repeat(345), ext);
+      const file = path.basename(relative);
+      expect(file).toMatch(new RegExp(`^T{191}_[0-9a-f]{8}\\.${ext}$`));
+      // Its temporary name too, which the host makes beside it.
+      const absolute = path.join(transport().directory("Download"), relative);
+      writeFileSync(`${absolute}.tmp`, "x");
+      writeFileSync(absolute, "x");
+      expect(await buildDownloadPath("fr-fr", "Sermons", "T".repeat(345), ext)).toBe(relative);
+    },
+  );
 
   it.each([["french"], ["fr_fr"], ["fr-frenchy"], ["f-fr"]])(
     "refuses the locale %j and makes nothing",

@@ -1,6 +1,7 @@
 // Where kept files live under the Downloads folder.
 import { mkdir } from "../bridge/fs";
 import { LOCALE_PATTERN } from "../i18n/language";
+import { fitFileName } from "./file-names";
 
 export type FolderKind = "Sermons" | "Hymns" | "Others";
 
@@ -34,7 +35,7 @@ export function downloadLocation(
   checkLocale(locale);
   checkSegment("folder kind", kind);
   checkSegment("extension", ext);
-  const base = stripExtension(name, ext);
+  const base = fitFileName(stripExtension(name, ext));
   checkSegment("file name", base);
   const [lang = "", region = ""] = locale.toLowerCase().split("-");
   const isPdf = ext.toLowerCase() === "pdf";

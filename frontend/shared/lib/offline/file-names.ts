@@ -60,3 +60,36 @@ export function sanitiseFileName(text: string, separator: "_" | "-" = "_"): stri
 export function fileNameFromDisplayName(displayName: string): string {
   return sanitiseFileName(displayName.replace(" : ", "_"));
 }
+
+/** The longest file name, in UTF-8 bytes, kept before its extension. */
+export const MAX_NAME_BYTES = 200;
+
+const HASH_LENGTH = 8;
+
+// FNV-1a over the UTF-8 bytes: the same long name always gives the same file, two long names
+// that share their first 191 bytes almost never do.
+function nameHash(bytes: Uint8Array): string {
+  let hash = 0x811c9dc5;
+  for (const byte of bytes) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+  return hash.toString(16).padStart(HASH_LENGTH, "0");
+}
+
+/**
+ * `name` if it fits in MAX_NAME_BYTES (so files kept before stay where they are); otherwise its
+ * start, cut between characters, then "_" and a hash of the whole name. Every Linux file system
+ * takes 255 bytes a name, which leaves room for the extension and a temporary suffix.
+ */
+export function fitFileName(name: string): string {
+  const bytes = new TextEncoder().encode(name);
+  if (bytes.length <= MAX_NAME_BYTES) return name;
+  const room = MAX_NAME_BYTES - HASH_LENGTH - 1;
+  let head = "";
+  let used = 0;
+  for (const ch of name) {
+    const size = new TextEncoder().encode(ch).length;
+    if (used + size > room) break;
+    head += ch;
+    used += size;
+  }
+  return `${head}_${nameHash(bytes)}`;
+}

@@ -1,6 +1,7 @@
 // The content languages offered (common database).
 import type { Order, Paginated } from "../data/pagination";
 import { checkedOrder, expectTable } from "./checked-order";
+import { languageSchema } from "./content-schemas";
 import type { Language } from "./content-types";
 import { addActive, addSearch, Conditions, isSet, type ListParams } from "./list-params";
 import { listTable } from "./list-table";
@@ -16,5 +17,13 @@ export async function listLanguages(
   addSearch(c, params.search, "(libelle LIKE ? OR initial LIKE ?)");
   addActive(c, params.is_active, "is_active = ?");
   if (isSet(params.web_translation)) c.add("web_translation IS NOT NULL");
-  return listTable(table, locale, true, c, params, checkedOrder(table, order));
+  return listTable(
+    { schema: languageSchema, what: "language" },
+    table,
+    locale,
+    true,
+    c,
+    params,
+    checkedOrder(table, order),
+  );
 }

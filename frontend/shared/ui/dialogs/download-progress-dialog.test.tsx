@@ -14,7 +14,15 @@ afterEach(cleanup);
 const title = "Language is being downloaded, please wait.";
 const complete = "Download complete! Please close the window!";
 
-function Harness({ progress, variant }: { progress: DownloadProgress; variant?: "appLoad" }) {
+function Harness({
+  progress,
+  variant,
+  failure,
+}: {
+  progress: DownloadProgress;
+  variant?: "appLoad";
+  failure?: string;
+}) {
   const [open, setOpen] = useState(true);
   const [cancelled, setCancelled] = useState(false);
   return (
@@ -27,6 +35,7 @@ function Harness({ progress, variant }: { progress: DownloadProgress; variant?: 
         progress={progress}
         onCancel={() => setCancelled(true)}
         variant={variant}
+        failure={failure}
       />
     </>
   );
@@ -98,4 +107,24 @@ describe("DownloadProgressDialog", () => {
       await i18n.changeLanguage("en");
     }
   });
+
+  it.each([[undefined], ["appLoad" as const]])(
+    "once failed (%s) says so in place of the title, no longer cancels, and closes",
+    async (variant) => {
+      const failure = "The recording could not be downloaded.";
+      render(
+        <Harness
+          variant={variant}
+          failure={failure}
+          progress={{ percent: 0, downloadSize: 0, totalSize: 0 }}
+        />,
+      );
+      expect(screen.getByRole("dialog", { name: failure })).toBeTruthy();
+      const cancel = screen.queryByRole("button", { name: "Cancel" }) as HTMLButtonElement | null;
+      if (cancel) expect(cancel.disabled).toBe(true);
+      await userEvent.setup().click(screen.getByRole("button", { name: "Close" }));
+      expect(screen.queryByRole("dialog")).toBeNull();
+      expect(screen.getByText("running")).toBeTruthy();
+    },
+  );
 });

@@ -21,6 +21,10 @@ export interface DownloadProgressDialogProps {
   onCancel?: () => void;
   /** "appLoad": a download the application needs; it cannot be cancelled or left before the end. */
   variant?: "appLoad";
+  /** Set when the download failed: the catalogue text saying so, shown in place of the title. */
+  failure?: string;
+  /** Starts the download again; offered once it failed. */
+  onRetry?: () => void;
 }
 
 export function DownloadProgressDialog({
@@ -30,17 +34,20 @@ export function DownloadProgressDialog({
   progress,
   onCancel,
   variant,
+  failure,
+  onRetry,
 }: DownloadProgressDialogProps) {
   const { t } = useTranslation();
   const returnFocus = useReturnFocus();
-  const complete = progress.percent >= 100;
+  const failed = failure !== undefined;
+  const complete = !failed && progress.percent >= 100;
   const appLoad = variant === "appLoad";
   // Until an application download ends there is nothing to do but wait for it.
-  const dismissible = !appLoad || complete;
+  const dismissible = !appLoad || complete || failed;
   const filled = Math.min(100, Math.max(0, progress.percent));
 
   const cancel = () => {
-    if (complete) return;
+    if (complete || failed) return;
     onCancel?.();
     onClose();
   };
@@ -59,9 +66,11 @@ export function DownloadProgressDialog({
           onInteractOutside={(event) => (dismissible ? undefined : event.preventDefault())}
           className={`${panelClass} flex flex-col gap-4`}
         >
-          <Dialog.Title className="text-lg font-semibold">
-            {complete ? t("download.langue_is_downloaded") : title}
+          {/* Announced when it changes: the end of a download, or its failure. */}
+          <Dialog.Title aria-live="polite" className="text-lg font-semibold">
+            {failed ? failure : complete ? t("download.langue_is_downloaded") : title}
           </Dialog.Title>
+
           <div className="flex items-center gap-3">
             <div
               role="progressbar"
@@ -81,7 +90,7 @@ export function DownloadProgressDialog({
                 type="button"
                 aria-label={t("button.cancel")}
                 title={t("button.cancel")}
-                disabled={complete}
+                disabled={complete || failed}
                 onClick={cancel}
                 className="cursor-pointer text-red-600 disabled:cursor-not-allowed disabled:opacity-40"
               >
@@ -98,7 +107,12 @@ export function DownloadProgressDialog({
             ) : null}
           </div>
           {dismissible ? (
-            <div className="flex justify-end">
+            <div className="flex justify-end gap-2">
+              {failed && onRetry ? (
+                <button type="button" className={buttonClass} onClick={onRetry}>
+                  {t("button.try_again")}
+                </button>
+              ) : null}
               <Dialog.Close className={buttonClass}>{t("button.close")}</Dialog.Close>
             </div>
           ) : null}

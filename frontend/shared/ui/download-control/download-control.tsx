@@ -1,4 +1,4 @@
-import { useState, type ReactNode } from "react";
+import { useRef, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import type { DownloadProgress } from "../../lib/data/download-progress";
 import { useLanguage } from "../../lib/i18n/language-context";
@@ -45,6 +45,9 @@ export function DownloadControl({
   // Lists show hundreds of these: the dialog is only built once a download has asked for it.
   const [dialogUsed, setDialogUsed] = useState(false);
   const [progress, setProgress] = useState<DownloadProgress>(NO_PROGRESS);
+  const [failed, setFailed] = useState(false);
+  // A download the user cancelled ends in an error too, which is no failure to show.
+  const cancelled = useRef(false);
 
   const start = async () => {
     if (!navigator.onLine) {
@@ -52,6 +55,8 @@ export function DownloadControl({
       return;
     }
     setProgress(NO_PROGRESS);
+    setFailed(false);
+    cancelled.current = false;
     setDialogOpen(true);
     setDialogUsed(true);
     setBusy(true);
@@ -69,14 +74,17 @@ export function DownloadControl({
         onProgress: setProgress,
       });
       if (result.status === "Completed") onFinished?.(true);
+      else if (result.status === "Failed" && !cancelled.current) setFailed(true);
     } catch (error) {
       console.error("❌ Download failed:", error);
+      if (!cancelled.current) setFailed(true);
     } finally {
       setBusy(false);
     }
   };
 
   const cancel = async () => {
+    cancelled.current = true;
     try {
       await cancelDownload(modelId);
     } catch (error) {
@@ -103,6 +111,8 @@ export function DownloadControl({
           title={t("download.waiting_for_downloaded_audio")}
           progress={progress}
           onCancel={() => void cancel()}
+          failure={failed ? t("download.audio_failed") : undefined}
+          onRetry={() => void start()}
         />
       ) : null}
     </>

@@ -107,10 +107,12 @@ TEST_F(DiskFull, ADatabaseUpdateFailsClearlyAndKeepsTheInstalledDatabase) {
   const std::string before = read_all(installed);
   // The new release: a sound database of about a megabyte, built off the small disk.
   testing::TempDir elsewhere;
-  // It has the tables and columns of a language database, or it would be refused for that.
+  // It has the tables and columns of a language database and a sermon to show, or it would be
+  // refused for that.
   const std::string schema =
       read_all(fs::path(TOLMAR_SOURCE_DIR) / "resources/schema/language.sql");
   testing::make_db(elsewhere / "new.db", schema +
+                                             "INSERT INTO sermons (number, title) VALUES (1, 'Un');"
                                              "CREATE TABLE filler (data BLOB);"
                                              "INSERT INTO filler VALUES (randomblob(1000000));");
   const std::string release = read_all(elsewhere / "new.db");

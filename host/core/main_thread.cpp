@@ -1,6 +1,8 @@
 #include "core/main_thread.hpp"
 
+#include <glib-unix.h>
 #include <glib.h>
+#include <signal.h>
 
 #include <chrono>
 #include <exception>
@@ -76,6 +78,17 @@ void quit_main_loop(int code) {
   exit_code = code;
   quit_requested = true;
   if (running_stop != nullptr) (*running_stop)();
+}
+
+void quit_main_loop_on_termination_signals() {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    g_unix_signal_add(
+        signal,
+        +[](gpointer) -> gboolean {
+          quit_main_loop(0);
+          return G_SOURCE_CONTINUE;
+        },
+        nullptr);
 }
 
 }  // namespace tolmar

@@ -36,4 +36,9 @@ int run_main_loop(const LoopDriver& driver);
 // static destructors run.
 void quit_main_loop(int code);
 
+// SIGTERM, SIGINT and SIGHUP (a session ending, Ctrl+C) end the main loop like a close of the
+// window, with code 0: the work the main thread is doing finishes first, so no file is left half
+// written. Call once, on the main thread.
+void quit_main_loop_on_termination_signals();
+
 }  // namespace tolmar

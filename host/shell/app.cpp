@@ -129,7 +129,8 @@ int run_app(const Config& config, const AppOptions& options,
   webkit_web_view_load_uri(main.view, kStartPage);
   gtk_widget_show_all(main.window);
   run_setup_hook(config, options, dirs);
-  // Ends when the window closes or the page asks to exit (plugin:process|exit).
+  // Ends when the window closes, the page asks to exit (plugin:process|exit) or the session ends.
+  quit_main_loop_on_termination_signals();
   const int code = instance.run_main_loop();
   // Stop the commands, downloads, updates and workers while the event channel they report to
   // still exists, and before main returns and static destructors run.

@@ -42,8 +42,10 @@ void answer(SoupServerMessage* msg, unsigned status, const std::string& mime,
   soup_message_headers_replace(headers, "Cache-Control", "no-store");
   soup_server_message_set_status(msg, status, nullptr);
   soup_message_headers_set_content_type(headers, mime.c_str(), nullptr);
-  soup_message_body_append_bytes(soup_server_message_get_response_body(msg),
-                                 take_bytes(std::move(body)).get());
+  // libsoup refuses an empty piece (a critical warning); an empty answer simply has none.
+  if (!body.empty())
+    soup_message_body_append_bytes(soup_server_message_get_response_body(msg),
+                                   take_bytes(std::move(body)).get());
 }
 
 void refuse(SoupServerMessage* msg, unsigned status, std::string_view text) {

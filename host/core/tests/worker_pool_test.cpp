@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <memory>
 #include <thread>
@@ -135,6 +136,15 @@ TEST(MainLoop, AnotherRunnerEndsWithTheQuitToo) {
   quit_main_loop(9);
   EXPECT_EQ(run_main_loop(driver), 9);
   EXPECT_EQ(runs, 1);
+}
+
+// A session that ends sends SIGTERM: the loop ends as if the window closed.
+TEST(MainLoop, EndsOnTerminationSignals) {
+  quit_main_loop_on_termination_signals();
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    post_to_main([signal] { ::raise(signal); });
+    EXPECT_EQ(run_main_loop(), 0) << "signal " << signal;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/upload_route.hpp"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -82,6 +83,26 @@ TEST_F(UploadRouteTest, ARefusedUploadNeverReachesTheCommands) {
   // The next admitted body is whole, nothing of the refused one in it.
   EXPECT_EQ(post("next").status, 200);
   EXPECT_EQ(dispatcher_.bodies, std::vector<std::string>{"next"});
+}
+
+// Every upload from the page starts with a CORS preflight; its empty answer must not trip libsoup.
+TEST_F(UploadRouteTest, AnswersThePagesPreflightWithoutAWarning) {
+  int criticals = 0;
+  const guint handler = g_log_set_handler(
+      "libsoup", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+      +[](const gchar*, GLogLevelFlags, const gchar*, gpointer count) {
+        ++*static_cast<int*>(count);
+      },
+      &criticals);
+  const auto reply =
+      testing::raw_request(port_, "OPTIONS", "/upload/plugin%3Afs%7Cwrite_file",
+                           "Origin: app://localhost\r\nAccess-Control-Request-Method: POST\r\n"
+                           "Access-Control-Request-Headers: x-ipc-args, x-ipc-token\r\n",
+                           "");
+  g_log_remove_handler("libsoup", handler);
+  EXPECT_EQ(reply.status, 204) << reply.body;
+  EXPECT_EQ(criticals, 0);
+  EXPECT_TRUE(dispatcher_.cmds.empty());
 }
 
 }  // namespace

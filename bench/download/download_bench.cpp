@@ -155,9 +155,10 @@ int main(int argc, char** argv) {
   std::ostringstream quiet;
   tolmar::DownloadManager downloads(quiet);
   PostingSink sink;
-  // The bench writes into its own folder, wherever that is: no confinement to Downloads.
+  // The bench writes into its own folder, wherever that is: no confinement to Downloads. Its
+  // server is plain http on this machine, which only a developer build fetches.
   const auto same = [](const fs::path& path) { return path; };
-  tolmar::CommandTable table(downloads, sink, {same, same}, quiet);
+  tolmar::CommandTable table(downloads, sink, {same, same, tolmar::BuildKind::developer}, quiet);
 
   std::vector<double> ours, curl_plain, curl_flushed;
   long worst_growth = 0;

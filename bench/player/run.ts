@@ -135,7 +135,7 @@ try {
   ) as [{ id: number; title: string }, { id: number; title: string }];
   const url = `${content.url}/files/long.mp3`;
   await keepSermonAudio(app, keptSermon, url);
-  await recordWithoutFile(app.browser, remoteSermon, url);
+  await recordWithoutFile(app, remoteSermon, url);
   const mediaBase = (await app.browser.execute(
     () =>
       (window as unknown as { __TOLMAR_SETTINGS__: { mediaBase?: string } })

@@ -1,0 +1,71 @@
+// Real pointer input through WebDriver actions: the press goes through the view's own hit
+// testing (scrollbars, overlays, whatever is on top), unlike a click made by script.
+import type { Browser } from "./app";
+import { waitForElement, type Element } from "./page-texts";
+
+/** Moves the pointer to the middle of `element` (scrolled into view first) and presses there. */
+export async function pointerClick(
+  browser: Browser,
+  element: Element,
+): Promise<void> {
+  await browser.execute(
+    (e: HTMLElement) => e.scrollIntoView({ block: "nearest" }),
+    element as unknown as HTMLElement,
+  );
+  await browser
+    .action("pointer")
+    .move({ origin: element })
+    .down()
+    .up()
+    .perform();
+}
+
+/** Where an element lies in the window, and whether it is what sits on top at its middle. */
+export interface Placement {
+  top: number;
+  bottom: number;
+  left: number;
+  right: number;
+  onTop: boolean;
+}
+
+export function placementOf(
+  browser: Browser,
+  element: Element,
+): Promise<Placement> {
+  return browser.execute(
+    (e: HTMLElement) => {
+      const r = e.getBoundingClientRect();
+      const hit = document.elementFromPoint(
+        (r.left + r.right) / 2,
+        (r.top + r.bottom) / 2,
+      );
+      return {
+        top: r.top,
+        bottom: r.bottom,
+        left: r.left,
+        right: r.right,
+        onTop: hit !== null && (e === hit || e.contains(hit)),
+      };
+    },
+    element as unknown as HTMLElement,
+  );
+}
+
+/** The top of the player bar in the window, or the window's height while no bar is shown. */
+export function playerBarTop(browser: Browser): Promise<number> {
+  return browser.execute(() => {
+    const bar = document.querySelector("section.fixed.bottom-0");
+    const rect = bar?.getBoundingClientRect();
+    return rect && rect.height > 0 ? rect.top : window.innerHeight;
+  });
+}
+
+/** Presses the first element that matches `selector` with the pointer, once it is shown. */
+export async function pressWhenShown(
+  browser: Browser,
+  selector: string,
+  what: string,
+): Promise<void> {
+  await pointerClick(browser, await waitForElement(browser, selector, what));
+}

@@ -112,6 +112,26 @@ describe("a 1024×700 screen with a real pointer, in French", () => {
         (await placementOf(browser, title)).onTop,
         "the band's title is not under the header",
       );
+      // The sermon's picture, drawn 320 px wide, is never enlarged to the page's width.
+      const picture = await eventually(
+        () =>
+          browser.execute(() => {
+            const img =
+              document.querySelector<HTMLImageElement>("main section img");
+            return img?.complete && img.naturalWidth > 0
+              ? {
+                  shown: img.getBoundingClientRect().width,
+                  natural: img.naturalWidth,
+                }
+              : undefined;
+          }),
+        (p) => p !== undefined,
+        "the sermon's picture",
+      );
+      assert.ok(
+        picture!.shown <= picture!.natural,
+        `the picture is ${picture!.shown} px wide, drawn ${picture!.natural}`,
+      );
       const search = await browser.$('[data-testid="reader-band"] input');
       await pointerClick(browser, search);
       assert.equal(

@@ -30,7 +30,8 @@ describe("the biography, as a new user", () => {
     eventually(
       headings,
       (all) =>
-        all.length >= 2 && all.every((h) => h.endsWith(`${colour} ${size} 700`)),
+        all.length >= 2 &&
+        all.every((h) => h.endsWith(`${colour} ${size} 700`)),
       why,
     );
 

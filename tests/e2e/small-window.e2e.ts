@@ -158,6 +158,26 @@ describe("a 1024×700 screen with a real pointer, in French", () => {
         "a press on the hymn filter reaches it",
       );
       await filter.clearValue();
+      // Each action keeps its place whether or not the row has a recording.
+      const lyricsLefts = await eventually(
+        () =>
+          browser.execute(
+            (label: string) =>
+              [
+                ...document.querySelectorAll(
+                  `tbody button[aria-label^="${label} "]`,
+                ),
+              ].map((b) => Math.round(b.getBoundingClientRect().left)),
+            fr("button.see_more"),
+          ),
+        (lefts) => lefts.length >= 5,
+        "the hymns' lyrics buttons",
+      );
+      assert.equal(
+        new Set(lyricsLefts).size,
+        1,
+        `the lyrics buttons at ${lyricsLefts.join(", ")}`,
+      );
       const firstPage = await browser.$("button:has(> span.sr-only)");
       assert.ok(await firstPage.isExisting(), "the table's page buttons");
       const shown = await browser.execute(() =>

@@ -15,12 +15,7 @@ import {
   type Element,
 } from "./support/page-texts";
 import { makeTone } from "./support/player";
-import {
-  placementOf,
-  playerBarTop,
-  pointerClick,
-  pressWhenShown,
-} from "./support/pointer";
+import { placementOf, playerBarTop, pressWhenShown } from "./support/pointer";
 import { rewriteMediaAddresses } from "./support/reader";
 import { eventually, scenario } from "./support/scenario";
 
@@ -132,8 +127,11 @@ describe("a 1024×700 screen with a real pointer, in French", () => {
         picture!.shown <= picture!.natural,
         `the picture is ${picture!.shown} px wide, drawn ${picture!.natural}`,
       );
-      const search = await browser.$('[data-testid="reader-band"] input');
-      await pointerClick(browser, search);
+      await pressWhenShown(
+        browser,
+        '[data-testid="reader-band"] input',
+        "the band's search field",
+      );
       assert.equal(
         await browser.execute(
           () =>
@@ -150,7 +148,11 @@ describe("a 1024×700 screen with a real pointer, in French", () => {
         `input[placeholder="${fr("table.filter_by_title")}"]`,
         "the hymn filter",
       );
-      await pointerClick(browser, filter);
+      await pressWhenShown(
+        browser,
+        `input[placeholder="${fr("table.filter_by_title")}"]`,
+        "the hymn filter",
+      );
       await filter.addValue("a");
       assert.equal(
         await filter.getValue(),
@@ -239,7 +241,11 @@ describe("a 1024×700 screen with a real pointer, in French", () => {
         "sermon 12's play button shown",
       );
       await expectClearOfBar(browser, last, "sermon 12's play button");
-      await pointerClick(browser, last);
+      await pressWhenShown(
+        browser,
+        play("Maison : La maison aux douze portes"),
+        "sermon 12's play button",
+      );
       await eventually(
         () => browser.$(BAR).getAttribute("aria-label"),
         (label) => /Maison/.test(label ?? ""),
@@ -276,7 +282,7 @@ describe("a 1024×700 screen with a real pointer, in French", () => {
         await browser.$("footer p"),
         "the contact address",
       );
-      await pointerClick(browser, privacy);
+      await pressWhenShown(browser, "footer a", "the privacy link");
       await eventually(
         () => fx.opener.calls(),
         (calls) => calls.includes("privacy"),
@@ -303,7 +309,7 @@ describe("a 1024×700 screen with a real pointer, in French", () => {
         waitForElement(browser, lastButton(row), "Deutsch's last icon");
       const download = `${fr("button.download")} Deutsch`;
       assert.equal(await (await icon()).getAttribute("aria-label"), download);
-      await pointerClick(browser, await icon());
+      await pressWhenShown(browser, lastButton(row), "Deutsch's last icon");
       // The download ends in its progress dialog, in place of the menu.
       await waitForElement(
         browser,
@@ -327,7 +333,7 @@ describe("a 1024×700 screen with a real pointer, in French", () => {
         download,
         "Deutsch downloaded",
       );
-      await pointerClick(browser, await icon());
+      await pressWhenShown(browser, lastButton(row), "Deutsch's last icon");
       await eventually(
         async () => (await icon()).getAttribute("aria-label"),
         (label) => label === download,
@@ -362,7 +368,11 @@ describe("a 1024×700 screen with a real pointer, in French", () => {
         await first.getAttribute("aria-label"),
         fr("notification.deleted"),
       );
-      await pointerClick(browser, first);
+      await pressWhenShown(
+        browser,
+        lastButton('(//li[@data-testid="notification-row"])[1]'),
+        "the first notification's delete icon",
+      );
       await pressWhenShown(
         browser,
         `//button[text()="${fr("button.confirm")}"]`,
@@ -387,12 +397,7 @@ describe("a 1024×700 screen with a real pointer, in French", () => {
     async () => {
       const browser = fx.app.browser;
       await goTo(browser, "#/photos");
-      const card = await waitForElement(
-        browser,
-        "main article button",
-        "a photo",
-      );
-      await pointerClick(browser, card);
+      await pressWhenShown(browser, "main article button", "a photo");
       const image = await waitForElement(
         browser,
         '[data-testid="photo-viewer"] img',

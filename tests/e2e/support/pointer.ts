@@ -2,6 +2,7 @@
 // testing (scrollbars, overlays, whatever is on top), unlike a click made by script.
 import type { Browser } from "./app";
 import { waitForElement, type Element } from "./page-texts";
+import { eventually } from "./scenario";
 
 /** Moves the pointer to the middle of `element` (scrolled into view first) and presses there. */
 export async function pointerClick(
@@ -61,11 +62,25 @@ export function playerBarTop(browser: Browser): Promise<number> {
   });
 }
 
-/** Presses the first element that matches `selector` with the pointer, once it is shown. */
+/**
+ * Presses the first element that matches `selector` with the pointer, once it is shown. A
+ * re-render between finding it and pressing leaves a handle the driver no longer knows (it then
+ * refuses the whole action, nothing pressed): it is found again and pressed then.
+ */
 export async function pressWhenShown(
   browser: Browser,
   selector: string,
   what: string,
 ): Promise<void> {
-  await pointerClick(browser, await waitForElement(browser, selector, what));
+  await eventually(
+    async () => {
+      await pointerClick(
+        browser,
+        await waitForElement(browser, selector, what),
+      );
+      return true;
+    },
+    (pressed) => pressed,
+    `pressing ${what} (${selector})`,
+  );
 }

@@ -72,7 +72,7 @@ async function withPlayer(): Promise<void> {
   }
 }
 
-/** The Arabic flag, the Arabic database downloaded from the language menu, the reader. */
+/** The Arabic flag, which fetches the Arabic database, and the reader. */
 async function arabic(screen: {
   width: number;
   height: number;
@@ -87,24 +87,17 @@ async function arabic(screen: {
       "the Arabic flag",
     );
     await expectHash(app.browser, "#/sermons", "the sermons");
-    await clickWhenShown(
-      app.browser,
-      `header button[aria-label="${ar("home.lng")}"]`,
-      "the menu",
-    );
-    await clickWhenShown(
-      app.browser,
-      `button[aria-label="${ar("button.download")} العربية"]`,
-      "the Arabic download",
-    );
+    // The flag fetches the Arabic database, its progress dialog closed once it is done.
     await clickWhenShown(
       app.browser,
       `//button[text()="${ar("button.close")}"]`,
       "the progress dialog's Close",
     );
-    await waitForElement(app.browser, BAND_TITLE, "the Arabic reader", {
+    await waitForElement(app.browser, '[role="dialog"]', "the dialog", {
+      state: "gone",
       ms: 30000,
     });
+    await waitForElement(app.browser, BAND_TITLE, "the Arabic reader");
     await shootWindow(
       app,
       path.join(outDir, `reader-ar-${screen.width}x${screen.height}-light.png`),

@@ -26,11 +26,12 @@ describe("the biography, as a new user", () => {
         }),
       TEXT,
     );
-  const expectHeadings = (colour: string, why: string) =>
+  const expectHeadings = (colour: string, why: string, size = "22px") =>
     eventually(
       headings,
       (all) =>
-        all.length >= 2 && all.every((h) => h.endsWith(`${colour} 22px 700`)),
+        all.length >= 2 &&
+        all.every((h) => h.endsWith(`${colour} ${size} 700`)),
       why,
     );
 
@@ -137,6 +138,8 @@ describe("the biography, as a new user", () => {
         (size) => size === 24,
         "the text at the navigator's new size",
       );
+      // The headings keep their proportion to the text: 22 px to 16, 33 px to 24.
+      await expectHeadings(OCEAN, "the headings grown with the text", "33px");
     },
   );
 
@@ -157,7 +160,7 @@ describe("the biography, as a new user", () => {
       (t) => t.includes("Les années de jeunesse") && !t.includes("Early years"),
       "the French text",
     );
-    await expectHeadings(OCEAN, "the French headings in ocean blue");
+    await expectHeadings(OCEAN, "the French headings in ocean blue", "33px");
     assert.equal(
       await browser.execute(() =>
         document.querySelector("main section")?.getAttribute("aria-label"),

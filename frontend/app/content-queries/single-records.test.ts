@@ -20,13 +20,16 @@ afterEach(() => {
 
 const COMMON = `
   INSERT INTO albums (id, title, "order") VALUES (1, 'Louanges', 1);
-  INSERT INTO sings (id, album_id, "order", title, is_active) VALUES
-    (10, 1, 1, 'Un', 1), (11, 1, 2, 'Deux', 0), (12, 1, 3, 'Trois', 1), (20, 2, 1, 'Autre', 1);
+  INSERT INTO sings (id, album_id, "order", title, is_active, audio) VALUES
+    (10, 1, 1, 'Un', 1, 'https://a/10.mp3'), (11, 1, 2, 'Deux', 0, 'https://a/11.mp3'),
+    (12, 1, 3, 'Trois', 1, 'https://a/12.mp3'), (20, 2, 1, 'Autre', 1, 'https://a/20.mp3');
   INSERT INTO heads (id, assembly_id, brother_id) VALUES (1, 5, 7);
   INSERT INTO brothers (id, full_name, phone) VALUES (7, 'Jean K.', '+243');`;
 
 const LANGUAGE = `
-  INSERT INTO sermons (id, number, chapter, title) VALUES (100, 1, 'a', 'A'), (101, 2, 'b', 'B'), (102, 5, 'c', 'C');
+  INSERT INTO sermons (id, number, chapter, title, audio) VALUES
+    (100, 1, 'a', 'A', 'https://s/1.mp3'), (101, 2, 'b', 'B', 'https://s/2.mp3'),
+    (102, 5, 'c', 'C', 'https://s/5.mp3');
   INSERT INTO biographies (id, description) VALUES (1, '<h1>Vie</h1>'), (2, 'autre');`;
 
 describe("single records", () => {
@@ -51,6 +54,7 @@ describe("single records", () => {
 describe("previous and next", () => {
   const ids = (rows: Record<string, unknown>[]) => rows.map((r) => r.id);
 
+  // Every row has audio here: the items without are passed over (neighbour-track.test.ts).
   it.each([
     // id, album, wrap → previous, next
     [12, 1, undefined, [11], []],

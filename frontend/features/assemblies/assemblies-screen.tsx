@@ -37,7 +37,7 @@ export default function AssembliesScreen() {
   const rows = d.assemblies ?? [];
   return (
     <section aria-label={t("home.church")} className="flex flex-col gap-4">
-      <div className="sticky top-[4.5rem] z-30 -mx-4 -mt-4 flex h-20 items-center justify-end gap-3 bg-page px-4">
+      <div className="sticky top-(--header-height) z-30 -mx-4 -mt-4 flex h-20 items-center justify-end gap-3 bg-page px-4">
         {d.countries && d.countries.length > 0 ? (
           <SearchableSelect
             title={d.country?.name ?? t("table.countries")}

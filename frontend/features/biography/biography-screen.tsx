@@ -9,10 +9,11 @@ import { PageLoader } from "../../shared/ui/page-loader/page-loader";
 
 export const PORTRAIT = "/images/photo-prophete.jpg";
 
-// Headings of the text: bold 22 px, ocean blue, orange in the dark theme.
+// Headings of the text: bold, ocean blue, orange in the dark theme; 22 px to the text's 16, and
+// in that proportion at every text size.
 const headings =
-  "[&_h1]:text-[22px] [&_h1]:font-bold [&_h1]:text-[#2d77a8] dark:[&_h1]:text-[orange] " +
-  "[&_h2]:text-[22px] [&_h2]:font-bold [&_h2]:text-[#2d77a8] dark:[&_h2]:text-[orange]";
+  "[&_h1]:text-[1.375em] [&_h1]:font-bold [&_h1]:text-[#2d77a8] dark:[&_h1]:text-[orange] " +
+  "[&_h2]:text-[1.375em] [&_h2]:font-bold [&_h2]:text-[#2d77a8] dark:[&_h2]:text-[orange]";
 
 export default function BiographyScreen() {
   const { t } = useTranslation();

@@ -21,11 +21,14 @@ export function HymnActions({ hymn, onLyrics }: HymnActionsProps) {
   const { lng } = useLanguage();
   const { refetch } = useHymnAlbum(lng, hymn.album_id);
   if (!hymn.audio && !hymn.content) return null;
+  // Two slots of fixed width, kept when empty: each icon keeps its place from row to row.
   return (
-    <span className="inline-flex items-center gap-3">
+    <span className="inline-grid grid-cols-[5rem_1.25rem] items-center gap-3">
       {hymn.audio ? (
         <RowAudioControl row={hymn} category="Hymns" onDownloaded={() => void refetch()} />
-      ) : null}
+      ) : (
+        <span />
+      )}
       {hymn.content ? (
         <button
           type="button"

@@ -59,7 +59,7 @@ export default function HymnsScreen() {
   const failed = hymns.isError;
   return (
     <section aria-label={t("home.hymns")} className="flex flex-col gap-4">
-      <div className="sticky top-16 z-30 -mx-4 -mt-4 flex min-h-16 items-center justify-end border-b border-line bg-page px-4 py-2">
+      <div className="sticky top-(--header-height) z-30 -mx-4 -mt-4 flex min-h-16 items-center justify-end border-b border-line bg-page px-4 py-2">
         {albumList.length > 0 ? (
           <SearchableSelect
             title={current?.title ?? t("table.singers")}

@@ -20,18 +20,25 @@ export function LandingFlags() {
       <ul className="flex flex-wrap justify-center gap-2">
         {LANDING_LANGUAGES.map((entry) => (
           <li key={entry.id}>
+            {/* Named on hover by a label of the page, not a title: the desktop's tooltip of a
+                title outlives the page and stays over the next screen after the click. */}
             <button
               type="button"
               onClick={() => choose(entry)}
-              title={entry.name}
               aria-label={entry.name}
-              className="flex max-h-[70px] max-w-[100px] cursor-pointer items-center justify-center overflow-hidden rounded-lg border-2 border-indigo bg-white p-1 shadow-md transition-transform duration-150 hover:scale-105 focus-visible:scale-105 focus-visible:ring-2 focus-visible:ring-ocean focus-visible:outline-none"
+              className="group relative flex max-h-[70px] max-w-[100px] cursor-pointer items-center justify-center overflow-hidden rounded-lg border-2 border-indigo bg-white p-1 shadow-md transition-transform duration-150 hover:scale-105 focus-visible:scale-105 focus-visible:ring-2 focus-visible:ring-ocean focus-visible:outline-none"
             >
               <img
                 src={entry.icon}
                 alt={entry.lang}
                 className="h-auto w-[70px] max-w-[70px] rounded-sm"
               />
+              <span
+                aria-hidden="true"
+                className="pointer-events-none absolute inset-x-0 bottom-0 truncate bg-black/70 px-1 text-center text-xs text-white opacity-0 group-hover:opacity-100 group-focus-visible:opacity-100"
+              >
+                {entry.name}
+              </span>
             </button>
           </li>
         ))}

@@ -71,6 +71,12 @@ describe("landing page", () => {
       "العربية",
       "فارسی",
     ]);
+    // Named on hover by a label of the page, which goes with it: the desktop's tooltip of a
+    // title would stay over the next screen after the click.
+    expect(flags.filter((flag) => flag.hasAttribute("title"))).toEqual([]);
+    expect(flags.map((flag) => flag.textContent)).toEqual(
+      flags.map((flag) => flag.getAttribute("aria-label")),
+    );
     const chinese = flags[4]!.querySelector("img");
     expect([chinese?.getAttribute("src"), chinese?.getAttribute("alt")]).toEqual([
       "/images/drapeau/cn.jpg",

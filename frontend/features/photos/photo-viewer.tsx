@@ -22,6 +22,15 @@ const HEADING = "Image en plein écran";
 
 const at = (e: MouseEvent) => ({ x: e.clientX, y: e.clientY });
 
+// The wheel zooms the picture and never scrolls the page behind the viewer. React's own wheel
+// listener is passive and cannot stop that, hence a listener of our own.
+const holdPage = (viewer: HTMLElement | null) => {
+  if (!viewer) return;
+  const stop = (event: WheelEvent) => event.preventDefault();
+  viewer.addEventListener("wheel", stop, { passive: false });
+  return () => viewer.removeEventListener("wheel", stop);
+};
+
 /** A photo over the whole window, with zoom buttons, wheel zoom and panning. */
 export function PhotoViewer({
   url,
@@ -52,6 +61,7 @@ export function PhotoViewer({
       <Dialog.Portal>
         <Dialog.Content
           {...returnFocus}
+          ref={holdPage}
           aria-describedby={undefined}
           data-testid="photo-viewer"
           className="fixed inset-0 z-50 flex items-center justify-center overflow-hidden bg-sand dark:bg-neutral-900"

@@ -98,7 +98,8 @@ describe("photos screen", () => {
     expect(zoom()).toBe(5);
     fireEvent.wheel(image, { deltaY: -100 });
     expect(zoom()).toBe(5);
-    fireEvent.wheel(image, { deltaY: 100 });
+    // The wheel's own default, scrolling the page behind the viewer, is held back.
+    expect(fireEvent.wheel(image, { deltaY: 100 }), "the wheel's default went ahead").toBe(false);
     expect(zoom()).toBe(4.9);
 
     // Dragging moves the image inside the scaling, without the transition.

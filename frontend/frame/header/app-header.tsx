@@ -6,11 +6,17 @@ import { NotificationSlot } from "../layout/notification-slot";
 import { SidebarToggle } from "../sidebar/sidebar-toggle";
 import { ThemeToggle } from "../theme/theme-toggle";
 import { VerseSearchButton } from "./verse-search-button";
+import { useHeightVariable } from "../../shared/lib/hooks/use-height-variable";
 
 /** The bar over every screen: the screens on the left, the global tools on the right. */
 export function AppHeader({ onOpenVerseSearch }: { onOpenVerseSearch: () => void }) {
+  // The screens' sticky bands sit just below it, however high it is.
+  const heightRef = useHeightVariable("--header-height");
   return (
-    <header className="sticky top-0 z-40 flex items-center justify-between gap-4 border-b border-line bg-indigo p-4 text-white">
+    <header
+      ref={heightRef}
+      className="sticky top-0 z-40 flex items-center justify-between gap-4 border-b border-line bg-indigo p-4 text-white"
+    >
       <HeaderLinks />
       <div className="ml-auto flex shrink-0 items-center gap-2">
         <NotificationSlot />

@@ -7,6 +7,7 @@ import {
 } from "../../shared/lib/notifications/notification-list";
 import type { StoredNotification } from "../../shared/lib/notifications/notification-store";
 import { NotificationItem } from "./notification-item";
+import { scrollingListClass } from "../../shared/ui/scrolling-list";
 
 export interface NotificationPanelProps {
   base: readonly StoredNotification[];
@@ -80,7 +81,7 @@ export function NotificationPanel(props: NotificationPanelProps) {
       />
       <Tabs.Content value={props.tab} className="focus-visible:outline-none">
         {rows.length > 0 ? (
-          <ul className="max-h-[400px] overflow-y-auto pr-1">
+          <ul className={`max-h-[400px] ${scrollingListClass}`}>
             {rows.map((record) => (
               <NotificationItem
                 key={String(record.id)}

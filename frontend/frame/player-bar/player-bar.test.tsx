@@ -83,15 +83,17 @@ describe("player bar", () => {
     await screen.findByRole("region");
   });
 
-  it("cycles repeat none → one → all → none", async () => {
+  it("cycles repeat none → one → all → none, shown pressed while a mode is on", async () => {
     const { bar } = await mountWithTrack();
-    for (const [from, to] of [
-      ["Repeat: off", "one"],
-      ["Repeat: this track", "all"],
-      ["Repeat: all", "none"],
+    for (const [from, to, pressed] of [
+      ["Repeat: off", "one", "true"],
+      ["Repeat: this track", "all", "true"],
+      ["Repeat: all", "none", "false"],
     ]) {
       fireEvent.click(within(bar).getByRole("button", { name: from }));
       expect(player.repeatMode).toBe(to);
+      const button = await within(bar).findByRole("button", { name: /^Repeat/ });
+      expect(button.getAttribute("aria-pressed"), `after ${from}`).toBe(pressed);
     }
   });
 

@@ -5,6 +5,7 @@ import { useTranslation } from "react-i18next";
 import { spaceTogglesPlayer } from "../../shared/lib/keyboard/keyboard";
 import { useAudioPlayer } from "../../shared/lib/player/player-context";
 import { useLanguage } from "../../shared/lib/i18n/language-context";
+import { useHeightVariable } from "../../shared/lib/hooks/use-height-variable";
 import { showAlert } from "../../shared/ui/dialogs/alert-store";
 import { ProgressRow } from "./progress-row";
 import { BAR_OLIVE, iconButtonClass } from "./player-style";
@@ -18,6 +19,7 @@ export function PlayerBar() {
   const player = useAudioPlayer();
   const { audioRef } = player;
   const figures = useMediaFigures(audioRef);
+  const heightRef = useHeightVariable("--player-bar-height");
 
   // Space anywhere plays or pauses the shown track, unless focus is where the key types or presses.
   const shown = Boolean(player.audioUrl && player.playedAudioUrl);
@@ -52,6 +54,7 @@ export function PlayerBar() {
   const element = () => audioRef.current;
   return (
     <section
+      ref={heightRef}
       aria-label={player.audioTitle}
       hidden={!player.playedAudioUrl}
       tabIndex={-1}

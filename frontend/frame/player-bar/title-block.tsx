@@ -38,10 +38,12 @@ export function TitleBlock({
       >
         <CircleX aria-hidden size={20} />
       </button>
+      {/* Filled while a repeat mode is on, so "one" never passes for "none" at a glance. */}
       <button
         type="button"
-        className={iconButtonClass}
+        className={`${iconButtonClass} aria-pressed:bg-[#2d6b8f] aria-pressed:text-white aria-pressed:hover:bg-[#2d6b8f]/80`}
         aria-label={t(REPEAT_LABEL[repeatMode])}
+        aria-pressed={repeatMode !== "none"}
         data-mode={repeatMode}
         onClick={() => onRepeatMode(NEXT_MODE[repeatMode])}
       >

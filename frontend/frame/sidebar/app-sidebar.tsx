@@ -38,8 +38,12 @@ export function AppSidebar() {
     <aside
       data-testid="sidebar"
       data-state={open ? "expanded" : "collapsed"}
-      style={{ width: open ? width : "calc(3rem + 1px)" }}
-      className="sticky top-0 flex h-screen shrink-0 overflow-hidden transition-[width] duration-200 ease-linear"
+      // Ends above the player bar, which would otherwise cover the navigator's right-hand end.
+      style={{
+        width: open ? width : "calc(3rem + 1px)",
+        height: "calc(100vh - var(--player-bar-height))",
+      }}
+      className="sticky top-0 flex shrink-0 overflow-hidden transition-[width] duration-200 ease-linear"
     >
       <IconRail labelsShown={false} />
       {/* Kept mounted while collapsed, so the navigator keeps its place and fields. */}

@@ -60,13 +60,13 @@ async function main() {
     await browser.$('[data-testid="reader-band"] input').setValue("sem");
     await expectVerseCentredAndMarked(browser, 2);
     await shoot("reader", "light");
-    await toggleTheme(app, true);
+    await toggleTheme(app, true, "fr");
     await shoot("reader", "dark");
     if (width === 1920) {
       await openVerseSearch(app, "lumière");
       await shoot("verse-search", "dark");
       await browser.keys("Escape");
-      await toggleTheme(app, false);
+      await toggleTheme(app, false, "fr");
       await openVerseSearch(app, "lumière");
       await shoot("verse-search", "light");
     }

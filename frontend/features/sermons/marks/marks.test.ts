@@ -42,10 +42,22 @@ describe("markedHtml", () => {
       `<p>a <mark class="${M}">&lt;b&gt;</mark> b</p>`,
     ],
     [
-      "leaves an occurrence across an element boundary unmarked",
-      "<p>fo<i>i</i></p>",
+      "marks an occurrence across formatting in each part",
+      "<p><b>Frères et sœurs</b>, ce matin</p>",
+      "sœurs, ce",
+      `<p><b>Frères et <mark class="${M}">sœurs</mark></b><mark class="${M}">, ce</mark> matin</p>`,
+    ],
+    [
+      "marks within a word split by formatting, and the occurrences beside it",
+      "<p>fo<i>i</i> foi</p>",
       "foi",
-      "<p>fo<i>i</i></p>",
+      `<p><mark class="${M}">fo</mark><i><mark class="${M}">i</mark></i> <mark class="${M}">foi</mark></p>`,
+    ],
+    [
+      "reads a line break as a space",
+      "<p>tombée.<br>La lumière</p>",
+      "tombée. la",
+      `<p><mark class="${M}">tombée.</mark><br><mark class="${M}">La</mark> lumière</p>`,
     ],
     [
       "drops active content before marking",
@@ -66,6 +78,9 @@ describe("plainText", () => {
         '<p>L&apos;<b>amour</b> &amp; la &laquo;foi&raquo;<img src=x onerror="window.hit=true"></p>',
       ),
     ).toBe("L'amour & la «foi»");
+    expect(plainText("la nuit est tombée.<br>La lumière<br/>reste")).toBe(
+      "la nuit est tombée. La lumière reste",
+    );
     expect(w.hit).toBeUndefined();
   });
 });

@@ -29,33 +29,60 @@ export function splitMarks(text: string, search: string): MarkedPart[] {
 }
 
 /**
- * Wraps every occurrence of `search` in the text nodes under `root` in a `<mark>` with
- * `className`. An occurrence split by an element boundary is left unmarked. Returns the count.
+ * The text under `root` as one string, as it reads (a line break as a space), with where each
+ * text node's own text begins in it.
+ */
+function textRuns(root: Node): { text: string; runs: { node: Text; start: number }[] } {
+  const doc = root.ownerDocument ?? (root as Document);
+  const walker = doc.createTreeWalker(root, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT);
+  const runs: { node: Text; start: number }[] = [];
+  let text = "";
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (node.nodeType === Node.TEXT_NODE) {
+      runs.push({ node: node as Text, start: text.length });
+      text += (node as Text).data;
+    } else if (node.nodeName === "BR") text += " ";
+  }
+  return { text, runs };
+}
+
+/**
+ * Wraps every occurrence of `search` in the text under `root` in `<mark>`s with `className`: an
+ * occurrence that spans formatting ("sœurs, ce" across a `</b>`) gets one mark in each text node
+ * it covers, so the markup stays whole. Returns the count of occurrences.
  */
 function markTextNodes(root: Node, search: string, className: string): number {
   const pattern = markPattern(search);
   if (!pattern) return 0;
   const doc = root.ownerDocument ?? (root as Document);
-  const walker = doc.createTreeWalker(root, NodeFilter.SHOW_TEXT);
-  const texts: Text[] = [];
-  for (let node = walker.nextNode(); node; node = walker.nextNode()) texts.push(node as Text);
-
+  const { text, runs } = textRuns(root);
+  // For each text node, the parts of it to mark, in its own offsets.
+  const ranges = new Map<Text, [number, number][]>();
   let count = 0;
-  for (const node of texts) {
-    const parts = splitMarks(node.data, search);
-    if (!parts.some((part) => part.marked)) continue;
+  for (const match of text.matchAll(pattern)) {
+    const from = match.index;
+    const to = from + match[0].length;
+    count += 1;
+    for (const { node, start } of runs) {
+      const end = start + node.data.length;
+      if (end <= from || start >= to) continue;
+      const list = ranges.get(node) ?? [];
+      list.push([Math.max(from, start) - start, Math.min(to, end) - start]);
+      ranges.set(node, list);
+    }
+  }
+  for (const [node, list] of ranges) {
     const replacement = doc.createDocumentFragment();
-    for (const part of parts) {
-      if (!part.marked) {
-        replacement.append(doc.createTextNode(part.text));
-        continue;
-      }
+    let last = 0;
+    for (const [from, to] of list) {
+      if (from > last) replacement.append(doc.createTextNode(node.data.slice(last, from)));
       const mark = doc.createElement("mark");
       mark.className = className;
-      mark.textContent = part.text;
+      mark.textContent = node.data.slice(from, to);
       replacement.append(mark);
-      count += 1;
+      last = to;
     }
+    if (last < node.data.length) replacement.append(doc.createTextNode(node.data.slice(last)));
     node.replaceWith(replacement);
   }
   return count;

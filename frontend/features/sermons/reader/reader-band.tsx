@@ -21,7 +21,7 @@ export function ReaderBand({ sermon, search, onSearch, onPrint }: ReaderBandProp
   return (
     <div
       data-testid="reader-band"
-      className="sticky top-16 z-30 -mx-4 -mt-4 flex h-[6.25rem] flex-col justify-center gap-2 border-b border-line bg-page px-4"
+      className="sticky top-(--header-height) z-30 -mx-4 -mt-4 flex h-[6.25rem] flex-col justify-center gap-2 border-b border-line bg-page px-4"
     >
       <h1 className="truncate text-xl italic">
         {`${sermon.chapter} (Tl.${sermon.number}) : ${sermon.title}`}

@@ -83,8 +83,14 @@ export default function SermonReader() {
     const target = verseTarget(verses, verseNumber);
     if (target.kind === "verse") centreBlock(target.index);
   };
+  // As wide as the page at most, never above its own size: an enlarged picture is only blurred.
   const pictureElement = picture ? (
-    <img src={picture} alt={sermon?.title ?? ""} onLoad={recentre} className="my-4 w-full" />
+    <img
+      src={picture}
+      alt={sermon?.title ?? ""}
+      onLoad={recentre}
+      className="mx-auto my-4 block h-auto max-w-full"
+    />
   ) : null;
 
   return (

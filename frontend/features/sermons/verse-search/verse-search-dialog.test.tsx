@@ -23,7 +23,7 @@ const VERSES = `
     (10, 1, 2, 'La <b>foi</b> (dit-il) vient de l&apos;écoute'),
     (11, 1, 3, 'Qui croira? Celui qui a la FOI*'),
     (20, 2, 5, 'Voir (Tl.3) et (Tl.4) : la foi'),
-    (21, 2, 6, 'Sans parenthèse ni étoile'),
+    (21, 2, 6, 'Sans parenthèse<br>ni étoile'),
     (40, 4, 1, 'foi (cachée)');`;
 
 let seen: { number: string; verseNumber: string; path: string };
@@ -115,6 +115,8 @@ describe("verse search dialog", () => {
       ],
     ],
     ["*", [{ text: "[t1.v3] Qui croira? Celui qui a la FOI*", marks: ["*"] }]],
+    // A line break reads as a space, not as two words glued together.
+    ["étoile", [{ text: "[t12.v6] Sans parenthèse ni étoile", marks: ["étoile"] }]],
     ["?", [{ text: "[t1.v3] Qui croira? Celui qui a la FOI*", marks: ["?"] }]],
     [
       "foi",
@@ -135,8 +137,9 @@ describe("verse search dialog", () => {
       const dialog = screen.getByRole("dialog");
       const tag = within(dialog).getAllByText(/^\[t\d+\.v\d+\]$/)[0];
       expect(tag?.className).toBe(dialog.querySelector("mark")?.className);
-      // The count follows the first page.
+      // The count follows the first page, on screen and not for screen readers alone.
       await waitFor(() => expect(status()).toBe(`${hits.length} row(s)`));
+      expect(within(dialog).getByRole("status").querySelector(".sr-only")).toBeNull();
     },
   );
 

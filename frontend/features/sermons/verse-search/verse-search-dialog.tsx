@@ -113,9 +113,9 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
             {state !== undefined ? (
               <p className="px-3 py-2 text-center">{state}</p>
             ) : count > 0 && countKnown ? (
-              <span className="sr-only">
+              <p className="px-3 text-sm opacity-80">
                 {count} {t("table.row")}
-              </span>
+              </p>
             ) : null}
           </div>
           {count > 0 ? (

@@ -10,6 +10,7 @@ import { cancelDownload } from "../../../shared/lib/offline/file-downloads";
 import { showAlert } from "../../../shared/ui/dialogs/alert-store";
 import { DownloadRow } from "./download-row";
 import { openHistoryEntry } from "./open-history-entry";
+import { scrollingListClass } from "../../../shared/ui/scrolling-list";
 
 const SEARCH_DELAY_MS = 300;
 
@@ -80,7 +81,7 @@ export function DownloadsMenu() {
             onKeyDown={(event) => event.stopPropagation()}
             className="mb-2 w-full rounded border border-ocean px-2 py-1 dark:bg-neutral-700"
           />
-          <ul className="max-h-[500px] overflow-y-auto">
+          <ul className={`max-h-[500px] ${scrollingListClass}`}>
             {listed.map((record) => (
               <DownloadRow
                 key={`${record.folder}/${record.fileName}`}

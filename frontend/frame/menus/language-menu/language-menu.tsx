@@ -10,6 +10,7 @@ import { DownloadProgressDialog } from "../../../shared/ui/dialogs/download-prog
 import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
 import { LanguageRow } from "./language-row";
 import { useLanguageList, type LanguageEntry } from "./use-language-list";
+import { scrollingListClass } from "../../../shared/ui/scrolling-list";
 
 const NO_PROGRESS: DownloadProgress = { percent: 0, downloadSize: 0, totalSize: 0 };
 
@@ -117,7 +118,7 @@ export function LanguageMenu() {
               onKeyDown={(event) => event.stopPropagation()}
               className="mb-2 w-full rounded border border-ocean px-2 py-1 dark:bg-neutral-700"
             />
-            <ul className="max-h-[500px] overflow-y-auto">
+            <ul className={`max-h-[500px] ${scrollingListClass}`}>
               {shown.map((language) => (
                 <LanguageRow
                   key={language.id}

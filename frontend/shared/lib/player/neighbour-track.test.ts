@@ -16,17 +16,20 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-// Album 1 holds hymns in order 1, 2, 3 (ids 12, 10, 11: order, not id, decides); 13 has no audio.
-// Album 2 has one hymn. Sermon numbers 1, 2, 5 with ids 102, 100, 101; number 7 has no audio.
+// Album 1 holds hymns in order 1, 2, 3 (ids 12, 10, 11: order, not id, decides). Album 2 has one
+// hymn. Album 3 holds 15, 13, 14, of which 13 has no audio. Sermon numbers 1, 2, 5 with ids 102,
+// 100, 101; numbers 3 and 7 have no audio.
 const COMMON = `
   INSERT INTO sings (id, album_id, "order", title, audio) VALUES
     (12, 1, 1, 'Premier', 'https://a/12.mp3'), (10, 1, 2, 'Second', 'https://a/10.mp3'),
     (11, 1, 3, 'Troisième', 'https://a/11.mp3'), (20, 2, 1, 'Autre album', 'https://a/20.mp3'),
-    (13, 3, 1, 'Muet', NULL), (14, 3, 2, 'Fin', 'https://a/14.mp3');`;
+    (15, 3, 0, 'Début', 'https://a/15.mp3'), (13, 3, 1, 'Muet', NULL),
+    (14, 3, 2, 'Fin', 'https://a/14.mp3');`;
 const SERMONS = `
   INSERT INTO sermons (id, number, chapter, title, audio) VALUES
     (102, 1, 'Ch 1', 'La foi', 'https://s/1.mp3'), (100, 2, 'Ch 2', 'La grâce', 'https://s/2.mp3'),
-    (101, 5, 'Ch 5', 'Le salut', 'https://s/5.mp3'), (103, 7, 'Ch 7', 'Sans son', NULL);`;
+    (101, 5, 'Ch 5', 'Le salut', 'https://s/5.mp3'), (103, 7, 'Ch 7', 'Sans son', NULL),
+    (104, 3, 'Ch 3', 'Muet aussi', '');`;
 
 function request(overrides: Partial<NeighbourRequest>): NeighbourRequest {
   return {
@@ -55,12 +58,13 @@ describe("database order", () => {
     ["previous", 12, 1, "all", 11, "none"], // no wrap backwards
     ["next", 20, 2, "none", undefined, "none"],
     ["next", 102, undefined, "none", undefined, 100],
-    ["next", 100, undefined, "none", undefined, 101],
+    ["next", 100, undefined, "none", undefined, 101], // past number 3, without audio
+    ["previous", 101, undefined, "none", undefined, 100], // the same backwards
     ["next", 101, undefined, "none", 102, "none"], // next is number 7, without audio
-    ["previous", 101, undefined, "none", undefined, 100],
     ["previous", 102, undefined, "none", undefined, "none"],
     ["next", 13, 3, "none", undefined, 14],
-    ["previous", 14, 3, "none", undefined, "none"], // previous has no audio
+    ["next", 15, 3, "none", undefined, 14], // past 13, without audio
+    ["previous", 14, 3, "none", undefined, 15], // the same backwards
   ] as const)("%s from %s (album %s, repeat %s, wrap %s) → %s", async (...c) => {
     const [direction, audioId, albumId, repeatMode, wrapTarget, expected] = c;
     commonDatabase(transport(), COMMON);

@@ -1,21 +1,22 @@
-// The item before or after the current one: hymns by album order, sermons by number. Used by the
-// player's previous and next.
+// The item before or after the current one: hymns by album order, sermons by number, passing over
+// items without audio as a listener expects. Used by the player's previous and next.
 import type { Row } from "../bridge/sql";
 import { openDatabase } from "../data/open-database";
 
 type Id = number | string;
 
+const WITH_AUDIO = "coalesce(audio, '') <> '' AND ";
 const PREVIOUS_HYMN =
-  'SELECT * FROM sings WHERE album_id = ? AND "order" < ' +
+  `SELECT * FROM sings WHERE ${WITH_AUDIO}album_id = ? AND "order" < ` +
   '(SELECT "order" FROM sings WHERE id = ? AND album_id = ?) ORDER BY "order" DESC LIMIT 1';
 const NEXT_HYMN =
-  'SELECT * FROM sings WHERE album_id = ? AND "order" > ' +
+  `SELECT * FROM sings WHERE ${WITH_AUDIO}album_id = ? AND "order" > ` +
   '(SELECT "order" FROM sings WHERE id = ? AND album_id = ?) ORDER BY "order" ASC LIMIT 1';
 const PREVIOUS_SERMON =
-  "SELECT * FROM sermons WHERE number < (SELECT number FROM sermons WHERE id = ?) " +
+  `SELECT * FROM sermons WHERE ${WITH_AUDIO}number < (SELECT number FROM sermons WHERE id = ?) ` +
   "ORDER BY number DESC LIMIT 1";
 const NEXT_SERMON =
-  "SELECT * FROM sermons WHERE number > (SELECT number FROM sermons WHERE id = ?) " +
+  `SELECT * FROM sermons WHERE ${WITH_AUDIO}number > (SELECT number FROM sermons WHERE id = ?) ` +
   "ORDER BY number ASC LIMIT 1";
 
 /** At most one row: the previous hymn of the album, or the previous sermon without an album. */

@@ -58,16 +58,17 @@ export interface PageButtonsProps {
   lastDisabled: boolean;
 }
 
+// Without its display: the first and last buttons' own classes decide whether they are shown.
 const buttonClass =
-  "inline-flex size-8 cursor-pointer items-center justify-center rounded-md border border-line bg-white text-accent hover:bg-sand focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none disabled:cursor-default disabled:opacity-50 dark:bg-neutral-700";
+  "size-8 cursor-pointer items-center justify-center rounded-md border border-line bg-white text-accent hover:bg-sand focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none disabled:cursor-default disabled:opacity-50 dark:bg-neutral-700";
 
 export function PageButtons(props: PageButtonsProps) {
   const { t } = useTranslation();
   // The first and last page buttons only fit in windows of 1024 px and more.
   const buttons = [
     ["1ère page", ChevronsLeft, props.onFirst, props.firstDisabled, "hidden lg:inline-flex"],
-    [t("table.previous"), ChevronLeft, props.onPrevious, props.previousDisabled, ""],
-    [t("table.next"), ChevronRight, props.onNext, props.nextDisabled, ""],
+    [t("table.previous"), ChevronLeft, props.onPrevious, props.previousDisabled, "inline-flex"],
+    [t("table.next"), ChevronRight, props.onNext, props.nextDisabled, "inline-flex"],
     ["Dernière page", ChevronsRight, props.onLast, props.lastDisabled, "hidden lg:inline-flex"],
   ] as const;
   return (

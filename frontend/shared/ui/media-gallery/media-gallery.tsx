@@ -28,7 +28,7 @@ export function MediaGallery({
       aria-label={t(titleKey)}
       className="-mx-4 -mt-4 flex flex-col gap-4 bg-sand px-4 pt-10 pb-4 text-black dark:bg-neutral-900 dark:text-white"
     >
-      <div className="sticky top-[4.5rem] z-30 -mx-4 bg-sand px-4 py-2 dark:bg-neutral-900">
+      <div className="sticky top-(--header-height) z-30 -mx-4 bg-sand px-4 py-2 dark:bg-neutral-900">
         <input
           type="search"
           aria-label={searchLabel}

@@ -244,6 +244,13 @@ describe("sidebar", () => {
     // B alone, or with another modifier, does nothing.
     await user.keyboard("b{Alt>}b{/Alt}");
     expect(sidebar.dataset.state).toBe("collapsed");
+
+    // Hidden with the focus in the navigator's field, the panel hands the focus to the toggle.
+    await user.keyboard("{Control>}b{/Control}");
+    within(panel).getByRole("searchbox").focus();
+    await user.keyboard("{Control>}b{/Control}");
+    expect(sidebar.dataset.state).toBe("collapsed");
+    expect(document.activeElement).toBe(toggle);
   });
 
   it("is an overlay sheet under 768 px, opened by the toggle and by Ctrl+B", async () => {

@@ -56,7 +56,7 @@ export function DownloadRow({ record, onCancel, onOpen, onRemove }: DownloadRowP
         <>
           <button
             type="button"
-            aria-label={isDocument(record) ? "Open" : t("button.play")}
+            aria-label={isDocument(record) ? t("button.open") : t("button.play")}
             onClick={() => onOpen(record)}
             className={`cursor-pointer ${isDocument(record) ? "text-green-600" : "text-ocean"}`}
           >
@@ -68,7 +68,7 @@ export function DownloadRow({ record, onCancel, onOpen, onRemove }: DownloadRowP
           </button>
           <button
             type="button"
-            aria-label="Remove"
+            aria-label={t("button.remove")}
             onClick={() => onRemove(record)}
             className="cursor-pointer text-red-600"
           >

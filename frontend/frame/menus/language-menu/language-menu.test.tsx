@@ -16,6 +16,7 @@ import {
   setContentApiBase,
 } from "../../../shared/lib/bridge/testing/test-bridge";
 import { initI18n } from "../../../shared/lib/i18n/i18n";
+import { FRENCH, inLanguage } from "../../../shared/lib/i18n/testing/in-language";
 import { LANGUAGE_STORAGE_KEY } from "../../../shared/lib/i18n/language";
 import { LanguageProvider, useLanguage } from "../../../shared/lib/i18n/language-context";
 import {
@@ -253,6 +254,17 @@ describe("LanguageMenu", () => {
     // French waits, but the badge is for the current language only.
     expect(screen.queryByTestId("language-update-badge")).toBeNull();
   });
+
+  it("names a language's delete button in the language in force", () =>
+    inLanguage(FRENCH, async () => {
+      show();
+      const menu = await openMenu();
+      expect(
+        within(row(menu, "English"))
+          .getAllByRole("button")
+          .map((b) => b.getAttribute("aria-label")),
+      ).toContain("Supprimer English");
+    }));
 
   it("deletes a language database at once and lists it as downloadable", async () => {
     show();

@@ -36,8 +36,7 @@ export function LanguageRow({ language, onChoose, onDownload, onDelete }: Langua
           ) : null}
           <button
             type="button"
-            // The catalogue has no word for deleting; this name is only read out, never shown.
-            aria-label={`Delete ${language.name}`}
+            aria-label={t("button.delete_language", { language: language.name })}
             data-action="delete"
             onClick={() => onDelete(language)}
             className="cursor-pointer text-red-600"

@@ -70,6 +70,7 @@ export function NotificationPanel(props: NotificationPanelProps) {
       </Tabs.List>
       <input
         type="search"
+        dir="auto"
         value={props.search}
         placeholder={t("button.search")}
         aria-label={t("button.search")}
@@ -93,7 +94,9 @@ export function NotificationPanel(props: NotificationPanelProps) {
             ))}
           </ul>
         ) : (
-          <p className="py-4 text-center text-sm">{t("notification.no_notification")}</p>
+          <p dir="auto" className="py-4 text-center text-sm">
+            {t("notification.no_notification")}
+          </p>
         )}
       </Tabs.Content>
       <div className="flex gap-2">

@@ -119,12 +119,12 @@ export function SermonNavigator() {
           ))}
         </ul>
         {list.failed ? (
-          <p role="alert" className="p-3 text-sm">
+          <p role="alert" dir="auto" className="p-3 text-sm">
             {t("home.sermon_unvailable")} {langName}
           </p>
         ) : null}
         {list.loading || sermons !== list.sermons ? (
-          <p role="status" className="p-3 text-sm">
+          <p role="status" dir="auto" className="p-3 text-sm">
             {t("home.waiting")}
           </p>
         ) : null}

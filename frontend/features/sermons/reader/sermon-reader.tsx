@@ -115,7 +115,11 @@ export default function SermonReader() {
                 onReference={onReference}
                 blockRefs={blockRefs}
               />
-              {sermon.similar_sermon ? <p className="mt-4">{sermon.similar_sermon}</p> : null}
+              {sermon.similar_sermon ? (
+                <p dir="auto" className="mt-4">
+                  {sermon.similar_sermon}
+                </p>
+              ) : null}
               {sermon.number === PICTURE_LAST ? pictureElement : null}
             </div>
           ) : null}

@@ -96,6 +96,7 @@ export function VerseHitList({
           return (
             <li
               key={item.key}
+              dir="auto"
               data-index={item.index}
               ref={virtualizer.measureElement}
               className="absolute top-0 left-0 w-full [contain:content]"
@@ -129,7 +130,7 @@ const HitRow = memo(function HitRow({ hit, marks, fontSize, onChoose }: HitRowPr
       type="button"
       onClick={() => onChoose(hit)}
       style={{ fontSize }}
-      className="w-full cursor-pointer rounded-md px-3 py-2 text-left hover:bg-white/60 focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none dark:hover:bg-neutral-700"
+      className="w-full cursor-pointer rounded-md px-3 py-2 text-start hover:bg-white/60 focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none dark:hover:bg-neutral-700"
     >
       <span className={HIT_MARK_CLASS}>{hitTag(hit)}</span>{" "}
       {parts.map((part, i) =>

@@ -73,6 +73,7 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
             <input
               ref={field}
               type="text"
+              dir="auto"
               role="searchbox"
               aria-label={t("button.search")}
               placeholder={t("button.search")}
@@ -111,7 +112,9 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
           {/* Read out politely: the state, or how many hits there are. */}
           <div role="status" aria-live="polite" aria-atomic="true">
             {state !== undefined ? (
-              <p className="px-3 py-2 text-center">{state}</p>
+              <p dir="auto" className="px-3 py-2 text-center">
+                {state}
+              </p>
             ) : count > 0 && countKnown ? (
               <span className="sr-only">
                 {count} {t("table.row")}

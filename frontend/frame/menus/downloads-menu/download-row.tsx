@@ -14,7 +14,7 @@ export function DownloadRow({ record, onCancel, onOpen, onRemove }: DownloadRowP
   const { t } = useTranslation();
   const unfinished = record.progress < 100;
   return (
-    <li className="flex items-center gap-2 py-1" data-testid="download-row">
+    <li dir="auto" className="flex items-center gap-2 py-1" data-testid="download-row">
       <FileAudio aria-hidden="true" size={18} className="shrink-0 text-ocean" />
       <div className="flex min-w-0 flex-1 flex-col">
         <span className="truncate">{record.fileOriginalName}</span>

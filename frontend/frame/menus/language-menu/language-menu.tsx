@@ -109,6 +109,7 @@ export function LanguageMenu() {
           >
             <input
               type="search"
+              dir="auto"
               autoFocus
               value={search}
               placeholder={t("button.search")}

@@ -12,11 +12,11 @@ interface LanguageRowProps {
 export function LanguageRow({ language, onChoose, onDownload, onDelete }: LanguageRowProps) {
   const { t } = useTranslation();
   return (
-    <li className="flex items-center gap-2 py-1">
+    <li dir="auto" className="flex items-center gap-2 py-1">
       <button
         type="button"
         onClick={() => onChoose(language)}
-        className="flex flex-1 cursor-pointer items-center gap-2 rounded px-1 text-left hover:bg-white/50"
+        className="flex flex-1 cursor-pointer items-center gap-2 rounded px-1 text-start hover:bg-white/50"
       >
         <img src={language.icon} alt="" className="h-4 w-6 object-cover" />
         <span>{language.name}</span>

@@ -100,6 +100,7 @@ export function DataTable<Row>({
     <div className="flex w-full flex-col gap-3">
       <input
         type="text"
+        dir="auto"
         aria-label={filterPlaceholder}
         placeholder={filterPlaceholder}
         value={filter}
@@ -117,7 +118,7 @@ export function DataTable<Row>({
                     key={header.id}
                     scope="col"
                     aria-sort={sortOf(header.column.getIsSorted())}
-                    className="h-10 px-2 text-left align-middle font-medium"
+                    className="h-10 px-2 text-start align-middle font-medium"
                   >
                     {flexRender(header.column.columnDef.header, header.getContext())}
                   </th>
@@ -133,7 +134,7 @@ export function DataTable<Row>({
                   className="border-b border-line/40 last:border-0 hover:bg-white/40 dark:hover:bg-neutral-700/60"
                 >
                   {row.getVisibleCells().map((cell) => (
-                    <td key={cell.id} className="p-2 align-middle">
+                    <td key={cell.id} dir="auto" className="p-2 align-middle">
                       {flexRender(cell.column.columnDef.cell, cell.getContext())}
                     </td>
                   ))}
@@ -141,7 +142,7 @@ export function DataTable<Row>({
               ))
             ) : (
               <tr>
-                <td colSpan={columns.length} className="h-24 text-center">
+                <td colSpan={columns.length} dir="auto" className="h-24 text-center">
                   {t("table.no_result")}
                 </td>
               </tr>

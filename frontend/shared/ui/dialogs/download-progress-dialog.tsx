@@ -59,7 +59,7 @@ export function DownloadProgressDialog({
           onInteractOutside={(event) => (dismissible ? undefined : event.preventDefault())}
           className={`${panelClass} flex flex-col gap-4`}
         >
-          <Dialog.Title className="text-lg font-semibold">
+          <Dialog.Title dir="auto" className="text-lg font-semibold">
             {complete ? t("download.langue_is_downloaded") : title}
           </Dialog.Title>
           <div className="flex items-center gap-3">

@@ -20,9 +20,11 @@ export function MessageDialog({ open, onClose, title, message }: MessageDialogPr
       <Dialog.Portal>
         <Dialog.Overlay className={overlayClass} />
         <Dialog.Content {...returnFocus} className={`${panelClass} flex flex-col gap-4`}>
-          <Dialog.Title className="text-lg italic">{title}</Dialog.Title>
+          <Dialog.Title dir="auto" className="text-lg italic">
+            {title}
+          </Dialog.Title>
           <Dialog.Description asChild>
-            <div>{message}</div>
+            <div dir="auto">{message}</div>
           </Dialog.Description>
           <div className="flex justify-end">
             <Dialog.Close className={buttonClass}>{t("button.close")}</Dialog.Close>

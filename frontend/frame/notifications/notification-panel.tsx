@@ -1,4 +1,5 @@
 import { Tabs } from "radix-ui";
+import { useRef } from "react";
 import { useTranslation } from "react-i18next";
 import {
   notificationTabs,
@@ -6,6 +7,7 @@ import {
   type NotificationTab,
 } from "../../shared/lib/notifications/notification-list";
 import type { StoredNotification } from "../../shared/lib/notifications/notification-store";
+import { useRovingFocus } from "../../shared/lib/keyboard/roving-focus";
 import { NotificationItem } from "./notification-item";
 
 export interface NotificationPanelProps {
@@ -41,9 +43,13 @@ const footerButtonClass =
 export function NotificationPanel(props: NotificationPanelProps) {
   const { t } = useTranslation();
   const rows = tabRows(props.base, props.tab, props.settledSearch);
+  // The notifications are one Tab stop, with the arrow keys inside.
+  const root = useRef<HTMLDivElement>(null);
+  useRovingFocus(root, { rows: "li" });
 
   return (
     <Tabs.Root
+      ref={root}
       value={props.tab}
       onValueChange={(value) => props.onTabChange(value as NotificationTab)}
       className="flex flex-col gap-2"

@@ -4,6 +4,7 @@
 import { useVirtualizer } from "@tanstack/react-virtual";
 import { memo, useEffect, useMemo, useRef, type KeyboardEvent } from "react";
 import { listMove } from "../../../shared/lib/keyboard/keyboard";
+import { useRovingFocus } from "../../../shared/lib/keyboard/roving-focus";
 import { plainText } from "../../../shared/lib/html/plain-text";
 import type { VerseHit } from "../../../shared/lib/queries/content-types";
 import { splitMarks } from "../marks/marks";
@@ -37,6 +38,8 @@ export function VerseHitList({
   onLeaveTop,
 }: VerseHitListProps) {
   const scroller = useRef<HTMLDivElement>(null);
+  // One Tab stop for the hits; the arrow keys below move between them, scrolling as they go.
+  useRovingFocus(scroller, { rows: "[data-index]", vertical: false });
   // Two lines of text and the padding; each row is measured once drawn.
   const estimate = Math.round(fontSize * 3 + 16);
   // The application does not use the React compiler, which is what this warning is about.

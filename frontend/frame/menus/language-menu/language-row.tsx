@@ -1,4 +1,5 @@
 import { Download, RotateCcw, Trash2 } from "lucide-react";
+import { useEffect, useRef } from "react";
 import { useTranslation } from "react-i18next";
 import type { LanguageEntry } from "./use-language-list";
 
@@ -11,6 +12,15 @@ interface LanguageRowProps {
 
 export function LanguageRow({ language, onChoose, onDownload, onDelete }: LanguageRowProps) {
   const { t } = useTranslation();
+  // Deleted by keyboard, the delete button goes and the download button takes its place: the
+  // focus moves to it rather than falling to the page.
+  const refocus = useRef(false);
+  const downloadButton = useRef<HTMLButtonElement>(null);
+  useEffect(() => {
+    if (language.exist || !refocus.current) return;
+    refocus.current = false;
+    downloadButton.current?.focus();
+  }, [language.exist]);
   return (
     <li dir="auto" className="flex items-center gap-2 py-1">
       <button
@@ -38,7 +48,10 @@ export function LanguageRow({ language, onChoose, onDownload, onDelete }: Langua
             type="button"
             aria-label={t("button.delete_language", { language: language.name })}
             data-action="delete"
-            onClick={() => onDelete(language)}
+            onClick={(event) => {
+              refocus.current = document.activeElement === event.currentTarget;
+              onDelete(language);
+            }}
             className="cursor-pointer text-red-600"
           >
             <Trash2 aria-hidden="true" size={16} />
@@ -46,6 +59,7 @@ export function LanguageRow({ language, onChoose, onDownload, onDelete }: Langua
         </>
       ) : (
         <button
+          ref={downloadButton}
           type="button"
           aria-label={`${t("button.download")} ${language.name}`}
           data-action="download"

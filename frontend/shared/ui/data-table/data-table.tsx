@@ -10,8 +10,9 @@ import {
   type HeaderContext,
   type SortingState,
 } from "@tanstack/react-table";
-import { useEffect, useMemo, useState, type ReactNode } from "react";
+import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
+import { useRovingFocus } from "../../lib/keyboard/roving-focus";
 import { compareForSort } from "./natural-order";
 import { DEFAULT_PAGE_SIZE } from "./page-sizes";
 import { TablePaginationBar } from "./table-pagination-bar";
@@ -96,6 +97,9 @@ export function DataTable<Row>({
   }, [resetKey, table]);
 
   const pageRows = table.getRowModel().rows;
+  // The rows' controls are one Tab stop, with the arrow keys inside.
+  const body = useRef<HTMLTableSectionElement>(null);
+  useRovingFocus(body, { rows: "tr" });
   return (
     <div className="flex w-full flex-col gap-3">
       <input
@@ -126,7 +130,7 @@ export function DataTable<Row>({
               </tr>
             ))}
           </thead>
-          <tbody>
+          <tbody ref={body}>
             {pageRows.length > 0 ? (
               pageRows.map((row) => (
                 <tr

@@ -194,6 +194,27 @@ describe("LanguageMenu", () => {
     expect(within(menu).getByRole("searchbox")).toHaveProperty("value", "");
   });
 
+  it("keeps the focus on a control by keyboard: after the message, and after a deletion", async () => {
+    show();
+    const trigger = screen.getByRole("button", { name: "Languages" });
+    let menu = await openMenu();
+    within(row(menu, "Español")).getByText("Español").closest("button")!.focus();
+    await userEvent.keyboard("{Enter}");
+    await screen.findByRole("dialog", { name: "You must download the language first!" });
+    await userEvent.keyboard("{Escape}");
+    // The row that had it went with the menu; the menu's button takes it.
+    await waitFor(() => expect(document.activeElement).toBe(trigger));
+
+    menu = await openMenu();
+    within(row(menu, "Français")).getByRole("button", { name: "Delete Français" }).focus();
+    await userEvent.keyboard("{Enter}");
+    await waitFor(() =>
+      expect(document.activeElement).toBe(
+        within(row(menu, "Français")).getByRole("button", { name: "Download Français" }),
+      ),
+    );
+  });
+
   it("downloads a language with progress; the list then shows it installed", async () => {
     show();
     const menu = await openMenu();

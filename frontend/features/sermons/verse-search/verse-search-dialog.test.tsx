@@ -137,6 +137,12 @@ describe("verse search dialog", () => {
       expect(tag?.className).toBe(dialog.querySelector("mark")?.className);
       // The count follows the first page.
       await waitFor(() => expect(status()).toBe(`${hits.length} row(s)`));
+      // The hits are one Tab stop, and each takes its own direction.
+      const rows = within(dialog).getAllByRole("listitem");
+      expect(
+        rows.flatMap((li) => [...li.querySelectorAll("button")]).filter((b) => b.tabIndex >= 0),
+      ).toHaveLength(1);
+      expect(rows.every((li) => li.getAttribute("dir") === "auto")).toBe(true);
     },
   );
 

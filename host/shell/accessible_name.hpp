@@ -5,9 +5,9 @@
 
 namespace tolmar {
 
-// Names the application `product_name` for people: GLib's application name, and the root object
-// on the accessibility bus. Call after GTK is initialised. The program name (the window class and
-// application id) stays as it is.
+// Names the application `product_name` on the accessibility bus, which a screen reader announces.
+// Call after GTK is initialised. The program name (the window class and application id) stays as
+// it is.
 void name_application_for_people(const std::string& product_name);
 
 }  // namespace tolmar

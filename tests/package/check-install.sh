@@ -86,6 +86,8 @@ starts_from_installed_tree() {
   done
   kill "$app" 2>/dev/null
   wait "$app" 2>/dev/null
+  # `check` runs this in a subshell, where the EXIT trap never learns the server's pid.
+  kill "$xvfb" 2>/dev/null
   cat "$log"
   echo "window of class $id: $window"
   local data="$home/.local/share/$id"

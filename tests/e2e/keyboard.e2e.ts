@@ -473,19 +473,30 @@ describe("the keyboard alone", () => {
         );
       }
 
-      // Ctrl+Right and Ctrl+Left: ten seconds forward, then back.
-      const before = (await audioFigures(browser())).currentTime;
-      await press(Key.Ctrl, Key.ArrowRight);
-      const ahead = await eventually(
+      // Ctrl+Right and Ctrl+Left, paused so that playing adds nothing: ten seconds forward, then
+      // back.
+      await press(" ");
+      const before = await eventually(
         () => audioFigures(browser()),
-        (a) => a.currentTime >= before + 9,
-        "Ctrl+Right moves ten seconds forward",
+        (a) => a.paused,
+        "space pauses",
       );
-      await press(Key.Ctrl, Key.ArrowLeft);
+      for (const [key, to, what] of [
+        [Key.ArrowRight, before.currentTime + 10, "forward"],
+        [Key.ArrowLeft, before.currentTime, "back"],
+      ] as const) {
+        await press(Key.Ctrl, key);
+        await eventually(
+          () => audioFigures(browser()),
+          (a) => Math.abs(a.currentTime - to) < 0.5,
+          `Ctrl+${key === Key.ArrowRight ? "Right" : "Left"} moves ten seconds ${what}`,
+        );
+      }
+      await press(" ");
       await eventually(
         () => audioFigures(browser()),
-        (a) => a.currentTime <= ahead.currentTime - 8,
-        "Ctrl+Left moves ten seconds back",
+        (a) => !a.paused,
+        "space plays again",
       );
 
       // With the player shown, the second skip link leads to it.

@@ -604,4 +604,72 @@ describe("the keyboard alone", () => {
       );
     },
   );
+
+  scenario(
+    "the hymns' table is one Tab stop, its rows and actions reached with the arrow keys",
+    () => app,
+    async () => {
+      // The language chosen above is French.
+      await tabUntil(
+        (f) => f.inHeader && f.label === text("fr", "home.hymns"),
+        "the header's hymns link",
+      );
+      await press(Key.Enter);
+      await expectHash(
+        browser(),
+        "#/hymns",
+        "Enter on the link leads to the hymns",
+      );
+      await eventually(
+        () => browser().$$("main tbody tr button").length,
+        (n) => n >= 4,
+        "the hymns' rows and their actions",
+        30000,
+      );
+      const inTable = () =>
+        browser().execute(
+          () => document.activeElement?.closest("tbody") !== null,
+        );
+      // From the screen's start, Tab until the focus has been in the table and left it.
+      await tabUntil(
+        (f) => f.label === text("fr", "button.skip_to_content"),
+        "the skip link",
+        true,
+      );
+      await press(Key.Enter);
+      let stops = 0;
+      for (let i = 0; i < 60; i++) {
+        await press(Key.Tab);
+        if (await inTable()) stops++;
+        else if (stops > 0) break;
+      }
+      assert.equal(stops, 1, "one Tab stop for the whole table");
+
+      // Down keeps the place in the row; Right moves along it.
+      await press(Key.Shift, Key.Tab);
+      assert.ok(await inTable(), "Shift+Tab goes back into the table");
+      const where = () =>
+        browser().execute(() => {
+          const e = document.activeElement!;
+          const row = e.closest("tr")!;
+          return {
+            row: [...row.parentElement!.children].indexOf(row),
+            at: [...row.querySelectorAll("button, a[href]")].indexOf(e),
+          };
+        });
+      const start = await where();
+      await press(Key.ArrowDown);
+      await eventually(
+        where,
+        (w) => w.row === start.row + 1,
+        "Down goes to the next row",
+      );
+      await press(Key.ArrowUp);
+      await eventually(
+        where,
+        (w) => w.row === start.row && w.at === start.at,
+        "Up comes back",
+      );
+    },
+  );
 });

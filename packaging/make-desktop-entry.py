@@ -10,8 +10,13 @@ import json
 import pathlib
 import sys
 
-# Catalogue codes whose desktop locale name differs.
-DESKTOP_LOCALE = {"no": "nb", "zh": "zh_CN"}
+# Catalogue codes whose desktop locale names differ. Chinese also gets a plain [zh], which a
+# desktop in zh_TW or zh_SG falls back to.
+DESKTOP_LOCALES = {"no": ["nb"], "zh": ["zh", "zh_CN"]}
+
+
+def desktop_locales(code: str) -> list[str]:
+    return DESKTOP_LOCALES.get(code, [code])
 SECTIONS = ["sermon", "hymns", "church", "biography", "photos", "videos"]
 
 
@@ -31,15 +36,18 @@ def main() -> None:
     ]
     translated = {code: home for code, home in catalogues.items() if code != "en"}
     for code, home in translated.items():
-        lines.append(f"GenericName[{DESKTOP_LOCALE.get(code, code)}]={escape(home['sermon'])}")
+        for name in desktop_locales(code):
+            lines.append(f"GenericName[{name}]={escape(home['sermon'])}")
     lines.append("Comment=" + escape(" · ".join(english[key] for key in SECTIONS)))
     for code, home in translated.items():
         sections = " · ".join(home[key] for key in SECTIONS)
-        lines.append(f"Comment[{DESKTOP_LOCALE.get(code, code)}]={escape(sections)}")
+        for name in desktop_locales(code):
+            lines.append(f"Comment[{name}]={escape(sections)}")
     lines.append("Keywords=" + "".join(escape(english[key]) + ";" for key in SECTIONS))
     for code, home in translated.items():
         words = "".join(escape(home[key]) + ";" for key in SECTIONS)
-        lines.append(f"Keywords[{DESKTOP_LOCALE.get(code, code)}]={words}")
+        for name in desktop_locales(code):
+            lines.append(f"Keywords[{name}]={words}")
     lines += [
         "Exec=zevozad-tolmar",
         "Icon=com.prophettolmar.org",

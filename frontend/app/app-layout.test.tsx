@@ -217,6 +217,21 @@ describe("verse search", () => {
   });
 });
 
+describe("skip links", () => {
+  it("are the first Tab stop, and lead past the sidebar and the header to the content", async () => {
+    await startAt("#/photos");
+    await screenHeading("Photos");
+    const user = userEvent.setup();
+    await user.tab();
+    expect(document.activeElement?.textContent).toBe("Skip to content");
+    await user.keyboard("{Enter}");
+    expect(document.activeElement).toBe(screen.getByRole("main"));
+    expect(window.location.hash).toBe("#/photos");
+    // The player's link only while the player is shown.
+    expect(screen.queryByText("Skip to player")).toBeNull();
+  });
+});
+
 describe("sidebar", () => {
   it("collapses to the icon rail and expands again with the toggle, Ctrl+B and Cmd+B", async () => {
     await startAt("#/sermons");
@@ -244,6 +259,13 @@ describe("sidebar", () => {
     // B alone, or with another modifier, does nothing.
     await user.keyboard("b{Alt>}b{/Alt}");
     expect(sidebar.dataset.state).toBe("collapsed");
+
+    // Hidden with the focus in the navigator's field, the panel hands the focus to the toggle.
+    await user.keyboard("{Control>}b{/Control}");
+    within(panel).getByRole("searchbox").focus();
+    await user.keyboard("{Control>}b{/Control}");
+    expect(sidebar.dataset.state).toBe("collapsed");
+    expect(document.activeElement).toBe(toggle);
   });
 
   it("is an overlay sheet under 768 px, opened by the toggle and by Ctrl+B", async () => {

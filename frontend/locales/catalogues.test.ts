@@ -142,7 +142,7 @@ const EXPECTED: [string, string, string][] = [
   // The player's controls, named for screen readers.
   ["button.seek", "Position", "Position"],
   ["button.repeat_none", "Repeat: off", "Répétition : désactivée"],
-  ["button.repeat_one", "Repeat: this track", "Répétition : ce morceau"],
+  ["button.repeat_one", "Repeat: this track", "Répétition : cette piste"],
   ["button.repeat_all", "Repeat: all", "Répétition : tout"],
   ["button.try_again", "Try again", "Réessayer"],
   ["table.select_all", "Select all", "Sélect tout"],
@@ -201,6 +201,14 @@ const EXPECTED: [string, string, string][] = [
     "L'enregistrement n'a pas pu être téléchargé. Vérifiez votre connexion et réessayez.",
   ],
   ["text.font_size", "Text size", "Taille du texte"],
+  // Names read out for icon buttons, and the links that skip to the content or the player.
+  ["button.delete_language", "Delete {{language}}", "Supprimer {{language}}"],
+  ["button.remove", "Remove", "Retirer"],
+  ["button.open", "Open", "Ouvrir"],
+  ["button.skip_to_content", "Skip to content", "Aller au contenu"],
+  ["button.skip_to_player", "Skip to player", "Aller au lecteur"],
+  // The Control key as that language's keyboards label it.
+  ["text.ctrl_key", "Ctrl", "Ctrl"],
   [
     "alert.cannot_download",
     "You are offline. Please connect to the internet to download.",
@@ -226,10 +234,10 @@ const EXPECTED: [string, string, string][] = [
 
 const GROUP_SIZES = {
   home: 27,
-  button: 45,
+  button: 50,
   table: 24,
   download: 7,
-  text: 1,
+  text: 2,
   alert: 2,
   notification: 11,
 };
@@ -246,12 +254,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 117 keys in seven groups of the expected sizes", () => {
+  it("English has 123 keys in seven groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(117);
+    expect(english.size).toBe(123);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -272,8 +280,30 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(117);
+    expect(EXPECTED).toHaveLength(123);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
+  });
+
+  // Reviewed word choices: a recording rather than a song, states rather than commands, the
+  // player's position rather than a place; and the Control key as German keyboards print it.
+  it.each([
+    ["ja", "button.repeat_one", "リピート: この音声"],
+    ["zh", "button.repeat_one", "重复：当前音频"],
+    ["pl", "button.repeat_one", "Powtarzanie: to nagranie"],
+    ["ro", "button.repeat_one", "Repetare: această înregistrare"],
+    ["nl", "button.repeat_one", "Herhalen: deze opname"],
+    ["ta", "button.repeat_none", "மீண்டும் இயக்கு: முடக்கப்பட்டது"],
+    ["es", "button.repeat_none", "Repetir: desactivado"],
+    ["it", "button.repeat_none", "Ripeti: disattivato"],
+    ["pt", "button.repeat_none", "Repetir: desativado"],
+    ["ar", "button.repeat_none", "التكرار: غير مفعّل"],
+    ["ru", "button.repeat_none", "Повтор: выключен"],
+    ["hi", "button.seek", "प्लेबैक स्थिति"],
+    ["ta", "button.seek", "இயக்க நிலை"],
+    ["tr", "button.seek", "Oynatma konumu"],
+    ["de", "text.ctrl_key", "Strg"],
+  ] as const)("%s %s reads %s", (code, key, text) => {
+    expect(flatten(load(code)).get(key)).toBe(text);
   });
 
   it.each(CODES.filter((code) => code !== "en" && code !== "fr"))(
@@ -285,6 +315,8 @@ describe("catalogues", () => {
         "home.second_image_title",
         "home.image_message",
         "button.confirm_action",
+        "button.delete_language",
+        "button.skip_to_content",
       ]) {
         expect(texts.get(key), key).not.toBe(english.get(key));
         expect(texts.get(key), key).not.toBe(flatten(load("fr")).get(key));

@@ -10,6 +10,7 @@
 #include "core/owned.hpp"
 #include "loopback/loopback_server.hpp"
 #include "services/url_opener.hpp"
+#include "shell/accessible_name.hpp"
 #include "shell/app_scheme.hpp"
 #include "shell/bridge_transport.hpp"
 #include "shell/late_dispatcher.hpp"
@@ -82,6 +83,7 @@ void run_setup_hook(const Config& config, const AppOptions& options,
 int run_app(const Config& config, const AppOptions& options,
             const DispatcherFactory& make_dispatcher) {
   if (!open_display(config.identifier)) return 1;
+  name_application_for_people(config.product_name);
   // Before anything is written: a second start only brings the running window to the front. A
   // test driver's instance stands alone, so several can run side by side.
   SingleInstance instance = SingleInstance::claim(config.identifier, !options.automation);

@@ -89,17 +89,22 @@ class Node:
 
 
 def find_application(bus, name, seconds):
+    """The application named `name`, and the names of every application met on the bus."""
     deadline = time.monotonic() + seconds
     registry = Node(bus, *REGISTRY)
     while True:
+        met = []
         for app in registry.children():
             try:
-                if app is not None and app.prop(ACCESSIBLE, "Name") == name:
-                    return app
+                if app is None:
+                    continue
+                met.append(app.prop(ACCESSIBLE, "Name"))
+                if met[-1] == name:
+                    return app, met
             except GLib.Error:
                 pass  # an application that left while we asked
         if time.monotonic() > deadline:
-            return None
+            return None, met
         time.sleep(0.25)
 
 
@@ -161,9 +166,9 @@ def main():
     name = sys.argv[1]
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 20
     bus = accessibility_bus()
-    app = find_application(bus, name, seconds)
+    app, met = find_application(bus, name, seconds)
     if app is None:
-        print(json.dumps({"error": f"no application {name} on the accessibility bus"}))
+        print(json.dumps({"error": f"no application {name} on the accessibility bus; met: {met}"}))
         return 1
     nodes = []
     reading = walk(app, 0, nodes)

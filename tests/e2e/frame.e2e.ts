@@ -248,9 +248,10 @@ describe("the frame, as a new user", () => {
       assert.equal(stored.lang, "de-de");
 
       await openLanguageMenu("de");
+      // Named in the language in force: German now.
       await clickWhenShown(
         browser,
-        'button[aria-label="Delete Deutsch"]',
+        `button[aria-label="${text("de", "button.delete_language").replace("{{language}}", "Deutsch")}"]`,
         "the delete button of Deutsch",
       );
       await eventually(

@@ -35,6 +35,12 @@ interface Focused {
   tag: string;
   inHeader: boolean;
   sermonChoice: boolean;
+  /** Inside the navigator's list of sermons. */
+  inSermonList: boolean;
+  /** The verse block that has the focus, by its number. */
+  verse: string | null;
+  /** The skip link's target, or the player bar's id, when focus is in it. */
+  region: string | null;
   hitIndex: string | null;
   top: number;
   bottom: number;
@@ -58,6 +64,11 @@ function focusedElement(browser: RunningApp["browser"]): Promise<Focused> {
       inHeader:
         e?.closest("header") !== null && e?.closest("header") !== undefined,
       sermonChoice: e?.hasAttribute("data-sermon-choice") ?? false,
+      inSermonList: Boolean(e?.closest("[data-testid=sidebar-panel] li")),
+      verse: e?.matches("article[data-verse]")
+        ? (e as HTMLElement).dataset.verse!
+        : null,
+      region: e?.closest("main, #player")?.id ?? null,
       hitIndex:
         e?.closest<HTMLElement>("[data-testid=verse-hits] [data-index]")
           ?.dataset.index ?? null,
@@ -188,6 +199,47 @@ describe("the keyboard alone", () => {
   );
 
   scenario(
+    "the navigator's sermons are one Tab stop: the header comes a few presses after the skip link",
+    () => app,
+    async () => {
+      await browser().execute(() =>
+        (document.activeElement as HTMLElement | null)?.blur(),
+      );
+      const seen: Focused[] = [];
+      for (;;) {
+        await press(Key.Tab);
+        const f = await focused();
+        if (f.inHeader) break;
+        seen.push(f);
+        assert.ok(seen.length < 40, "Tab never reached the header");
+      }
+      assert.equal(seen[0]?.label, text("en", "button.skip_to_content"));
+      // The icon rail's links, the navigator's fields and buttons, and one stop for its list.
+      assert.equal(
+        seen.filter((f) => f.inSermonList).length,
+        1,
+        `one stop in the list of sermons: ${seen.map((f) => f.label).join(" | ")}`,
+      );
+      assert.ok(
+        seen.length <= 16,
+        `the header after ${seen.length + 1} presses, not after one per sermon`,
+      );
+
+      // The skip link leads past the sidebar and the header.
+      await tabUntil(
+        (f) => f.label === text("en", "button.skip_to_content"),
+        "the skip link",
+        true,
+      );
+      await press(Key.Enter);
+      await expectFocus(
+        (f) => f.tag === "main",
+        "the skip link gives the focus to the screen's content",
+      );
+    },
+  );
+
+  scenario(
     "Tab walks the header's links and tools from left to right",
     () => app,
     async () => {
@@ -293,6 +345,29 @@ describe("the keyboard alone", () => {
           "focus back on the sermon it was on",
         );
       }
+
+      // Ctrl+B in the navigator's filter box hides the panel; the focus goes to the toggle.
+      await tabUntil(
+        (f) => f.tag === "input" && f.label === text("en", "button.search"),
+        "the navigator's filter box",
+        true,
+      );
+      await press(Key.Ctrl, "b");
+      await expectFocus(
+        (f) => f.inHeader && f.label === text("en", "home.menu"),
+        "Ctrl+B hands the focus to the sidebar's toggle",
+      );
+      await press(Key.Ctrl, "b");
+      await eventually(
+        () =>
+          browser().execute(
+            () =>
+              document.querySelector<HTMLElement>("[data-testid=sidebar]")
+                ?.dataset.state ?? "",
+          ),
+        (state) => state === "expanded",
+        "Ctrl+B shows the sidebar again",
+      );
     },
   );
 
@@ -302,6 +377,19 @@ describe("the keyboard alone", () => {
     async () => {
       await press(Key.Ctrl, "k");
       await expectFocus((f) => f.tag === "input", "the verse search's field");
+      // Typed Arabic runs right to left in the field; the page itself stays left to right.
+      await browser().keys("نور".split(""));
+      const directions = () =>
+        browser().execute(() => ({
+          field: getComputedStyle(document.activeElement!).direction,
+          page: getComputedStyle(document.documentElement).direction,
+        }));
+      await eventually(
+        directions,
+        (d) => d.field === "rtl" && d.page === "ltr",
+        "the Arabic field right to left in a left-to-right page",
+      );
+      for (let i = 0; i < 3; i++) await press(Key.Backspace);
       await browser().keys("light".split(""));
       await eventually(
         () =>
@@ -349,6 +437,10 @@ describe("the keyboard alone", () => {
         (v) => v === verse || verse === "1",
         `the reader marks verse ${verse} of sermon ${sermon}`,
       );
+      await expectFocus(
+        (f) => f.verse === verse,
+        `the focus on verse ${verse}, not on the page`,
+      );
     },
   );
 
@@ -361,10 +453,11 @@ describe("the keyboard alone", () => {
       await playFromDownloadsMenu(browser(), sermon!.title);
       await waitForPlayback(browser(), (s) => s.endsWith("/tone.mp3"));
 
-      // A click on the sermon's title: text, not a control.
+      // A click on the sermon's title: text, not a control. The content (the skip link's
+      // target) or the page itself takes the focus.
       await browser().$("main h1").click();
       await expectFocus(
-        (f) => f.tag === "body",
+        (f) => f.tag === "body" || f.tag === "main",
         "the focus on the page itself",
       );
       for (const paused of [true, false]) {
@@ -375,6 +468,51 @@ describe("the keyboard alone", () => {
           `space ${paused ? "pauses" : "plays again"}`,
         );
       }
+
+      // Ctrl+Right and Ctrl+Left, paused so that playing adds nothing: ten seconds forward, then
+      // back.
+      await press(" ");
+      const before = await eventually(
+        () => audioFigures(browser()),
+        (a) => a.paused,
+        "space pauses",
+      );
+      for (const [key, to, what] of [
+        [Key.ArrowRight, before.currentTime + 10, "forward"],
+        [Key.ArrowLeft, before.currentTime, "back"],
+      ] as const) {
+        await press(Key.Ctrl, key);
+        await eventually(
+          () => audioFigures(browser()),
+          (a) => Math.abs(a.currentTime - to) < 0.5,
+          `Ctrl+${key === Key.ArrowRight ? "Right" : "Left"} moves ten seconds ${what}`,
+        );
+      }
+      await press(" ");
+      await eventually(
+        () => audioFigures(browser()),
+        (a) => !a.paused,
+        "space plays again",
+      );
+
+      // With the player shown, the second skip link leads to it.
+      await browser().execute(() =>
+        (document.activeElement as HTMLElement | null)?.blur(),
+      );
+      await press(Key.Tab);
+      await press(Key.Tab);
+      await expectFocus(
+        (f) => f.label === text("en", "button.skip_to_player"),
+        "the skip link to the player",
+      );
+      await press(Key.Enter);
+      await expectFocus(
+        (f) => f.region === "player",
+        "the skip link gives the focus to the player",
+      );
+      await browser().execute(() =>
+        (document.activeElement as HTMLElement | null)?.blur(),
+      );
 
       // In the navigator's filter box the key types a space and the player plays on.
       const filter = await tabUntil(
@@ -395,6 +533,138 @@ describe("the keyboard alone", () => {
         (await audioFigures(browser())).paused,
         false,
         "the player plays on",
+      );
+    },
+  );
+
+  scenario(
+    "the language menu by keyboard keeps the focus on a control, and the page takes the language chosen",
+    () => app,
+    async () => {
+      const isMenuButton = (f: Focused) =>
+        f.inHeader && f.label.startsWith(text("en", "home.lng"));
+      const openMenu = async () => {
+        await tabUntil(isMenuButton, "the language menu's button");
+        await press(Key.Enter);
+        await eventually(openLayers, (n) => n > 0, "Enter opens the menu");
+      };
+      await openMenu();
+      const missing = (await browser().execute(
+        () =>
+          document
+            .querySelector("li:has([data-action=download]) button")
+            ?.textContent?.trim() ?? "",
+      )) as string;
+      assert.ok(missing, "the menu offers a language to download");
+      await tabUntil((f) => f.label === missing, `the row of ${missing}`);
+      await press(Key.Enter);
+      await waitForElement(
+        browser(),
+        "[role=dialog]",
+        "the message to download the language first",
+      );
+      await press(Key.Escape);
+      await eventually(openLayers, (n) => n === 0, "Escape closes the message");
+      await expectFocus(isMenuButton, "the focus back on the menu's button");
+
+      // Deleted by keyboard: the focus goes to the download button that takes its place.
+      await openMenu();
+      const name = "Português";
+      await tabUntil(
+        (f) =>
+          f.label ===
+          text("en", "button.delete_language").replace("{{language}}", name),
+        `the delete button of ${name}`,
+      );
+      await press(Key.Enter);
+      await expectFocus(
+        (f) => f.label === `${text("en", "button.download")} ${name}`,
+        `the focus on the download button of ${name}`,
+      );
+
+      // French chosen: the page's language is French, its direction still left to right.
+      await tabUntil(
+        (f) => f.label === "Français",
+        "the row of Français",
+        true,
+      );
+      await press(Key.Enter);
+      await eventually(
+        () =>
+          browser().execute(() => ({
+            lang: document.documentElement.lang,
+            direction: getComputedStyle(document.documentElement).direction,
+          })),
+        (page) => page.lang === "fr" && page.direction === "ltr",
+        "the page in French, left to right",
+      );
+    },
+  );
+
+  scenario(
+    "the hymns' table is one Tab stop, its rows and actions reached with the arrow keys",
+    () => app,
+    async () => {
+      // The language chosen above is French.
+      await tabUntil(
+        (f) => f.inHeader && f.label === text("fr", "home.hymns"),
+        "the header's hymns link",
+      );
+      await press(Key.Enter);
+      await expectHash(
+        browser(),
+        "#/hymns",
+        "Enter on the link leads to the hymns",
+      );
+      await eventually(
+        () => browser().$$("main tbody tr button").length,
+        (n) => n >= 4,
+        "the hymns' rows and their actions",
+        30000,
+      );
+      const inTable = () =>
+        browser().execute(
+          () => document.activeElement?.closest("tbody") !== null,
+        );
+      // From the screen's start, Tab until the focus has been in the table and left it.
+      await tabUntil(
+        (f) => f.label === text("fr", "button.skip_to_content"),
+        "the skip link",
+        true,
+      );
+      await press(Key.Enter);
+      let stops = 0;
+      for (let i = 0; i < 60; i++) {
+        await press(Key.Tab);
+        if (await inTable()) stops++;
+        else if (stops > 0) break;
+      }
+      assert.equal(stops, 1, "one Tab stop for the whole table");
+
+      // Down keeps the place in the row; Right moves along it.
+      await press(Key.Shift, Key.Tab);
+      assert.ok(await inTable(), "Shift+Tab goes back into the table");
+      const where = () =>
+        browser().execute(() => {
+          const e = document.activeElement!;
+          const row = e.closest("tr")!;
+          return {
+            row: [...row.parentElement!.children].indexOf(row),
+            at: [...row.querySelectorAll("button, a[href]")].indexOf(e),
+          };
+        });
+      const start = await where();
+      await press(Key.ArrowDown);
+      await eventually(
+        where,
+        (w) => w.row === start.row + 1,
+        "Down goes to the next row",
+      );
+      await press(Key.ArrowUp);
+      await eventually(
+        where,
+        (w) => w.row === start.row && w.at === start.at,
+        "Up comes back",
       );
     },
   );

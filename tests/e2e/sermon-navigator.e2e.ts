@@ -8,6 +8,8 @@ import { existsSync, mkdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { describe } from "node:test";
 
+import { Key } from "webdriverio";
+
 import { withAppAndContent } from "./support/app-with-content";
 import { frenchSermonLines, navigatorLines } from "./support/navigator";
 import {
@@ -268,24 +270,60 @@ describe("the sermon navigator and the verse search, in French", () => {
         ).focus();
       }, NAVIGATOR);
       const seen: { name: string; ring: boolean }[] = [];
-      for (let i = 0; i < 8; i++) {
+      for (let i = 0; i < 5; i++) {
         await browser.keys(["Tab"]);
         seen.push(await focused());
       }
+      const first = {
+        name: "Lumière (Tl.1), 1984-02-12, La lumière qui ne s'éteint pas, Prédication du dimanche matin",
+        ring: true,
+      };
       assert.deepEqual(seen, [
         { name: fr("button.sort_asc"), ring: true },
         { name: "N° Sermon", ring: true },
         { name: "N° Verse", ring: true },
         { name: fr("button.search"), ring: true },
-        {
-          name: "Lumière (Tl.1), 1984-02-12, La lumière qui ne s'éteint pas, Prédication du dimanche matin",
-          ring: true,
-        },
+        first,
+      ]);
+      // The list is one Tab stop: the next one is the header's.
+      await browser.keys(["Tab"]);
+      assert.ok(
+        await browser.execute(
+          () => document.activeElement?.closest("header") !== null,
+        ),
+        "Tab goes from the list to the header",
+      );
+      await browser
+        .action("key")
+        .down(Key.Shift)
+        .down(Key.Tab)
+        .up(Key.Tab)
+        .up(Key.Shift)
+        .perform();
+      assert.deepEqual(await focused(), first);
+      // Right goes through the sermon's audio controls, Left back, Down to the next sermon.
+      const moves: { name: string; ring: boolean }[] = [];
+      for (const key of [
+        Key.ArrowRight,
+        Key.ArrowRight,
+        Key.ArrowLeft,
+        Key.ArrowLeft,
+        Key.ArrowDown,
+      ]) {
+        await browser.keys([key]);
+        moves.push(await focused());
+      }
+      assert.deepEqual(moves, [
         {
           name: `${fr("button.play")} Lumière : La lumière qui ne s'éteint pas`,
           ring: true,
         },
         { name: fr("button.audio"), ring: true },
+        {
+          name: `${fr("button.play")} Lumière : La lumière qui ne s'éteint pas`,
+          ring: true,
+        },
+        first,
         {
           name: "Parole (Tl.2), 1984-05-06, La parole semée au matin, Réunion de l'après-midi",
           ring: true,

@@ -104,11 +104,14 @@ async function checkAgain(browser: Browser): Promise<void> {
   await openDropDown(browser);
 }
 
+/** The drop-down's text, with its warning sign (an icon, not an emoji) read as "⚠". */
 const dropDownText = (browser: Browser) =>
-  browser.execute(
-    (selector) => document.querySelector(selector)?.textContent ?? "",
-    dropDown,
-  );
+  browser.execute((selector) => {
+    const box = document.querySelector(selector);
+    if (!box) return "";
+    const warned = box.querySelector("svg.lucide-triangle-alert") ? "⚠ " : "";
+    return warned + (box.textContent ?? "");
+  }, dropDown);
 
 /** A server apart from the update host that sends every request elsewhere. */
 async function startRedirector(target: string): Promise<{
@@ -287,7 +290,7 @@ describe("signed updates, from the update control", () => {
             const shows = attack.shows;
             const shown = await eventually(
               () => dropDownText(browser),
-              (t) => t.includes("⚠️") && shows.test(t),
+              (t) => t.startsWith("⚠ ") && shows.test(t),
               `the control shows the refusal of ${attack.name}`,
               30000,
             );

@@ -16,6 +16,14 @@ trap '[[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
 cmake --build "$build" --target desktop_files >/dev/null
 check "desktop entry valid" desktop-file-validate "$build/packaging/$id.desktop"
+# A plain [zh] beside [zh_CN]: desktops in other Chinese locales fall back to it.
+chinese_entries() {
+  local entry="$build/packaging/$id.desktop" key
+  for key in 'GenericName[zh]=' 'GenericName[zh_CN]=' 'Comment[zh]=' 'Keywords[zh]='; do
+    grep -qF "$key" "$entry" || { echo "missing: $key"; return 1; }
+  done
+}
+check "desktop entry names Chinese as zh and zh_CN" chinese_entries
 check "AppStream metadata valid" appstreamcli validate --no-net --pedantic \
   "$build/packaging/$id.metainfo.xml"
 
@@ -78,6 +86,8 @@ starts_from_installed_tree() {
   done
   kill "$app" 2>/dev/null
   wait "$app" 2>/dev/null
+  # `check` runs this in a subshell, where the EXIT trap never learns the server's pid.
+  kill "$xvfb" 2>/dev/null
   cat "$log"
   echo "window of class $id: $window"
   local data="$home/.local/share/$id"

@@ -34,6 +34,10 @@ check "no build path inside" no_build_paths
 
 check "shows its dependencies" dpkg-deb -f "$deb" Depends Recommends
 
+# Without a colour emoji font, emoji in content and notifications draw as empty boxes.
+recommends_emoji_font() { dpkg-deb -f "$deb" Recommends | grep -qw fonts-noto-color-emoji; }
+check "recommends the emoji font" recommends_emoji_font
+
 if [[ $(id -u) -ne 0 ]] || ! command -v mmdebstrap >/dev/null; then
   echo "skipped: the clean Debian 12 tree needs root and mmdebstrap (scripts/install-deps.sh)"
   summary

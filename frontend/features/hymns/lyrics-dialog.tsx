@@ -46,7 +46,7 @@ export function LyricsDialog({ hymn, album, fontSize, onClose, onPrint }: Lyrics
           className={panelClass}
         >
           <div className="flex items-center justify-between gap-3">
-            <Dialog.Title className="text-lg font-semibold">
+            <Dialog.Title dir="auto" className="text-lg font-semibold">
               {album?.title ?? t("home.hymns")}
             </Dialog.Title>
             <div className="flex shrink-0 items-center gap-3">

@@ -21,7 +21,7 @@ export function PhotoCard({ photo }: { photo: MediaItem }) {
         {/* An image that cannot load leaves the box empty. */}
         <img src={photo.url} alt={caption} className="block h-auto w-full" />
       </button>
-      <p>{caption}</p>
+      <p dir="auto">{caption}</p>
       {photo.description ? <DescriptionDialog description={photo.description} /> : null}
       {viewing ? (
         <PhotoViewer url={photo.url} alt={caption} onClose={() => setViewing(false)} />

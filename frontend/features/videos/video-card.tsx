@@ -18,7 +18,9 @@ export function VideoCard({ video }: { video: MediaItem }) {
       ) : (
         <div className="h-[400px] w-full" />
       )}
-      <h2 className="px-3 text-lg font-semibold">{title}</h2>
+      <h2 dir="auto" className="px-3 text-lg font-semibold">
+        {title}
+      </h2>
       {Array.from(video.description ?? "").length > SHORT_DESCRIPTION ? (
         <div className="px-3">
           <DescriptionDialog description={video.description ?? ""} />

@@ -6,6 +6,7 @@ import { opensVerseSearch } from "../../shared/lib/keyboard/keyboard";
 import { appQueryClient } from "../../shared/lib/queries/query-client";
 import { AppHeader } from "../header/app-header";
 import { AppSidebar } from "../sidebar/app-sidebar";
+import { CONTENT_ID, SkipLinks } from "./skip-links";
 import { useOpenVerseSearch } from "./verse-search-slot";
 
 /**
@@ -30,10 +31,15 @@ export function AppLayout() {
     <QueryClientProvider client={appQueryClient()}>
       <Tooltip.Provider delayDuration={300}>
         <div className="flex min-h-screen bg-page text-ink">
+          <SkipLinks />
           <AppSidebar />
           <div className="flex min-w-0 flex-1 flex-col">
             <AppHeader onOpenVerseSearch={openVerseSearch} />
-            <main className="flex flex-1 flex-col gap-4 p-4">
+            <main
+              id={CONTENT_ID}
+              tabIndex={-1}
+              className="flex flex-1 flex-col gap-4 p-4 focus:outline-none"
+            >
               <Outlet />
             </main>
           </div>

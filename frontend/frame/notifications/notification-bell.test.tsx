@@ -137,6 +137,26 @@ describe("the panel", () => {
     expect(within(screen.getByTestId("notification-row")).getAllByRole("button")).toHaveLength(1);
   });
 
+  it("is one Tab stop for all its rows, with the arrow keys between them and along a row", async () => {
+    show([record(1), record(2), record(3)]);
+    const shown = await openPanel();
+    const buttons = () =>
+      within(shown)
+        .getAllByTestId("notification-row")
+        .map((row) => within(row).getAllByRole("button"));
+    const stops = () =>
+      buttons()
+        .flat()
+        .filter((b) => b.tabIndex >= 0);
+    expect(stops()).toEqual([buttons()[0]![0]]);
+    buttons()[0]![0]!.focus();
+    await userEvent.keyboard("{ArrowRight}{ArrowDown}");
+    expect(document.activeElement).toBe(buttons()[1]![1]);
+    await userEvent.keyboard("{End}{ArrowLeft}");
+    expect(document.activeElement).toBe(buttons()[2]![0]);
+    expect(stops()).toEqual([buttons()[2]![0]]);
+  });
+
   it("keeps its tab and search text after closing, and searches 300 ms after typing", async () => {
     show([record(1, { content: "<p>Alpha</p>" }), record(2, { content: "<p>Beta</p>" })]);
     await openPanel();

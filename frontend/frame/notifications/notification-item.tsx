@@ -54,6 +54,7 @@ export function NotificationItem({
 
   return (
     <li
+      dir="auto"
       data-testid="notification-row"
       data-unread={unread ? "true" : undefined}
       className="flex flex-col gap-1 border-b border-ocean/30 py-2 last:border-b-0 dark:border-white/30"

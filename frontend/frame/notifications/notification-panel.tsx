@@ -1,4 +1,5 @@
 import { Tabs } from "radix-ui";
+import { useRef } from "react";
 import { useTranslation } from "react-i18next";
 import {
   notificationTabs,
@@ -6,6 +7,7 @@ import {
   type NotificationTab,
 } from "../../shared/lib/notifications/notification-list";
 import type { StoredNotification } from "../../shared/lib/notifications/notification-store";
+import { useRovingFocus } from "../../shared/lib/keyboard/roving-focus";
 import { NotificationItem } from "./notification-item";
 import { scrollingListClass } from "../../shared/ui/scrolling-list";
 
@@ -42,9 +44,13 @@ const footerButtonClass =
 export function NotificationPanel(props: NotificationPanelProps) {
   const { t } = useTranslation();
   const rows = tabRows(props.base, props.tab, props.settledSearch);
+  // The notifications are one Tab stop, with the arrow keys inside.
+  const root = useRef<HTMLDivElement>(null);
+  useRovingFocus(root, { rows: "li" });
 
   return (
     <Tabs.Root
+      ref={root}
       value={props.tab}
       onValueChange={(value) => props.onTabChange(value as NotificationTab)}
       className="flex flex-col gap-2"
@@ -71,6 +77,7 @@ export function NotificationPanel(props: NotificationPanelProps) {
       </Tabs.List>
       <input
         type="search"
+        dir="auto"
         value={props.search}
         placeholder={t("button.search")}
         aria-label={t("button.search")}
@@ -94,7 +101,9 @@ export function NotificationPanel(props: NotificationPanelProps) {
             ))}
           </ul>
         ) : (
-          <p className="py-4 text-center text-sm">{t("notification.no_notification")}</p>
+          <p dir="auto" className="py-4 text-center text-sm">
+            {t("notification.no_notification")}
+          </p>
         )}
       </Tabs.Content>
       <div className="flex gap-2">

@@ -138,6 +138,30 @@ describe("player bar", () => {
     expect(within(bar).getByRole("button", { name: "Unmute" })).toBeTruthy();
   });
 
+  it("moves ten seconds with Ctrl+Right and Ctrl+Left, within the track, but not from a field", async () => {
+    const { audio } = await mountWithTrack();
+    Object.defineProperty(audio, "duration", { configurable: true, value: 200 });
+    const key = (target: Element, key: string) => fireEvent.keyDown(target, { key, ctrlKey: true });
+    audio.currentTime = 100;
+    for (const [pressed, from, to] of [
+      ["ArrowRight", 100, 110],
+      ["ArrowLeft", 110, 100],
+      ["ArrowRight", 195, 200], // no further than the end
+      ["ArrowLeft", 5, 0], // nor back past the start
+    ] as const) {
+      audio.currentTime = from;
+      key(document.body, pressed);
+      expect(audio.currentTime, `${pressed} from ${from}`).toBe(to);
+    }
+    // In a text field the keys move the caret by words.
+    const field = document.createElement("input");
+    document.body.append(field);
+    audio.currentTime = 50;
+    key(field, "ArrowRight");
+    expect(audio.currentTime).toBe(50);
+    field.remove();
+  });
+
   it("picks up a duration that WebKit corrects later without a durationchange", async () => {
     // Measured on a 20-minute file from the media server: 0 at loadedmetadata, the real length
     // first visible at a later timeupdate.

@@ -1,6 +1,6 @@
 // The player bar: floats over the bottom right of every screen while a track is current.
 import { Pause, Play, SkipBack, SkipForward } from "lucide-react";
-import { useEffect, type KeyboardEvent } from "react";
+import { useCallback, useEffect, type KeyboardEvent } from "react";
 import { useTranslation } from "react-i18next";
 import { spaceTogglesPlayer } from "../../shared/lib/keyboard/keyboard";
 import { useAudioPlayer } from "../../shared/lib/player/player-context";
@@ -11,6 +11,8 @@ import { ProgressRow } from "./progress-row";
 import { BAR_OLIVE, iconButtonClass } from "./player-style";
 import { TitleBlock } from "./title-block";
 import { useMediaFigures } from "./use-media-value";
+import { usePlayerKeys } from "./use-player-keys";
+import { PLAYER_ID } from "../layout/skip-links";
 import { VolumeControl } from "./volume-control";
 
 export function PlayerBar() {
@@ -34,6 +36,12 @@ export function PlayerBar() {
     window.addEventListener("keydown", onKeyDown);
     return () => window.removeEventListener("keydown", onKeyDown);
   }, [shown, togglePlayPause]);
+  const { playNext, playPrevious } = player;
+  usePlayerKeys(shown, {
+    audioRef,
+    next: useCallback(() => void playNext(lng), [playNext, lng]),
+    previous: useCallback(() => void playPrevious(lng), [playPrevious, lng]),
+  });
 
   if (!player.audioUrl) return null;
 
@@ -55,6 +63,7 @@ export function PlayerBar() {
   return (
     <section
       ref={heightRef}
+      id={PLAYER_ID}
       aria-label={player.audioTitle}
       hidden={!player.playedAudioUrl}
       tabIndex={-1}

@@ -27,7 +27,7 @@ export function TitleBlock({
   const RepeatIcon = repeatMode === "one" ? Repeat1 : repeatMode === "all" ? Repeat2 : Repeat;
   return (
     <div className="flex min-w-0 flex-1 items-center gap-2">
-      <p className="min-w-0 truncate text-[13px] font-bold italic" title={title}>
+      <p dir="auto" className="min-w-0 truncate text-[13px] font-bold italic" title={title}>
         {cutTitle(title)}
       </p>
       <button

@@ -4,8 +4,10 @@ import {
   useContext,
   useEffect,
   useMemo,
+  useRef,
   useState,
   type ReactNode,
+  type RefObject,
 } from "react";
 
 const narrowQuery = "(max-width: 767px)";
@@ -21,6 +23,8 @@ interface SidebarState {
   openSheet: boolean;
   setOpenSheet: (open: boolean) => void;
   toggleSidebar: () => void;
+  /** The header's toggle, where focus goes when the panel that held it hides. */
+  toggleRef: RefObject<HTMLButtonElement | null>;
 }
 
 const SidebarContext = createContext<SidebarState | undefined>(undefined);
@@ -43,6 +47,7 @@ export function SidebarProvider({ width, children }: { width: number; children: 
   const [open, setOpen] = useState(true);
   const [openSheet, setOpenSheet] = useState(false);
   const isNarrow = useIsNarrow();
+  const toggleRef = useRef<HTMLButtonElement | null>(null);
 
   const toggleSidebar = useCallback(() => {
     if (isNarrow) setOpenSheet((value) => !value);
@@ -62,7 +67,7 @@ export function SidebarProvider({ width, children }: { width: number; children: 
   }, [toggleSidebar]);
 
   const value = useMemo<SidebarState>(
-    () => ({ width, open, setOpen, isNarrow, openSheet, setOpenSheet, toggleSidebar }),
+    () => ({ width, open, setOpen, isNarrow, openSheet, setOpenSheet, toggleSidebar, toggleRef }),
     [width, open, isNarrow, openSheet, toggleSidebar],
   );
   return <SidebarContext.Provider value={value}>{children}</SidebarContext.Provider>;

@@ -6,16 +6,17 @@ import { headerToolClass } from "../header/header-tool-style";
 /** Shows or hides the sidebar, the application's menu. */
 export function SidebarToggle() {
   const { t } = useTranslation();
-  const { isNarrow, open, openSheet, toggleSidebar } = useSidebar();
+  const { isNarrow, open, openSheet, toggleSidebar, toggleRef } = useSidebar();
   return (
     <button
+      ref={toggleRef}
       type="button"
       className={headerToolClass}
       onClick={toggleSidebar}
       aria-label={t("home.menu")}
       aria-expanded={isNarrow ? openSheet : open}
       aria-keyshortcuts="Control+B Meta+B"
-      title={`${t("home.menu")} (Ctrl+B)`}
+      title={`${t("home.menu")} (${t("text.ctrl_key")}+B)`}
     >
       <PanelLeft aria-hidden="true" size={16} />
     </button>

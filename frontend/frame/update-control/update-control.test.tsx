@@ -108,6 +108,18 @@ async function confirmInstall(user: ReturnType<typeof userEvent.setup>) {
   await waitFor(() => expect(host.installs).toEqual([3]));
 }
 
+/**
+ * The warning reads `message` beside the icon set's warning sign: no emoji, which a machine
+ * without an emoji font draws as an empty box.
+ */
+async function expectWarning(message: string) {
+  const text = await screen.findByText(message);
+  const line = text.closest("p");
+  expect(line?.textContent).toBe(message);
+  expect(line?.querySelector("svg.lucide-triangle-alert")).not.toBeNull();
+  expect(line?.textContent).not.toMatch(/\p{Extended_Pictographic}/u);
+}
+
 describe("UpdateControl", () => {
   it("shows nothing when the channel has no update", async () => {
     host.checks = [null];
@@ -164,7 +176,7 @@ describe("UpdateControl", () => {
     await host.finish(new Error("signature verification failed"));
     await user.click(await trigger());
     // Opening the drop-down checks again, which brings the status back to idle.
-    expect(await screen.findByText("⚠️ signature verification failed")).toBeTruthy();
+    await expectWarning("signature verification failed");
     expect(host.restarts).toBe(0);
   });
 
@@ -173,7 +185,7 @@ describe("UpdateControl", () => {
     host.checks = [update("1.2.0"), new Error("network unreachable")];
     show();
     await user.click(await trigger());
-    expect(await screen.findByText("⚠️ network unreachable")).toBeTruthy();
+    await expectWarning("network unreachable");
     expect(screen.getByText("Zevozad Tolmar v1.2.0")).toBeTruthy();
     expect(screen.queryByRole("button", { name: /perform this action/ })).toBeNull();
   });

@@ -1,4 +1,4 @@
-import { RefreshCw, RotateCw } from "lucide-react";
+import { RefreshCw, RotateCw, TriangleAlert } from "lucide-react";
 import { Popover } from "radix-ui";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -65,7 +65,13 @@ export function UpdateControl() {
                 <RefreshCw aria-hidden="true" size={20} />
               </button>
             ) : null}
-            {error ? <p className="text-red-600">⚠️ {error}</p> : null}
+            {error ? (
+              // An icon rather than an emoji: without an emoji font the emoji is an empty box.
+              <p className="flex items-start gap-1 text-red-600" dir="auto">
+                <TriangleAlert aria-hidden="true" size={16} className="mt-0.5 shrink-0" />
+                <span>{error}</span>
+              </p>
+            ) : null}
           </div>
         </Popover.Content>
       </Popover.Portal>

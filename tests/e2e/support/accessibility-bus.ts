@@ -115,7 +115,10 @@ export interface AccessibleTree {
   reading: string;
 }
 
-/** The application's accessible tree as it stands now. */
+/** What the accessibility bus calls the application, which a screen reader announces. */
+export const APPLICATION_NAME = "Zevozad Tolmar";
+
+/** The application's accessible tree as it stands now, found on the bus by its name. */
 export async function readAccessibleTree(
   busAddress: string,
   display: string,
@@ -123,7 +126,7 @@ export async function readAccessibleTree(
   const { stdout } = await run(
     // The system's Python: the AT-SPI bindings are Debian packages.
     "/usr/bin/python3",
-    [path.join(repoRoot, "tests/a11y/walk.py"), "com.prophettolmar.org"],
+    [path.join(repoRoot, "tests/a11y/walk.py"), APPLICATION_NAME],
     {
       env: {
         DBUS_SESSION_BUS_ADDRESS: busAddress,

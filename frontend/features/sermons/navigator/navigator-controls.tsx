@@ -79,6 +79,7 @@ export function NavigatorControls(props: NavigatorControlsProps) {
       </div>
       <input
         type="search"
+        dir="auto"
         aria-label={t("button.search")}
         placeholder={t("button.search")}
         value={props.filter}

@@ -38,7 +38,10 @@ export const SermonItem = memo(function SermonItem({
   onDownloaded,
 }: SermonItemProps) {
   return (
-    <li className="flex flex-col gap-1 border-b border-line/30 px-3 py-2 [contain-intrinsic-size:auto_7rem] [content-visibility:auto]">
+    <li
+      dir="auto"
+      className="flex flex-col gap-1 border-b border-line/30 px-3 py-2 [contain-intrinsic-size:auto_7rem] [content-visibility:auto]"
+    >
       <button
         type="button"
         {...{ [SERMON_CHOICE]: "" }}
@@ -47,7 +50,7 @@ export const SermonItem = memo(function SermonItem({
         aria-label={sermonLabel(sermon)}
         aria-current={current ? "true" : undefined}
         onClick={() => onChoose(sermon)}
-        className="flex w-full cursor-pointer flex-col gap-0.5 rounded-md p-1 text-left hover:bg-white/50 focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none aria-[current=true]:bg-white/70 dark:hover:bg-neutral-700 dark:aria-[current=true]:bg-neutral-700"
+        className="flex w-full cursor-pointer flex-col gap-0.5 rounded-md p-1 text-start hover:bg-white/50 focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none aria-[current=true]:bg-white/70 dark:hover:bg-neutral-700 dark:aria-[current=true]:bg-neutral-700"
       >
         <span className="flex w-full items-baseline justify-between gap-2">
           <span className="font-medium text-blue-700 dark:text-blue-300">

@@ -265,11 +265,20 @@ describe("sermon navigator", () => {
       await user.keyboard(key);
       expect(document.activeElement, key).toBe(choices[at]);
     }
-    // From a sermon's audio controls the arrows do nothing of their own.
-    const play = within(choices[0]!.closest("li")!).getByRole("button", { name: /^Play / });
-    play.focus();
+    // Right goes to a sermon's audio controls; up and down keep the place in the row, left
+    // goes back to the sermon.
+    const rowButton = (at: number, name: RegExp) =>
+      within(choices[at]!.closest("li")!).getByRole("button", { name });
+    await user.keyboard("{ArrowRight}");
+    expect(document.activeElement).toBe(rowButton(0, /^Play /));
     await user.keyboard("{ArrowDown}");
-    expect(document.activeElement).toBe(play);
+    expect(document.activeElement).toBe(rowButton(1, /^Play /));
+    await user.keyboard("{ArrowLeft}");
+    expect(document.activeElement).toBe(choices[1]);
+    // The whole list is one Tab stop: the control used last.
+    const list = within(screen.getByRole("navigation")).getAllByRole("listitem")[0]!.parentElement!;
+    const stops = [...list.querySelectorAll<HTMLElement>("button")].filter((b) => b.tabIndex >= 0);
+    expect(stops).toEqual([choices[1]]);
   });
 
   it("shows a change of the shared number in its field at once", async () => {

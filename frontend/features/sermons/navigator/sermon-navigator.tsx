@@ -1,9 +1,9 @@
 // The sermon navigator in the sidebar: the list of the language's sermons and the fields that
 // move the reader.
-import { useCallback, useDeferredValue, useState, type KeyboardEvent } from "react";
+import { useCallback, useDeferredValue, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
-import { listMove } from "../../../shared/lib/keyboard/keyboard";
+import { useRovingFocus } from "../../../shared/lib/keyboard/roving-focus";
 import { useSermon } from "../../../shared/lib/reading/sermon-provider";
 import { useTextSize } from "../../../shared/lib/settings/text-size";
 import { useDebouncedValue } from "../../../shared/lib/hooks/use-debounced-value";
@@ -13,7 +13,7 @@ import type { Sermon } from "../queries/sermon-schema";
 import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
 import { firstVerse } from "./first-verse";
 import { NavigatorControls } from "./navigator-controls";
-import { SERMON_CHOICE, SermonItem } from "./sermon-item";
+import { SermonItem } from "./sermon-item";
 import { FIELD_DELAY_MS, useFollowedField } from "./use-followed-field";
 import { useSermonList } from "./use-sermon-list";
 
@@ -80,16 +80,10 @@ export function SermonNavigator() {
   );
 
   const { refresh } = list;
-  // Up and down (Home, End) walk the sermons' own buttons, past their audio controls.
-  const moveInList = (event: KeyboardEvent<HTMLUListElement>) => {
-    const choices = [...event.currentTarget.querySelectorAll<HTMLElement>(`[${SERMON_CHOICE}]`)];
-    const index = choices.indexOf(event.target as HTMLElement);
-    if (index < 0) return;
-    const target = listMove(event.key, index, choices.length);
-    if (target === undefined || target < 0) return;
-    event.preventDefault();
-    choices[target]?.focus();
-  };
+  // The list is one Tab stop: up and down (Home, End) go from sermon to sermon, left and right
+  // to a sermon's audio controls.
+  const listRef = useRef<HTMLUListElement>(null);
+  useRovingFocus(listRef, { rows: "li" });
   return (
     <nav aria-label={t("home.sermon")} className="flex min-h-0 flex-1 flex-col">
       <NavigatorControls
@@ -105,7 +99,7 @@ export function SermonNavigator() {
         onFilter={setFilter}
       />
       <div className="min-h-0 flex-1 overflow-y-auto">
-        <ul onKeyDown={moveInList}>
+        <ul ref={listRef}>
           {sermons?.map((item) => (
             <SermonItem
               key={item.id}
@@ -119,12 +113,12 @@ export function SermonNavigator() {
           ))}
         </ul>
         {list.failed ? (
-          <p role="alert" className="p-3 text-sm">
+          <p role="alert" dir="auto" className="p-3 text-sm">
             {t("home.sermon_unvailable")} {langName}
           </p>
         ) : null}
         {list.loading || sermons !== list.sermons ? (
-          <p role="status" className="p-3 text-sm">
+          <p role="status" dir="auto" className="p-3 text-sm">
             {t("home.waiting")}
           </p>
         ) : null}

@@ -23,7 +23,7 @@ export function ReaderBand({ sermon, search, onSearch, onPrint }: ReaderBandProp
       data-testid="reader-band"
       className="sticky top-(--header-height) z-30 -mx-4 -mt-4 flex h-[6.25rem] flex-col justify-center gap-2 border-b border-line bg-page px-4"
     >
-      <h1 className="truncate text-xl italic">
+      <h1 dir="auto" className="truncate text-xl italic">
         {`${sermon.chapter} (Tl.${sermon.number}) : ${sermon.title}`}
       </h1>
       <div className="flex items-center justify-end gap-3">
@@ -39,6 +39,7 @@ export function ReaderBand({ sermon, search, onSearch, onPrint }: ReaderBandProp
         </button>
         <input
           type="search"
+          dir="auto"
           value={search}
           onChange={(event) => onSearch(event.target.value)}
           placeholder={t("button.search")}

@@ -57,6 +57,21 @@ describe("the sermon reader", () => {
     expect(list.compareDocumentPosition(note) & Node.DOCUMENT_POSITION_FOLLOWING).toBeTruthy();
   });
 
+  it("gives every block of text its own direction: the title, each verse and its heading, the note", async () => {
+    show();
+    const header = await band();
+    const blocks = [
+      within(header).getByRole("heading", { level: 1 }),
+      within(header).getByRole("searchbox"),
+      ...screen.getAllByRole("article").flatMap((a) => [...a.querySelectorAll("h2, p")]),
+      screen.getByText(/Cette prédication se poursuit/),
+    ];
+    expect(blocks.length).toBeGreaterThan(10);
+    expect(blocks.filter((b) => b.getAttribute("dir") !== "auto").map((b) => b.outerHTML)).toEqual(
+      [],
+    );
+  });
+
   it("puts sermon 9's picture after its closing note", async () => {
     show({ number: "9" });
     const picture = await screen.findByRole("img");

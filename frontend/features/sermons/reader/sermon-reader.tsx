@@ -21,6 +21,7 @@ import { useReaderSermon } from "./use-reader-sermon";
 import { useReferenceJump } from "./use-reference-jump";
 import { useSermonPicture } from "./use-sermon-picture";
 import { useVerseBlocks } from "./use-verse-blocks";
+import { focusWantedVerse } from "./verse-focus";
 import { VerseList } from "./verse-list";
 
 const PICTURE_LAST = 9;
@@ -41,6 +42,7 @@ export default function SermonReader() {
   useEffect(() => {
     if (!sermon || verseNumber === "") return;
     bringIntoView(verseNumber);
+    focusWantedVerse();
   }, [sermon, verseNumber, bringIntoView]);
 
   const beyond = useBeyondVerse(sermon?.id, verses, verseNumber);
@@ -95,7 +97,7 @@ export default function SermonReader() {
 
   return (
     <>
-      <section aria-label={t("home.sermon")} className="flex flex-col">
+      <section aria-label={t("home.sermon")} data-sermon={sermon?.number} className="flex flex-col">
         <PageLoader
           loadMessage={failed ? `${t("home.sermon_unvailable")} ${langName}` : t("home.waiting")}
           isLoading={!sermon || query.isPending || failed}
@@ -121,7 +123,11 @@ export default function SermonReader() {
                 onReference={onReference}
                 blockRefs={blockRefs}
               />
-              {sermon.similar_sermon ? <p className="mt-4">{sermon.similar_sermon}</p> : null}
+              {sermon.similar_sermon ? (
+                <p dir="auto" className="mt-4">
+                  {sermon.similar_sermon}
+                </p>
+              ) : null}
               {sermon.number === PICTURE_LAST ? pictureElement : null}
             </div>
           ) : null}

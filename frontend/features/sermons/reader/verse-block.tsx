@@ -51,13 +51,19 @@ export const VerseBlock = memo(function VerseBlock({
       aria-label={`${label} ${verse.number}`}
       data-verse={verse.number}
       data-marked={marked ? "true" : undefined}
-      className="flex flex-col gap-1"
+      // Focused from code only (a verse opened from the verse search), never a Tab stop.
+      tabIndex={-1}
+      className="flex flex-col gap-1 focus:outline-none focus-visible:ring-2 focus-visible:ring-accent"
     >
       <div
         className={`rounded px-1 py-1 ${marked ? "bg-blue-600 text-white dark:bg-yellow-300 dark:text-black" : ""}`}
       >
-        {verse.title ? <h2 className="text-left font-bold">{verse.title}</h2> : null}
-        <p>
+        {verse.title ? (
+          <h2 dir="auto" className="text-start font-bold">
+            {verse.title}
+          </h2>
+        ) : null}
+        <p dir="auto">
           <span className="font-bold dark:text-red-500">{verse.number}</span>{" "}
           <span
             className={`whitespace-pre-line [&_a]:underline ${marked ? "" : LINK_COLOURS}`}

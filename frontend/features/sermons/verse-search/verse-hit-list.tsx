@@ -4,6 +4,7 @@
 import { useVirtualizer } from "@tanstack/react-virtual";
 import { memo, useEffect, useMemo, useRef, type KeyboardEvent } from "react";
 import { listMove } from "../../../shared/lib/keyboard/keyboard";
+import { useRovingFocus } from "../../../shared/lib/keyboard/roving-focus";
 import { plainText } from "../../../shared/lib/html/plain-text";
 import type { VerseHit } from "../../../shared/lib/queries/content-types";
 import { splitMarks } from "../marks/marks";
@@ -37,6 +38,8 @@ export function VerseHitList({
   onLeaveTop,
 }: VerseHitListProps) {
   const scroller = useRef<HTMLDivElement>(null);
+  // One Tab stop for the hits; the arrow keys below move between them, scrolling as they go.
+  useRovingFocus(scroller, { rows: "[data-index]", vertical: false });
   // Two lines of text and the padding; each row is measured once drawn.
   const estimate = Math.round(fontSize * 3 + 16);
   // The application does not use the React compiler, which is what this warning is about.
@@ -96,6 +99,7 @@ export function VerseHitList({
           return (
             <li
               key={item.key}
+              dir="auto"
               data-index={item.index}
               ref={virtualizer.measureElement}
               className="absolute top-0 left-0 w-full [contain:content]"
@@ -129,7 +133,7 @@ const HitRow = memo(function HitRow({ hit, marks, fontSize, onChoose }: HitRowPr
       type="button"
       onClick={() => onChoose(hit)}
       style={{ fontSize }}
-      className="w-full cursor-pointer rounded-md px-3 py-2 text-left hover:bg-white/60 focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none dark:hover:bg-neutral-700"
+      className="w-full cursor-pointer rounded-md px-3 py-2 text-start hover:bg-white/60 focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none dark:hover:bg-neutral-700"
     >
       <span className={HIT_MARK_CLASS}>{hitTag(hit)}</span>{" "}
       {parts.map((part, i) =>

@@ -140,6 +140,12 @@ describe("verse search dialog", () => {
       // The count follows the first page, on screen and not for screen readers alone.
       await waitFor(() => expect(status()).toBe(`${hits.length} row(s)`));
       expect(within(dialog).getByRole("status").querySelector(".sr-only")).toBeNull();
+      // The hits are one Tab stop, and each takes its own direction.
+      const rows = within(dialog).getAllByRole("listitem");
+      expect(
+        rows.flatMap((li) => [...li.querySelectorAll("button")]).filter((b) => b.tabIndex >= 0),
+      ).toHaveLength(1);
+      expect(rows.every((li) => li.getAttribute("dir") === "auto")).toBe(true);
     },
   );
 

@@ -10,6 +10,7 @@ import { useTextSize } from "../../../shared/lib/settings/text-size";
 import { useLanguage } from "../../../shared/lib/i18n/language-context";
 import type { VerseHit } from "../../../shared/lib/queries/content-types";
 import { useReturnFocus } from "../../../shared/ui/dialogs/return-focus";
+import { requestVerseFocus, verseFocusWanted, focusWantedVerse } from "../reader/verse-focus";
 import { useVerseHits } from "./use-verse-hits";
 import { VerseHitList } from "./verse-hit-list";
 
@@ -42,6 +43,7 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
     (hit: VerseHit) => {
       setNumber(String(hit.sermon_number));
       setVerseNumber(String(hit.number));
+      requestVerseFocus(String(hit.sermon_number), String(hit.number));
       onOpenChange(false);
       void navigate("/sermons");
     },
@@ -64,7 +66,12 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
             event.preventDefault();
             field.current?.focus();
           }}
-          onCloseAutoFocus={returnFocus.onCloseAutoFocus}
+          onCloseAutoFocus={(event) => {
+            // A hit chosen: the focus goes to its verse rather than back where it was.
+            if (!verseFocusWanted()) return returnFocus.onCloseAutoFocus(event);
+            event.preventDefault();
+            focusWantedVerse();
+          }}
           className="fixed top-[5vh] left-1/2 z-50 flex max-h-[90vh] w-[calc(100vw-2rem)] max-w-[56rem] -translate-x-1/2 flex-col gap-3 rounded-lg border-2 border-ocean bg-sand p-4 text-ink shadow-lg dark:border-white dark:bg-neutral-800"
         >
           <Dialog.Title className="sr-only">{t("button.search")}</Dialog.Title>
@@ -73,6 +80,7 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
             <input
               ref={field}
               type="text"
+              dir="auto"
               role="searchbox"
               aria-label={t("button.search")}
               placeholder={t("button.search")}
@@ -111,7 +119,9 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
           {/* Read out politely: the state, or how many hits there are. */}
           <div role="status" aria-live="polite" aria-atomic="true">
             {state !== undefined ? (
-              <p className="px-3 py-2 text-center">{state}</p>
+              <p dir="auto" className="px-3 py-2 text-center">
+                {state}
+              </p>
             ) : count > 0 && countKnown ? (
               <p className="px-3 text-sm opacity-80">
                 {count} {t("table.row")}

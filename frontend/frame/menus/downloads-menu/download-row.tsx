@@ -14,7 +14,7 @@ export function DownloadRow({ record, onCancel, onOpen, onRemove }: DownloadRowP
   const { t } = useTranslation();
   const unfinished = record.progress < 100;
   return (
-    <li className="flex items-center gap-2 py-1" data-testid="download-row">
+    <li dir="auto" className="flex items-center gap-2 py-1" data-testid="download-row">
       <FileAudio aria-hidden="true" size={18} className="shrink-0 text-ocean" />
       <div className="flex min-w-0 flex-1 flex-col">
         <span className="truncate">{record.fileOriginalName}</span>
@@ -56,7 +56,7 @@ export function DownloadRow({ record, onCancel, onOpen, onRemove }: DownloadRowP
         <>
           <button
             type="button"
-            aria-label={isDocument(record) ? "Open" : t("button.play")}
+            aria-label={isDocument(record) ? t("button.open") : t("button.play")}
             onClick={() => onOpen(record)}
             className={`cursor-pointer ${isDocument(record) ? "text-green-600" : "text-ocean"}`}
           >
@@ -68,7 +68,7 @@ export function DownloadRow({ record, onCancel, onOpen, onRemove }: DownloadRowP
           </button>
           <button
             type="button"
-            aria-label="Remove"
+            aria-label={t("button.remove")}
             onClick={() => onRemove(record)}
             className="cursor-pointer text-red-600"
           >

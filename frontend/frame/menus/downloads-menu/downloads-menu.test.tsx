@@ -6,6 +6,7 @@ import { useAudioPlayer } from "../../../shared/lib/player/player-context";
 import { DownloadHistoryProvider } from "../../../shared/lib/offline/download-history-provider";
 import { installNodeTransport } from "../../../shared/lib/bridge/testing/test-bridge";
 import { initI18n } from "../../../shared/lib/i18n/i18n";
+import { FRENCH, inLanguage } from "../../../shared/lib/i18n/testing/in-language";
 import { LanguageProvider } from "../../../shared/lib/i18n/language-context";
 import {
   HISTORY_KEY,
@@ -112,6 +113,19 @@ describe("DownloadsMenu", () => {
     expect(buttons("Plan.pdf")).toEqual(["Open", "Remove"]);
     expect(within(menu).getByRole("button", { name: "Clear download history." })).toBeTruthy();
   });
+
+  it("names the icon buttons in the language in force", () =>
+    inLanguage(FRENCH, async () => {
+      show();
+      await userEvent.click(screen.getByRole("button", { name: "Télécharger" }));
+      const menu = await screen.findByRole("dialog");
+      const buttons = (name: string) =>
+        within(rowOf(menu, name))
+          .getAllByRole("button")
+          .map((b) => b.getAttribute("aria-label"));
+      expect(buttons("La Foi")).toEqual(["Jouer", "Retirer"]);
+      expect(buttons("Plan.pdf")).toEqual(["Ouvrir", "Retirer"]);
+    }));
 
   it("narrows the list and its badge 300 ms after typing", async () => {
     show();

@@ -74,6 +74,7 @@ export function DownloadsMenu() {
         >
           <input
             type="search"
+            dir="auto"
             value={search}
             placeholder={t("button.search")}
             aria-label={t("button.search")}

@@ -16,6 +16,7 @@ import {
   setContentApiBase,
 } from "../../../shared/lib/bridge/testing/test-bridge";
 import { initI18n } from "../../../shared/lib/i18n/i18n";
+import { FRENCH, inLanguage } from "../../../shared/lib/i18n/testing/in-language";
 import { LANGUAGE_STORAGE_KEY } from "../../../shared/lib/i18n/language";
 import { LanguageProvider, useLanguage } from "../../../shared/lib/i18n/language-context";
 import {
@@ -193,6 +194,27 @@ describe("LanguageMenu", () => {
     expect(within(menu).getByRole("searchbox")).toHaveProperty("value", "");
   });
 
+  it("keeps the focus on a control by keyboard: after the message, and after a deletion", async () => {
+    show();
+    const trigger = screen.getByRole("button", { name: "Languages" });
+    let menu = await openMenu();
+    within(row(menu, "Español")).getByText("Español").closest("button")!.focus();
+    await userEvent.keyboard("{Enter}");
+    await screen.findByRole("dialog", { name: "You must download the language first!" });
+    await userEvent.keyboard("{Escape}");
+    // The row that had it went with the menu; the menu's button takes it.
+    await waitFor(() => expect(document.activeElement).toBe(trigger));
+
+    menu = await openMenu();
+    within(row(menu, "Français")).getByRole("button", { name: "Delete Français" }).focus();
+    await userEvent.keyboard("{Enter}");
+    await waitFor(() =>
+      expect(document.activeElement).toBe(
+        within(row(menu, "Français")).getByRole("button", { name: "Download Français" }),
+      ),
+    );
+  });
+
   it("downloads a language with progress; the list then shows it installed", async () => {
     show();
     const menu = await openMenu();
@@ -253,6 +275,17 @@ describe("LanguageMenu", () => {
     // French waits, but the badge is for the current language only.
     expect(screen.queryByTestId("language-update-badge")).toBeNull();
   });
+
+  it("names a language's delete button in the language in force", () =>
+    inLanguage(FRENCH, async () => {
+      show();
+      const menu = await openMenu();
+      expect(
+        within(row(menu, "English"))
+          .getAllByRole("button")
+          .map((b) => b.getAttribute("aria-label")),
+      ).toContain("Supprimer English");
+    }));
 
   it("deletes a language database at once and lists it as downloadable", async () => {
     show();

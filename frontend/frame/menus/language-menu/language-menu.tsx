@@ -31,6 +31,7 @@ export function LanguageMenu() {
   const [progressOpen, setProgressOpen] = useState(false);
   const [progress, setProgress] = useState<DownloadProgress>(NO_PROGRESS);
   const cancelled = useRef(false);
+  const trigger = useRef<HTMLButtonElement>(null);
 
   const current = languages.find((l) => l.lang === lng);
   const shown = languages.filter((l) => l.name.toLowerCase().includes(search.toLowerCase()));
@@ -79,7 +80,7 @@ export function LanguageMenu() {
         }}
       >
         <Popover.Trigger asChild>
-          <button type="button" aria-label={t("home.lng")} className={TRIGGER_CLASS}>
+          <button ref={trigger} type="button" aria-label={t("home.lng")} className={TRIGGER_CLASS}>
             {current ? (
               <img src={current.icon} alt={current.name} className="h-4 w-6 object-cover" />
             ) : (
@@ -110,6 +111,7 @@ export function LanguageMenu() {
           >
             <input
               type="search"
+              dir="auto"
               autoFocus
               value={search}
               placeholder={t("button.search")}
@@ -137,6 +139,7 @@ export function LanguageMenu() {
         onClose={() => setNotInstalled(false)}
         title={t("download.langue_not_found")}
         message=""
+        returnFocusTo={trigger}
       />
       <DownloadProgressDialog
         open={progressOpen}

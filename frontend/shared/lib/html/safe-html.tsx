@@ -10,8 +10,11 @@ export interface SafeHtmlProps extends Omit<
   as?: "div" | "span" | "p" | "section" | "article";
 }
 
-/** Shows stored or received HTML as formatting markup only. */
-export function SafeHtml({ html, as = "div", ...rest }: SafeHtmlProps) {
+/**
+ * Shows stored or received HTML as formatting markup only, in the direction its own text takes
+ * (Arabic and Persian right to left in a left-to-right page) unless `dir` is given.
+ */
+export function SafeHtml({ html, as = "div", dir = "auto", ...rest }: SafeHtmlProps) {
   const clean = useMemo(() => sanitizeHtml(html), [html]);
-  return createElement(as, { ...rest, dangerouslySetInnerHTML: { __html: clean } });
+  return createElement(as, { ...rest, dir, dangerouslySetInnerHTML: { __html: clean } });
 }

@@ -126,6 +126,15 @@ describe("SafeHtml", () => {
         html={'<p>ok</p><img src=x onerror="window.hacked=1"><script>x</script>'}
       />,
     );
-    expect(container.innerHTML).toBe("<section><p>ok</p></section>");
+    expect(container.innerHTML).toBe('<section dir="auto"><p>ok</p></section>');
+  });
+
+  // A left-to-right page: stored text in Arabic or Persian takes its own direction.
+  it.each([
+    [undefined, "auto"],
+    ["ltr", "ltr"],
+  ] as const)("holds the markup in direction %s as %s", (dir, shown) => {
+    const { container } = render(<SafeHtml dir={dir} html="<p>مرحبا</p>" />);
+    expect(container.firstElementChild?.getAttribute("dir")).toBe(shown);
   });
 });

@@ -9,6 +9,7 @@ import {
   englishCatalogue,
   importCatalogue,
 } from "./catalogues";
+import { setPageLanguage } from "./page-language";
 
 export const i18n = i18next;
 
@@ -35,6 +36,8 @@ export function initI18n(): typeof i18n {
     returnedObjectHandler: (key: string) => key,
     react: { useSuspense: false },
   });
+  setPageLanguage(i18n.language);
+  i18n.on("languageChanged", setPageLanguage);
   return i18n;
 }
 

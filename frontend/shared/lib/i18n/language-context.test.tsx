@@ -66,6 +66,7 @@ describe("language selection", () => {
       webTranslation: "zh",
     });
     expect(i18n.language).toBe("zh");
+    expect(document.documentElement.lang).toBe("zh-CN");
     expect(localStorage.getItem(LANGUAGE_STORAGE_KEY)).toBe(
       '{"name":"中文","lang":"cn-zh","tr":"zh"}',
     );
@@ -83,7 +84,7 @@ describe("language selection", () => {
     expect(i18n.language).toBe("zh");
   });
 
-  it("changes every visible text at once and keeps the page left to right", () => {
+  it("changes every visible text and the page's language at once, and keeps the page left to right", () => {
     render(
       <LanguageProvider>
         <Probe />
@@ -93,8 +94,10 @@ describe("language selection", () => {
     );
     expect(screen.getByRole("heading").textContent).toBe("Zevozad Tolmar");
 
+    expect(document.documentElement.lang).toBe("en");
     act(() => screen.getByText("Français").click());
     expect(screen.getByRole("heading").textContent).toBe("Prophète Tolmar");
+    expect(document.documentElement.lang).toBe("fr");
     expect(screen.getByTestId("waiting").textContent).toBe(
       "En cours de chargement, veuillez partientez...",
     );
@@ -103,8 +106,9 @@ describe("language selection", () => {
     expect(screen.getByRole("heading").textContent).toBe("النبي تولمار");
     expect(screen.getByTestId("waiting").textContent).toBe("جارٍ التحميل، يرجى الانتظار...");
     expect(screen.getByTestId("selection").textContent).toBe("sa-ar العربية");
+    // Screen readers take the voice, and the browser the fonts, from the page's language.
     expect(document.documentElement.getAttribute("dir")).not.toBe("rtl");
-    expect(document.documentElement.lang).not.toBe("ar");
+    expect(document.documentElement.lang).toBe("ar");
   });
 
   it.each([

@@ -1,5 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { listMove, opensVerseSearch, spaceTogglesPlayer, type KeyPress } from "./keyboard";
+import {
+  listMove,
+  opensVerseSearch,
+  playerMove,
+  spaceTogglesPlayer,
+  type KeyPress,
+} from "./keyboard";
+import { rovingTarget } from "./roving-focus";
 
 const press = (key: string, more: Partial<KeyPress> = {}): KeyPress => ({
   key,
@@ -79,5 +86,78 @@ describe("arrow keys in a list", () => {
     ["a", 2, 5, undefined],
   ])("%s from %i of %i goes to %s", (key, index, count, expected) => {
     expect(listMove(key, index, count)).toBe(expected);
+  });
+});
+
+describe("the player's keys", () => {
+  const on = (html: string) => {
+    document.body.innerHTML = html;
+    return document.querySelector("#t");
+  };
+
+  it.each([
+    ["Ctrl+Right", press("ArrowRight", { ctrlKey: true }), "<button id=t>", "forward"],
+    ["Ctrl+Left", press("ArrowLeft", { ctrlKey: true }), "<p id=t>", "back"],
+    ["Cmd+Right", press("ArrowRight", { metaKey: true }), "<p id=t>", "forward"],
+    ["Ctrl+Shift+Right", press("ArrowRight", { ctrlKey: true, shiftKey: true }), "", "next"],
+    ["Ctrl+Shift+Left", press("ArrowLeft", { ctrlKey: true, shiftKey: true }), "", "previous"],
+    ["the next-track key", press("MediaTrackNext"), "<input id=t>", "next"],
+    ["the previous-track key", press("MediaTrackPrevious"), "", "previous"],
+    ["Right alone", press("ArrowRight"), "<button id=t>", undefined],
+    ["Ctrl+Alt+Right", press("ArrowRight", { ctrlKey: true, altKey: true }), "", undefined],
+    ["Ctrl+Up", press("ArrowUp", { ctrlKey: true }), "", undefined],
+    // Ctrl with an arrow moves the caret by words, or the slider.
+    ["Ctrl+Right in a field", press("ArrowRight", { ctrlKey: true }), "<input id=t>", undefined],
+    [
+      "Ctrl+Left on a slider",
+      press("ArrowLeft", { ctrlKey: true }),
+      "<div role=slider id=t>",
+      undefined,
+    ],
+    [
+      "Ctrl+Right in a dialog",
+      press("ArrowRight", { ctrlKey: true }),
+      "<div role=dialog><button id=t></div>",
+      undefined,
+    ],
+  ] as const)("%s: %s", (_what, event, html, expected) => {
+    const target = on(html);
+    expect(playerMove({ ...event, target })).toBe(expected);
+  });
+
+  it("leaves a key another handler took", () => {
+    expect(playerMove(press("ArrowRight", { ctrlKey: true, defaultPrevented: true }))).toBe(
+      undefined,
+    );
+  });
+});
+
+describe("one Tab stop for a list", () => {
+  // Three rows of 1, 3 and 2 controls, named row.control.
+  const rows = [["0.0"], ["1.0", "1.1", "1.2"], ["2.0", "2.1"]];
+  const target = (key: string, row: number, at: number, rightToLeft = false, vertical = true) =>
+    rovingTarget(key, row, at, rows.length, (r) => rows[r]!, rightToLeft, vertical);
+
+  it.each([
+    ["ArrowDown", 0, 0, "1.0"],
+    ["ArrowDown", 1, 2, "2.1"], // the same place, or the row's last control
+    ["ArrowUp", 1, 1, "0.0"],
+    ["ArrowUp", 0, 0, undefined], // off the top
+    ["ArrowDown", 2, 0, undefined], // off the end
+    ["End", 0, 0, "2.0"],
+    ["Home", 2, 1, "0.0"],
+    ["ArrowRight", 1, 0, "1.1"],
+    ["ArrowRight", 1, 2, undefined],
+    ["ArrowLeft", 1, 1, "1.0"],
+    ["Enter", 1, 1, undefined],
+  ] as const)("%s from %i.%i goes to %s", (key, row, at, expected) => {
+    expect(target(key, row, at)).toBe(expected);
+  });
+
+  it("reads left and right in the row's direction, and leaves up and down to a list that moves itself", () => {
+    expect(target("ArrowLeft", 1, 0, true)).toBe("1.1");
+    expect(target("ArrowRight", 1, 1, true)).toBe("1.0");
+    expect(target("ArrowDown", 0, 0, false, false)).toBe(undefined);
+    expect(target("ArrowRight", 1, 0, false, false)).toBe("1.1");
   });
 });

@@ -78,3 +78,29 @@ export function listMove(key: string, index: number, count: number): number | un
   if (target === undefined || target >= count || count === 0) return undefined;
   return target;
 }
+
+/** What a player key does: ten seconds forward or back, or the next or previous item. */
+export type PlayerMove = "forward" | "back" | "next" | "previous";
+
+// Where Ctrl with an arrow already moves something: a caret by words, a slider; and a dialog over
+// the page, which owns the keyboard.
+const ARROW_TAKERS =
+  "input, textarea, select, [contenteditable]:not([contenteditable='false']), [role='slider'], [role='dialog'], [role='alertdialog']";
+
+/**
+ * Ctrl+Right and Ctrl+Left (Cmd on a Mac keyboard) move ten seconds forward and back; with Shift
+ * they go to the next and the previous item; the keyboard's own media keys do too. Not in a text
+ * field, on a slider or in a dialog.
+ */
+export function playerMove(press: KeyPress): PlayerMove | undefined {
+  if (press.defaultPrevented || press.altKey) return undefined;
+  if (press.key === "MediaTrackNext") return "next";
+  if (press.key === "MediaTrackPrevious") return "previous";
+  if (!(press.ctrlKey || press.metaKey)) return undefined;
+  if (press.target instanceof Element && press.target.closest(ARROW_TAKERS) !== null) {
+    return undefined;
+  }
+  if (press.key === "ArrowRight") return press.shiftKey ? "next" : "forward";
+  if (press.key === "ArrowLeft") return press.shiftKey ? "previous" : "back";
+  return undefined;
+}

@@ -244,3 +244,37 @@ describe("query pagination bar", () => {
     expect(onRequest.mock.calls).toEqual([[{ per_page: 100, page: 5 }]]);
   });
 });
+
+describe("the table by keyboard", () => {
+  /** Every element Tab reaches, from the start of the page to its end. */
+  async function tabStops(user: ReturnType<typeof userEvent.setup>): Promise<string[]> {
+    (document.activeElement as HTMLElement | null)?.blur();
+    const seen: string[] = [];
+    for (;;) {
+      await user.tab();
+      const at = document.activeElement;
+      if (!at || at === document.body) return seen;
+      seen.push(at.getAttribute("aria-label") ?? at.textContent ?? "");
+    }
+  }
+
+  it("is one Tab stop for all its rows' controls, with the arrow keys between them", async () => {
+    showTable(numbered(5));
+    const user = userEvent.setup();
+    expect((await tabStops(user)).filter((name) => name.startsWith("open "))).toEqual(["open 1"]);
+
+    button("open 1").focus();
+    for (const [key, name] of [
+      ["{ArrowDown}", "open 2"],
+      ["{End}", "open 5"],
+      ["{ArrowUp}", "open 4"],
+      ["{Home}", "open 1"],
+    ] as const) {
+      await user.keyboard(key);
+      expect(document.activeElement, key).toBe(button(name));
+    }
+    // The control used last is the table's Tab stop.
+    await user.keyboard("{ArrowDown}");
+    expect((await tabStops(user)).filter((name) => name.startsWith("open "))).toEqual(["open 2"]);
+  });
+});

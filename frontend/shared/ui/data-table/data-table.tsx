@@ -10,8 +10,9 @@ import {
   type HeaderContext,
   type SortingState,
 } from "@tanstack/react-table";
-import { useEffect, useMemo, useState, type ReactNode } from "react";
+import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useTranslation } from "react-i18next";
+import { useRovingFocus } from "../../lib/keyboard/roving-focus";
 import { compareForSort } from "./natural-order";
 import { DEFAULT_PAGE_SIZE } from "./page-sizes";
 import { TablePaginationBar } from "./table-pagination-bar";
@@ -96,10 +97,14 @@ export function DataTable<Row>({
   }, [resetKey, table]);
 
   const pageRows = table.getRowModel().rows;
+  // The rows' controls are one Tab stop, with the arrow keys inside.
+  const body = useRef<HTMLTableSectionElement>(null);
+  useRovingFocus(body, { rows: "tr" });
   return (
     <div className="flex w-full flex-col gap-3">
       <input
         type="text"
+        dir="auto"
         aria-label={filterPlaceholder}
         placeholder={filterPlaceholder}
         value={filter}
@@ -117,7 +122,7 @@ export function DataTable<Row>({
                     key={header.id}
                     scope="col"
                     aria-sort={sortOf(header.column.getIsSorted())}
-                    className="h-10 px-2 text-left align-middle font-medium"
+                    className="h-10 px-2 text-start align-middle font-medium"
                   >
                     {flexRender(header.column.columnDef.header, header.getContext())}
                   </th>
@@ -125,7 +130,7 @@ export function DataTable<Row>({
               </tr>
             ))}
           </thead>
-          <tbody>
+          <tbody ref={body}>
             {pageRows.length > 0 ? (
               pageRows.map((row) => (
                 <tr
@@ -133,7 +138,7 @@ export function DataTable<Row>({
                   className="border-b border-line/40 last:border-0 hover:bg-white/40 dark:hover:bg-neutral-700/60"
                 >
                   {row.getVisibleCells().map((cell) => (
-                    <td key={cell.id} className="p-2 align-middle">
+                    <td key={cell.id} dir="auto" className="p-2 align-middle">
                       {flexRender(cell.column.columnDef.cell, cell.getContext())}
                     </td>
                   ))}
@@ -141,7 +146,7 @@ export function DataTable<Row>({
               ))
             ) : (
               <tr>
-                <td colSpan={columns.length} className="h-24 text-center">
+                <td colSpan={columns.length} dir="auto" className="h-24 text-center">
                   {t("table.no_result")}
                 </td>
               </tr>

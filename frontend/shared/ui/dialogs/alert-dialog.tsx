@@ -42,6 +42,7 @@ export function AlertDialog({ request }: { request: AlertRequest }) {
         >
           <Dialog.Title asChild>
             <div
+              dir="auto"
               className="text-xl text-justify whitespace-pre-line"
               dangerouslySetInnerHTML={{ __html: sanitizeHtml(request.html) }}
             />

@@ -67,7 +67,7 @@ export function DownloadProgressDialog({
           className={`${panelClass} flex flex-col gap-4`}
         >
           {/* Announced when it changes: the end of a download, or its failure. */}
-          <Dialog.Title aria-live="polite" className="text-lg font-semibold">
+          <Dialog.Title aria-live="polite" dir="auto" className="text-lg font-semibold">
             {failed ? failure : complete ? t("download.langue_is_downloaded") : title}
           </Dialog.Title>
 

@@ -19,7 +19,9 @@ export function DescriptionDialog({ description }: { description: string }) {
           aria-describedby={undefined}
           className={`${panelClass} flex flex-col gap-4`}
         >
-          <Dialog.Title className="text-lg font-semibold">{description}</Dialog.Title>
+          <Dialog.Title dir="auto" className="text-lg font-semibold">
+            {description}
+          </Dialog.Title>
           <div className="flex justify-end">
             <Dialog.Close className={closeClass}>{t("button.close")}</Dialog.Close>
           </div>

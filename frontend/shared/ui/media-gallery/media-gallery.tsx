@@ -31,6 +31,7 @@ export function MediaGallery({
       <div className="sticky top-(--header-height) z-30 -mx-4 bg-sand px-4 py-2 dark:bg-neutral-900">
         <input
           type="search"
+          dir="auto"
           aria-label={searchLabel}
           placeholder={`${searchLabel}...`}
           value={page.search}
@@ -49,7 +50,9 @@ export function MediaGallery({
             ) : null}
             <ul className="grid grid-cols-1 gap-2 md:grid-cols-2">
               {result.data.map((item) => (
-                <li key={item.id}>{card(item)}</li>
+                <li key={item.id} dir="auto">
+                  {card(item)}
+                </li>
               ))}
             </ul>
             <QueryPaginationBar pagination={result.pagination} onRequest={page.request} />

@@ -15,7 +15,9 @@ export function PageLoader({ loadMessage, isLoading, children }: PageLoaderProps
   if (!isLoading) return <div className="animate-rise-in min-h-[200px]">{children}</div>;
   return (
     <div role="status" aria-busy="true">
-      <p className="mb-4">{loadMessage}</p>
+      <p dir="auto" className="mb-4">
+        {loadMessage}
+      </p>
       <div aria-hidden="true" className="flex animate-pulse flex-col gap-3">
         <div className={`h-8 w-2/3 ${bar}`} />
         <div className={`h-6 w-1/2 ${bar}`} />

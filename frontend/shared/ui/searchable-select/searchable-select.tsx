@@ -114,6 +114,7 @@ export function SearchableSelect({
           <input
             ref={filterBox}
             type="text"
+            dir="auto"
             value={filter}
             placeholder={title}
             aria-label={title}
@@ -135,16 +136,19 @@ export function SearchableSelect({
             className="max-h-64 overflow-y-auto"
           >
             {shown.length === 0 ? (
-              <p className="px-2 py-1 text-sm">{noResults}</p>
+              <p dir="auto" className="px-2 py-1 text-sm">
+                {noResults}
+              </p>
             ) : (
               shown.map((item) => (
                 <button
                   key={String(item.id)}
                   type="button"
                   role="option"
+                  dir="auto"
                   aria-selected={Number(item.id) === chosenId}
                   onClick={() => choose(item)}
-                  className="block w-full cursor-pointer rounded px-2 py-1 text-left text-sm hover:bg-white/60 focus:bg-white/60 focus:outline-none dark:hover:bg-neutral-700 dark:focus:bg-neutral-700"
+                  className="block w-full cursor-pointer rounded px-2 py-1 text-start text-sm hover:bg-white/60 focus:bg-white/60 focus:outline-none dark:hover:bg-neutral-700 dark:focus:bg-neutral-700"
                 >
                   {labelOf(item, columnName)}
                 </button>

@@ -222,6 +222,18 @@ const EXPECTED: [string, string, string][] = [
   ["notification.delete_all", "Delete all", "Tout supprimer"],
   ["notification.see", "See", "Voir"],
   ["notification.make_as_read", "Mark as read", "Marquer comme lu"],
+  // Update failures in plain words (the updater's own texts go to the log) and the release's date.
+  [
+    "update.check_failed",
+    "Could not check for updates: the update service did not answer correctly. Try again later.",
+    "Impossible de vérifier les mises à jour : le service de mise à jour n'a pas répondu correctement. Réessayez plus tard.",
+  ],
+  [
+    "update.install_failed",
+    "The update could not be installed: it did not download completely or failed its safety check. Your current version is unchanged.",
+    "La mise à jour n'a pas pu être installée : elle n'a pas été téléchargée entièrement ou n'a pas passé le contrôle de sécurité. Votre version actuelle est inchangée.",
+  ],
+  ["update.released_on", "Released on {{date}}", "Publiée le {{date}}"],
 ];
 
 const GROUP_SIZES = {
@@ -232,6 +244,7 @@ const GROUP_SIZES = {
   text: 1,
   alert: 2,
   notification: 11,
+  update: 3,
 };
 
 function placeholders(text: string): string[] {
@@ -246,12 +259,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 117 keys in seven groups of the expected sizes", () => {
+  it("English has 120 keys in eight groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(117);
+    expect(english.size).toBe(120);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -272,7 +285,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(117);
+    expect(EXPECTED).toHaveLength(120);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

@@ -169,6 +169,17 @@ const EXPECTED: [string, string, string][] = [
   ["table.singers", "Singers", "Chantres"],
   ["table.line_per_page", "Lines per page", "Lignes par page"],
   ["table.page", "Page", "Page"],
+  // The directory's empty country and its failure, in place of a loader that would wait for ever.
+  [
+    "table.no_assembly_in_country",
+    "No assembly is listed in {{country}} yet.",
+    "{{country}} : aucune assemblée n'est encore répertoriée.",
+  ],
+  [
+    "table.directory_failed",
+    "The directory of assemblies could not be read.",
+    "L'annuaire des assemblées n'a pas pu être lu.",
+  ],
   [
     "download.waiting_for_downloaded_langue",
     "Language is being downloaded, please wait.",
@@ -239,7 +250,7 @@ const EXPECTED: [string, string, string][] = [
 const GROUP_SIZES = {
   home: 27,
   button: 45,
-  table: 24,
+  table: 26,
   download: 7,
   text: 1,
   alert: 2,
@@ -259,12 +270,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 120 keys in eight groups of the expected sizes", () => {
+  it("English has 122 keys in eight groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(120);
+    expect(english.size).toBe(122);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -285,7 +296,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(120);
+    expect(EXPECTED).toHaveLength(122);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

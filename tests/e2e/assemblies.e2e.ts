@@ -13,6 +13,7 @@ import {
   text,
   waitForElement,
 } from "./support/page-texts";
+import { chooseLanguage } from "./support/language-menu";
 import { eventually, scenario } from "./support/scenario";
 
 const fr = (key: string) => text("fr", key);
@@ -187,16 +188,7 @@ describe("the assemblies directory, as a user in French", () => {
     fx.current,
     async () => {
       const browser = fx.app.browser;
-      await clickWhenShown(
-        browser,
-        `button[aria-label="${fr("home.lng")}"]`,
-        "the language menu",
-      );
-      await clickWhenShown(
-        browser,
-        '//*[@role="dialog"]//li/button[span[.="English"]]',
-        "English in the language menu",
-      );
+      await chooseLanguage(browser, "fr", "English");
       await expectDirectory(
         (d) =>
           same(d.headers, [en("table.name"), en("table.address"), ""]) &&
@@ -205,16 +197,7 @@ describe("the assemblies directory, as a user in French", () => {
           same(d.choosers, ["République démocratique du Congo", "Kinshasa"]),
         "the directory in English",
       );
-      await clickWhenShown(
-        browser,
-        `button[aria-label="${en("home.lng")}"]`,
-        "the language menu",
-      );
-      await clickWhenShown(
-        browser,
-        '//*[@role="dialog"]//li/button[span[.="Français"]]',
-        "French in the language menu",
-      );
+      await chooseLanguage(browser, "en", "Français");
       await expectDirectory(
         (d) => same(d.headers, [fr("table.name"), fr("table.address"), ""]),
         "the directory in French again",
@@ -255,16 +238,7 @@ describe("the assemblies directory, as a user in French", () => {
       await new Promise((r) => setTimeout(r, 1500));
       assert.ok(withoutCities(fr)(await directory(fx.app.browser)));
       const browser = fx.app.browser;
-      await clickWhenShown(
-        browser,
-        `button[aria-label="${fr("home.lng")}"]`,
-        "the language menu",
-      );
-      await clickWhenShown(
-        browser,
-        '//*[@role="dialog"]//li/button[span[.="English"]]',
-        "English in the language menu",
-      );
+      await chooseLanguage(browser, "fr", "English");
       await expectDirectory(
         withoutCities(en),
         "Canada without cities, in English",

@@ -91,6 +91,12 @@ const EXPECTED: [string, string, string][] = [
   ["home.biography", "Biography", "Biographie"],
   ["home.photos", "Photos", "Photos"],
   ["home.videos", "Videos", "Vidéos"],
+  // Offline, why the video players stay empty.
+  [
+    "home.videos_need_network",
+    "The videos play from the internet: connect to watch them.",
+    "Les vidéos sont lues depuis Internet : connectez-vous pour les regarder.",
+  ],
   ["button.search", "Search", "Chercher"],
   ["button.pdf", "Download pdf", "Télécharger pdf"],
   ["button.audio", "Download mp3", "Télécharger mp3"],
@@ -211,6 +217,12 @@ const EXPECTED: [string, string, string][] = [
     "The recording could not be downloaded. Check your connection and try again.",
     "L'enregistrement n'a pas pu être téléchargé. Vérifiez votre connexion et réessayez.",
   ],
+  // An empty download history, in place of a lone search box.
+  [
+    "download.none_yet",
+    "Nothing downloaded yet: the recordings and documents you download are listed here.",
+    "Rien n'a encore été téléchargé : les enregistrements et documents que vous téléchargez s'affichent ici.",
+  ],
   ["text.font_size", "Text size", "Taille du texte"],
   [
     "alert.cannot_download",
@@ -248,10 +260,10 @@ const EXPECTED: [string, string, string][] = [
 ];
 
 const GROUP_SIZES = {
-  home: 27,
+  home: 28,
   button: 45,
   table: 26,
-  download: 7,
+  download: 8,
   text: 1,
   alert: 2,
   notification: 11,
@@ -270,12 +282,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 122 keys in eight groups of the expected sizes", () => {
+  it("English has 124 keys in eight groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(122);
+    expect(english.size).toBe(124);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -296,7 +308,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(122);
+    expect(EXPECTED).toHaveLength(124);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

@@ -10,6 +10,7 @@ import { cancelDownload } from "../../../shared/lib/offline/file-downloads";
 import { showAlert } from "../../../shared/ui/dialogs/alert-store";
 import { DownloadRow } from "./download-row";
 import { openHistoryEntry } from "./open-history-entry";
+import { MenuSearch } from "../menu-search";
 
 const SEARCH_DELAY_MS = 300;
 
@@ -77,15 +78,7 @@ export function DownloadsMenu() {
               {t("download.none_yet")}
             </p>
           ) : (
-            <input
-              type="search"
-              value={search}
-              placeholder={t("button.search")}
-              aria-label={t("button.search")}
-              onChange={(event) => setSearch(event.target.value)}
-              onKeyDown={(event) => event.stopPropagation()}
-              className="mb-2 w-full rounded border border-ocean px-2 py-1 dark:bg-neutral-700"
-            />
+            <MenuSearch value={search} onChange={setSearch} />
           )}
           {history.length > 0 && listed.length === 0 ? (
             <p dir="auto" className="p-2">

@@ -68,12 +68,18 @@ if scripts/lint.sh >"$logs/lint.log" 2>&1; then count lint 1 0; else tail -n 20 
 echo "== end to end"
 # The accessibility walk's list of the named controls it met is shown too.
 scripts/run-e2e.sh "$build" 2>&1 | tee "$logs/e2e.log" |
-  grep -E '^# (tests|pass|fail)|^not ok|^    not ok|^# named controls|^#   ' || true
+  grep -E '^# (tests|pass|fail)|^not ok|^    not ok|^# named controls|^#   |^# suite end' || true
 # Why each failing scenario failed, last, where the tail of a shortened log still shows it.
 grep -E -A3 '^ +error: ' "$logs/e2e.log" | head -n 40 || true
 ep=$(grep -oE '^# pass [0-9]+' "$logs/e2e.log" | grep -oE '[0-9]+$' | tail -1)
 ef=$(grep -oE '^# fail [0-9]+' "$logs/e2e.log" | grep -oE '[0-9]+$' | tail -1)
 count e2e "${ep:-0}" "${ef:-1}"
+# The suite ends what it starts: its last check reports anything of the run still running.
+if grep -q '^# suite end: no process of this run left running' "$logs/e2e.log"; then
+  count e2e-end 1 0
+else
+  count e2e-end 0 1
+fi
 
 if ((${#failures[@]})); then echo "Failing suites: ${failures[*]}"; fi
 echo "all: $passed passed, $failed failed"

@@ -91,6 +91,12 @@ const EXPECTED: [string, string, string][] = [
   ["home.biography", "Biography", "Biographie"],
   ["home.photos", "Photos", "Photos"],
   ["home.videos", "Videos", "Vidéos"],
+  // Offline, why the video players stay empty.
+  [
+    "home.videos_need_network",
+    "The videos play from the internet: connect to watch them.",
+    "Les vidéos sont lues depuis Internet : connectez-vous pour les regarder.",
+  ],
   ["button.search", "Search", "Chercher"],
   ["button.pdf", "Download pdf", "Télécharger pdf"],
   ["button.audio", "Download mp3", "Télécharger mp3"],
@@ -169,6 +175,17 @@ const EXPECTED: [string, string, string][] = [
   ["table.singers", "Singers", "Chantres"],
   ["table.line_per_page", "Lines per page", "Lignes par page"],
   ["table.page", "Page", "Page"],
+  // The directory's empty country and its failure, in place of a loader that would wait for ever.
+  [
+    "table.no_assembly_in_country",
+    "No assembly is listed in {{country}} yet.",
+    "{{country}} : aucune assemblée n'est encore répertoriée.",
+  ],
+  [
+    "table.directory_failed",
+    "The directory of assemblies could not be read.",
+    "L'annuaire des assemblées n'a pas pu être lu.",
+  ],
   [
     "download.waiting_for_downloaded_langue",
     "Language is being downloaded, please wait.",
@@ -200,6 +217,12 @@ const EXPECTED: [string, string, string][] = [
     "The recording could not be downloaded. Check your connection and try again.",
     "L'enregistrement n'a pas pu être téléchargé. Vérifiez votre connexion et réessayez.",
   ],
+  // An empty download history, in place of a lone search box.
+  [
+    "download.none_yet",
+    "Nothing downloaded yet: the recordings and documents you download are listed here.",
+    "Rien n'a encore été téléchargé : les enregistrements et documents que vous téléchargez s'affichent ici.",
+  ],
   ["text.font_size", "Text size", "Taille du texte"],
   // Names read out for icon buttons, and the links that skip to the content or the player.
   ["button.delete_language", "Delete {{language}}", "Supprimer {{language}}"],
@@ -230,16 +253,29 @@ const EXPECTED: [string, string, string][] = [
   ["notification.delete_all", "Delete all", "Tout supprimer"],
   ["notification.see", "See", "Voir"],
   ["notification.make_as_read", "Mark as read", "Marquer comme lu"],
+  // Update failures in plain words (the updater's own texts go to the log) and the release's date.
+  [
+    "update.check_failed",
+    "Could not check for updates: the update service did not answer correctly. Try again later.",
+    "Impossible de vérifier les mises à jour : le service de mise à jour n'a pas répondu correctement. Réessayez plus tard.",
+  ],
+  [
+    "update.install_failed",
+    "The update could not be installed: it did not download completely or failed its safety check. Your current version is unchanged.",
+    "La mise à jour n'a pas pu être installée : elle n'a pas été téléchargée entièrement ou n'a pas passé le contrôle de sécurité. Votre version actuelle est inchangée.",
+  ],
+  ["update.released_on", "Released on {{date}}", "Publiée le {{date}}"],
 ];
 
 const GROUP_SIZES = {
-  home: 27,
+  home: 28,
   button: 50,
-  table: 24,
-  download: 7,
+  table: 26,
+  download: 8,
   text: 2,
   alert: 2,
   notification: 11,
+  update: 3,
 };
 
 function placeholders(text: string): string[] {
@@ -254,12 +290,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 123 keys in seven groups of the expected sizes", () => {
+  it("English has 130 keys in eight groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(123);
+    expect(english.size).toBe(130);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -280,7 +316,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(123);
+    expect(EXPECTED).toHaveLength(130);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

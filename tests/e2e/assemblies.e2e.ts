@@ -13,6 +13,7 @@ import {
   text,
   waitForElement,
 } from "./support/page-texts";
+import { chooseLanguage } from "./support/language-menu";
 import { eventually, scenario } from "./support/scenario";
 
 const fr = (key: string) => text("fr", key);
@@ -23,6 +24,10 @@ interface Directory {
   headers: string[];
   rows: string[];
   loader: string | null;
+  /** A pulsing stand-in for rows still to come. */
+  busy: boolean;
+  /** What the screen says in place of the table. */
+  notice: string | null;
 }
 
 function directory(browser: Browser): Promise<Directory> {
@@ -38,6 +43,8 @@ function directory(browser: Browser): Promise<Directory> {
     ),
     loader:
       document.querySelector('main [role="status"] p')?.textContent ?? null,
+    busy: document.querySelector('main [aria-busy="true"]') !== null,
+    notice: document.querySelector("main section > p")?.textContent ?? null,
   }));
 }
 
@@ -90,6 +97,8 @@ describe("the assemblies directory, as a user in French", () => {
               "Assemblée de la Gombe",
             ],
             loader: null,
+            busy: false,
+            notice: null,
           }),
         "Kinshasa's assemblies",
       );
@@ -179,16 +188,7 @@ describe("the assemblies directory, as a user in French", () => {
     fx.current,
     async () => {
       const browser = fx.app.browser;
-      await clickWhenShown(
-        browser,
-        `button[aria-label="${fr("home.lng")}"]`,
-        "the language menu",
-      );
-      await clickWhenShown(
-        browser,
-        '//*[@role="dialog"]//li/button[span[.="English"]]',
-        "English in the language menu",
-      );
+      await chooseLanguage(browser, "fr", "English");
       await expectDirectory(
         (d) =>
           same(d.headers, [en("table.name"), en("table.address"), ""]) &&
@@ -197,16 +197,7 @@ describe("the assemblies directory, as a user in French", () => {
           same(d.choosers, ["République démocratique du Congo", "Kinshasa"]),
         "the directory in English",
       );
-      await clickWhenShown(
-        browser,
-        `button[aria-label="${en("home.lng")}"]`,
-        "the language menu",
-      );
-      await clickWhenShown(
-        browser,
-        '//*[@role="dialog"]//li/button[span[.="Français"]]',
-        "French in the language menu",
-      );
+      await chooseLanguage(browser, "en", "Français");
       await expectDirectory(
         (d) => same(d.headers, [fr("table.name"), fr("table.address"), ""]),
         "the directory in French again",
@@ -215,7 +206,7 @@ describe("the assemblies directory, as a user in French", () => {
   );
 
   scenario(
-    "another country brings its first city; a country without cities shows no city chooser and the loader's notice",
+    "another country brings its first city; a country without cities says so, in French and in English, with nothing left pulsing",
     fx.current,
     async () => {
       await choose("République démocratique du Congo", "Côte d'Ivoire");
@@ -235,12 +226,22 @@ describe("the assemblies directory, as a user in French", () => {
         "Bouaké's assembly",
       );
       await choose("Côte d'Ivoire", "Canada");
+      const withoutCities = (lang: typeof fr) => (d: Directory) =>
+        same(d.choosers, ["Canada"]) &&
+        d.rows.length === 0 &&
+        d.loader === null &&
+        !d.busy &&
+        d.notice ===
+          lang("table.no_assembly_in_country").replace("{{country}}", "Canada");
+      await expectDirectory(withoutCities(fr), "Canada without cities");
+      // Still so a while later: nothing is waiting to arrive.
+      await new Promise((r) => setTimeout(r, 1500));
+      assert.ok(withoutCities(fr)(await directory(fx.app.browser)));
+      const browser = fx.app.browser;
+      await chooseLanguage(browser, "fr", "English");
       await expectDirectory(
-        (d) =>
-          same(d.choosers, ["Canada"]) &&
-          d.rows.length === 0 &&
-          d.loader === fr("home.search_not_found_pred_message"),
-        "Canada without cities",
+        withoutCities(en),
+        "Canada without cities, in English",
       );
     },
   );

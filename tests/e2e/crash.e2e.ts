@@ -37,6 +37,7 @@ import { start, waitForLine } from "./support/processes";
 import { startXvfb, type Display } from "./support/xvfb";
 import { clearHistoryFile } from "./support/download-history";
 import { eventually } from "./support/scenario";
+import { marked } from "./support/run-marker";
 
 const RUNS = Number(process.env.TOLMAR_CRASH_RUNS ?? "3");
 // A comma-separated choice among database, audio, update, history; all unless given.
@@ -151,7 +152,7 @@ async function killDuringWork(
   mark = "ready\n",
 ): Promise<string> {
   const child = spawn(crashDriver, args, {
-    env: { HOME: home, PATH: process.env.PATH ?? "/usr/bin:/bin" },
+    env: marked({ HOME: home, PATH: process.env.PATH ?? "/usr/bin:/bin" }),
     stdio: ["ignore", "pipe", "pipe"],
   });
   let output = "";

@@ -15,7 +15,12 @@ import {
   pageLines,
   rewritePhotoAddresses,
 } from "./support/gallery";
-import { clickWhenShown, text, waitForElement } from "./support/page-texts";
+import {
+  clickWhenShown,
+  expectTexts,
+  text,
+  waitForElement,
+} from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
 
 const fr = (key: string) => text("fr", key);
@@ -152,7 +157,7 @@ describe("the photo gallery, as a new user in French", () => {
   );
 
   scenario(
-    "a description opens from See more; pages 2 and 3 come from the bar, and a search typed on page 2 keeps it",
+    "a description opens from See more; pages 2 and 3 come from the bar; a search typed on page 2 shows its first page, one that finds nothing says so",
     fx.current,
     async () => {
       const browser = fx.app.browser;
@@ -184,25 +189,37 @@ describe("the photo gallery, as a new user in French", () => {
       await clickPageButton(browser, fr("table.previous"));
       await expectFrenchPage(browser, PAGE_2, 2, 3, "page 2 again");
 
-      // "jeunes" is in photos 14 and 24 only: one page, and page 2 is kept (past its end).
-      await browser
-        .$(`input[placeholder="${fr("button.search")}..."]`)
-        .setValue("jeunes");
+      // "jeunes" is in photos 14 and 24 only: one page, so its first is shown, not a blank page 2.
+      const search = () =>
+        browser.$(`input[placeholder="${fr("button.search")}..."]`);
+      const jeunes = [
+        "La sortie annuelle des jeunes à la campagne, près de la source.",
+        "La chorale des jeunes",
+      ];
+      await (await search()).setValue("jeunes");
       await eventually(
         () => pageLines(browser, page),
-        (l) => JSON.stringify(l) === JSON.stringify([`${page} 2 / 1`]),
-        "the search's pagination bar on page 2",
+        (l) => JSON.stringify(l) === JSON.stringify([`${page} 1 / 1`]),
+        "the search's pagination bar on page 1",
       );
-      assert.deepEqual(await cards(browser, fr("button.see_more")), []);
-      await clickPageButton(browser, fr("table.previous"));
       await expectCaptions(
         browser,
         fr("button.see_more"),
-        [
-          "La sortie annuelle des jeunes à la campagne, près de la source.",
-          "La chorale des jeunes",
-        ],
+        jeunes,
         "the search's first page",
+      );
+
+      // A search that matches nothing says so, with no "Page 1 / 0".
+      await (await search()).setValue("aucune photo ainsi");
+      await expectTexts(browser, [fr("table.no_result")], "no photo found");
+      assert.deepEqual(await pageLines(browser, page), []);
+      assert.deepEqual(await cards(browser, fr("button.see_more")), []);
+      await (await search()).setValue("jeunes");
+      await expectCaptions(
+        browser,
+        fr("button.see_more"),
+        jeunes,
+        "the search's photos again",
       );
     },
   );

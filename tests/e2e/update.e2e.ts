@@ -2,8 +2,9 @@
 // update control, its install button and the confirmation. The progress bar moves with the
 // download's events, and the program restarts into the new release; every attack on the update
 // (a tampered package, a bad or foreign signature, a downgrade, another platform, plain http, a
-// redirect off the update host, a package larger than announced) is refused, shown in the
-// control, and leaves the installed program as it was.
+// redirect off the update host, a package larger than announced) is refused, said in plain words
+// in the control (the updater's reason goes to the log), and leaves the installed program as it
+// was. A refused install stays in view in the user's language until a new attempt clears it.
 // Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
@@ -61,8 +62,11 @@ async function installFromHeader(browser: Browser): Promise<void> {
     `//div[@role="dialog"]//button[text()="${text("en", "button.confirm")}"]`,
     "the confirmation's Confirm button",
   );
-  // The drop-down closes with the confirmation; the user opens it again to follow the install.
-  await openDropDown(browser);
+  // The drop-down stays open with the confirmation, so the install can be followed.
+  assert.ok(
+    await browser.$(dropDown).isExisting(),
+    "the drop-down is still open after the confirmation",
+  );
 }
 
 /** Presses the update control's button until its drop-down is open. */
@@ -275,7 +279,6 @@ describe("signed updates, from the update control", () => {
               `//div[@role="dialog"]//button[text()="${text("en", "button.confirm")}"]`,
               `the confirmation, against ${attack.name}`,
             );
-            await openDropDown(browser);
           } else if (attack.shows) {
             await checkAgain(browser);
           } else {
@@ -287,14 +290,24 @@ describe("signed updates, from the update control", () => {
             );
           }
           if (attack.shows) {
-            const shows = attack.shows;
+            // The screen says it in plain words; the updater's own reason goes to the log.
+            const says = text(
+              "en",
+              attack.installs ? "update.install_failed" : "update.check_failed",
+            );
             const shown = await eventually(
               () => dropDownText(browser),
-              (t) => t.startsWith("⚠ ") && shows.test(t),
+              (t) => t.startsWith("⚠ ") && t.includes(says),
               `the control shows the refusal of ${attack.name}`,
               30000,
             );
             assert.match(shown, /Zevozad Tolmar v1\.2\.0/, attack.name);
+            assert.doesNotMatch(shown, attack.shows, attack.name);
+            assert.match(
+              app.output(),
+              attack.shows,
+              `the log has why ${attack.name} was refused`,
+            );
           } else {
             await eventually(
               () => browser.$(updateButton).isExisting(),
@@ -322,6 +335,92 @@ describe("signed updates, from the update control", () => {
       assert.equal(refused, attacks.length);
     },
   );
+
+  for (const [code, flag] of [
+    ["fr", "Français"],
+    ["es", "Español"],
+  ] as const) {
+    scenario(
+      `a refused update says so in ${flag}, stays in view, and a new attempt clears it`,
+      () => app,
+      async () => {
+        const installed = channel.installCopy(`refused-${code}`);
+        const m = channel.manifest;
+        channel.serve({
+          ...m,
+          signature: channel.signature(
+            `zevozad-tolmar 1.2.0 ${channel.platform}`,
+            "stranger",
+          ),
+        });
+        try {
+          app = await launchApp({ program: installed, env: channel.env });
+          const browser = app.browser;
+          await clickWhenShown(
+            browser,
+            `button[aria-label="${flag}"]`,
+            `the flag ${flag}`,
+          );
+          await expectHash(browser, "#/sermons", `the frame in ${flag}`);
+          const install = `${dropDown} button[aria-label="${text(code, "button.confirm_action")}"]`;
+          const confirm = `//div[@role="dialog"]//button[text()="${text(code, "button.confirm")}"]`;
+          await clickWhenShown(browser, updateButton, "the update control");
+          await clickWhenShown(browser, install, "install");
+          await clickWhenShown(browser, confirm, "the confirmation");
+          assert.ok(
+            await browser.$(dropDown).isExisting(),
+            "the drop-down stays open after the confirmation",
+          );
+          const refused = text(code, "update.install_failed");
+          const shown = await eventually(
+            () => dropDownText(browser),
+            (t) => t.startsWith("⚠ ") && t.includes(refused),
+            `the refusal in ${flag}`,
+            30000,
+          );
+          // The release as the service describes it: version, date and notes.
+          const [before] = text(code, "update.released_on").split("{{date}}");
+          assert.match(shown, /Zevozad Tolmar v1\.2\.0/);
+          assert.ok(
+            shown.includes(before!) && shown.includes("Next release"),
+            `the release's date and notes are shown: ${shown}`,
+          );
+          assert.ok(!shown.includes("another key"), `no raw text: ${shown}`);
+          assert.match(app.output(), /another key than the configured one/);
+
+          // The good package, held after its first bytes: the attempt is under way.
+          channel.serve({ ...m, url: `${m.url}?stall=65536` });
+          await checkAgain(browser);
+          await clickWhenShown(browser, install, "install, once more");
+          await clickWhenShown(browser, confirm, "the confirmation, once more");
+          const during = await eventually(
+            () =>
+              browser.execute((selector) => {
+                const box = document.querySelector(selector);
+                return {
+                  bar: Boolean(box?.querySelector('[role="progressbar"]')),
+                  warned: Boolean(
+                    box?.querySelector("svg.lucide-triangle-alert"),
+                  ),
+                  text: box?.textContent ?? "",
+                };
+              }, dropDown),
+            (d) => d.bar,
+            "the second attempt's progress, in view without reopening",
+          );
+          assert.ok(
+            !during.warned && !during.text.includes(refused),
+            `the old refusal is gone: ${during.text}`,
+          );
+        } finally {
+          channel.serve(channel.manifest);
+          await app?.close();
+          if (app) removeHome(app.home);
+          app = undefined;
+        }
+      },
+    );
+  }
 
   scenario(
     "the control's install shows the download's progress and restarts into the new release",

@@ -18,7 +18,12 @@ import {
   openInFrench,
 } from "./support/gallery";
 import { offlineDriverEnv, offlineUnavailable } from "./support/offline-driver";
-import { clickWhenShown, text, waitForElement } from "./support/page-texts";
+import {
+  clickWhenShown,
+  expectTexts,
+  text,
+  waitForElement,
+} from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
 import {
   startStandInPlayer,
@@ -220,12 +225,18 @@ describe(
     });
 
     scenario(
-      "lists the cards with empty player boxes; paging and See more still work and no error screen appears",
+      "lists the cards with empty player boxes and says they need the network; paging and See more still work and no error screen appears",
       () => app,
       async () => {
         const browser = app!.browser;
         assert.equal(await browser.execute(() => navigator.onLine), false);
         await openVideosInFrench(browser);
+        // The boxes stay empty, and the page says why.
+        await expectTexts(
+          browser,
+          [fr("home.videos_need_network")],
+          "the notice that the players need the network",
+        );
         const found = await frames(browser);
         assert.match(
           found["Inauguration"]!,
@@ -276,6 +287,35 @@ describe(
           PAGE_2,
           "page 2 still shown",
         );
+      },
+    );
+
+    scenario(
+      "a fresh install's downloads menu says nothing is downloaded yet, in place of a lone search box",
+      () => app,
+      async () => {
+        const browser = app!.browser;
+        await clickWhenShown(
+          browser,
+          `header button[aria-label="${fr("button.download")}"]`,
+          "the downloads menu's button",
+        );
+        const menu = `[role="dialog"][aria-label="${fr("button.download")}"]`;
+        const shown = await eventually(
+          () =>
+            browser.execute(
+              (selector) => document.querySelector(selector)?.textContent ?? "",
+              menu,
+            ),
+          (t) => t !== "",
+          "the downloads menu",
+        );
+        assert.equal(shown, fr("download.none_yet"));
+        assert.equal(
+          await browser.$(`${menu} input[type="search"]`).isExisting(),
+          false,
+        );
+        await browser.keys(["Escape"]);
       },
     );
   },

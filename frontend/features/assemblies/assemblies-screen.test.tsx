@@ -98,7 +98,7 @@ describe("assemblies screen", () => {
     expect(rows()).toEqual(["Assemblée de Limete"]);
   });
 
-  it("brings another country's first city, and a country without cities to the loader", async () => {
+  it("brings another country's first city, and says a country without cities has none", async () => {
     commonDatabase(transport(), DIRECTORY);
     renderScreen(<AssembliesScreen />);
     await waitFor(() => expect(rows()).toHaveLength(3));
@@ -111,7 +111,24 @@ describe("assemblies screen", () => {
     await user.click(screen.getByRole("button", { name: /France/ }));
     await user.click(await screen.findByRole("option", { name: "Canada" }));
     await waitFor(() => expect(screen.queryByRole("button", { name: /Lyon/ })).toBeNull());
-    expect(screen.getByRole("status").textContent).toContain("is not available at the moment");
+    expect(await screen.findByText("No assembly is listed in Canada yet.")).toBeTruthy();
+    // Nothing more will come: no loader waits.
+    expect(screen.queryByRole("status")).toBeNull();
+    expect(document.querySelector('[aria-busy="true"]')).toBeNull();
     expect(screen.queryAllByRole("button", { name: /Paris|Kinshasa|Lyon/ })).toHaveLength(0);
+    await act(() => i18n.changeLanguage("fr"));
+    expect(screen.getByText("Canada : aucune assemblée n'est encore répertoriée.")).toBeTruthy();
+  });
+
+  it("says when the directory cannot be read, at once, and reads it again on Try again", async () => {
+    commonDatabase(transport(), `${DIRECTORY} DROP TABLE cities;`);
+    renderScreen(<AssembliesScreen />);
+    const failure = await screen.findByRole("alert");
+    expect(failure.textContent).toContain("The directory of assemblies could not be read.");
+    expect(screen.queryByRole("status")).toBeNull();
+    commonDatabase(transport(), DIRECTORY);
+    await userEvent.setup().click(within(failure).getByRole("button", { name: "Try again" }));
+    await waitFor(() => expect(rows()).toHaveLength(3));
+    expect(screen.queryByRole("alert")).toBeNull();
   });
 });

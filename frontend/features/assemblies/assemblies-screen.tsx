@@ -57,20 +57,31 @@ export default function AssembliesScreen() {
           />
         ) : null}
       </div>
-      <PageLoader
-        loadMessage={t(d.fetching ? "home.waiting" : "home.search_not_found_pred_message")}
-        isLoading={d.loading}
-      >
-        {/* A new number of rows starts the table afresh: first page, default page size. */}
-        <DataTable
-          resetKey={rows.length}
-          columns={columns}
-          rows={rows}
-          filter={d.search}
-          onFilterChange={d.setSearch}
-          filterPlaceholder={t("table.filter_by_name")}
-        />
-      </PageLoader>
+      {d.failed ? (
+        <div role="alert" className="flex flex-col items-start gap-2">
+          <p dir="auto">{t("table.directory_failed")}</p>
+          <button type="button" onClick={d.retry} className="cursor-pointer text-ocean underline">
+            {t("button.try_again")}
+          </button>
+        </div>
+      ) : d.noCities ? (
+        <p dir="auto">{t("table.no_assembly_in_country", { country: d.country?.name ?? "" })}</p>
+      ) : (
+        <PageLoader
+          loadMessage={t(d.fetching ? "home.waiting" : "home.search_not_found_pred_message")}
+          isLoading={d.loading}
+        >
+          {/* A new number of rows starts the table afresh: first page, default page size. */}
+          <DataTable
+            resetKey={rows.length}
+            columns={columns}
+            rows={rows}
+            filter={d.search}
+            onFilterChange={d.setSearch}
+            filterPlaceholder={t("table.filter_by_name")}
+          />
+        </PageLoader>
+      )}
     </section>
   );
 }

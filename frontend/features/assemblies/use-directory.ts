@@ -54,6 +54,10 @@ export function useDirectory() {
       previousQuery?.queryKey[2] === cityId ? previous : undefined,
   });
 
+  // A country whose cities are known to be none: nothing more will come, so no loader.
+  const noCities = countryId !== null && cities.isSuccess && cities.data.data.length === 0;
+  const failed = [countries, cities, assemblies].filter((q) => q.isError);
+
   return {
     countries: countries.data?.data,
     country: countries.data?.data.find((c) => c.id === countryId),
@@ -67,7 +71,10 @@ export function useDirectory() {
     search,
     setSearch,
     assemblies: assemblies.data?.data,
-    loading: cityId === null || assemblies.isPending || assemblies.isError,
+    noCities,
+    failed: failed.length > 0,
+    retry: () => failed.forEach((q) => void q.refetch()),
+    loading: !noCities && (cityId === null || assemblies.isPending),
     fetching: assemblies.isFetching,
   };
 }

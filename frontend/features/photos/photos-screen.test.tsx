@@ -60,12 +60,36 @@ describe("photos screen", () => {
     await user.click(within(dialog).getByRole("button", { name: "Close" }));
     await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
 
-    // On page 2 a search for "Photo 1" (1 and 10–15) keeps page 2, now past the last page.
+    // On page 2 a search for "Photo 1" (1 and 10–15) has one page: its first is shown.
     await user.click(screen.getAllByRole("button", { name: "next" })[1]!);
     await waitFor(() => expect(captions()).toHaveLength(3));
     await user.type(search, "Photo 1");
-    await waitFor(() => expect(pageLines()).toEqual(["Page 2 / 1"]));
-    expect(captions()).toEqual([]);
+    await waitFor(() => expect(pageLines()).toEqual(["Page 1 / 1"]));
+    expect(captions()).toEqual([
+      "Photo 15",
+      "Photo 14",
+      "Photo 13",
+      "Photo 12",
+      "Photo 11",
+      "Photo 10",
+      "Photo 1",
+    ]);
+  });
+
+  it.each([
+    ["an empty gallery", ""],
+    ["a search that matches nothing", "Nothing like it"],
+  ])("says there is nothing for %s instead of page 1 of 0", async (_, typed) => {
+    languageDatabase(transport(), "en", typed ? photos(3) : "");
+    renderScreen(<PhotosScreen />);
+    if (typed) {
+      await waitFor(() => expect(captions()).toHaveLength(3));
+      await userEvent.type(screen.getByRole("searchbox", { name: "Search" }), typed);
+    }
+    expect(await screen.findByText("No results.")).toBeTruthy();
+    expect(pageLines()).toEqual([]);
+    expect(screen.queryByRole("list")).toBeNull();
+    expect(screen.queryByRole("status")).toBeNull();
   });
 
   it("shows only the lower bar for ten photos or fewer", async () => {

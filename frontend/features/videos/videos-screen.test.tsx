@@ -1,6 +1,6 @@
 // The video screen against a real SQLite database through the test bridge.
-import { cleanup, configure, screen, waitFor, within } from "@testing-library/react";
-import { afterEach, beforeAll, beforeEach, describe, expect, it } from "vitest";
+import { act, cleanup, configure, screen, waitFor, within } from "@testing-library/react";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { renderScreen } from "../../shared/lib/testing/render-screen";
 import { languageDatabase } from "../../shared/lib/bridge/testing/fixture-databases";
 import { installNodeTransport } from "../../shared/lib/bridge/testing/test-bridge";
@@ -20,7 +20,10 @@ beforeAll(() => {
   configure({ asyncUtilTimeout: 5000 });
 });
 beforeEach(() => localStorage.clear());
-afterEach(cleanup);
+afterEach(() => {
+  cleanup();
+  vi.restoreAllMocks();
+});
 
 describe("videos screen", () => {
   it("gives each card its player frame, its title, and See more beyond ten characters", async () => {
@@ -45,5 +48,18 @@ describe("videos screen", () => {
     ]);
     // Four videos: only the lower pagination bar.
     expect(screen.getAllByText(/^Page \d+ \/ \d+$/)).toHaveLength(1);
+  });
+
+  it("says the players need the network while it is gone, and no more once it is back", async () => {
+    languageDatabase(transport(), "en", VIDEOS);
+    const online = vi.spyOn(navigator, "onLine", "get").mockReturnValue(false);
+    renderScreen(<VideosScreen />);
+    await waitFor(() => expect(screen.getAllByRole("article")).toHaveLength(4));
+    const notice = "The videos play from the internet: connect to watch them.";
+    expect(screen.getByText(notice)).toBeTruthy();
+    online.mockReturnValue(true);
+    act(() => void window.dispatchEvent(new Event("online")));
+    expect(screen.queryByText(notice)).toBeNull();
+    expect(screen.getAllByRole("article")).toHaveLength(4);
   });
 });

@@ -7,7 +7,7 @@ import {
   type UpdateDescriptor,
   type UpdateDownloadEvent,
 } from "../../shared/lib/bridge/updater";
-import { initI18n } from "../../shared/lib/i18n/i18n";
+import { i18n, initI18n, loadCatalogue } from "../../shared/lib/i18n/i18n";
 import { AlertHost } from "../../shared/ui/dialogs/alert-host";
 import { UpdateControl } from "./update-control";
 
@@ -82,8 +82,9 @@ beforeEach(() => {
   vi.spyOn(console, "error").mockImplementation(() => {});
 });
 
-afterEach(() => {
+afterEach(async () => {
   cleanup();
+  await i18n.changeLanguage("en");
   vi.restoreAllMocks();
 });
 
@@ -97,14 +98,19 @@ function show() {
 }
 
 const trigger = () => screen.findByRole("button", { name: /^Zevozad Tolmar v/ });
+// The question, not the drop-down (a dialog too), which stays open behind it.
+const question = () =>
+  screen
+    .findByRole("button", { name: "Confirm" })
+    .then((confirm) => confirm.closest<HTMLElement>('[role="dialog"]')!);
+const dropDown = () => screen.getByRole("dialog", { name: /^Zevozad Tolmar v/ });
 
 async function confirmInstall(user: ReturnType<typeof userEvent.setup>) {
   await user.click(await trigger());
   await user.click(
     await screen.findByRole("button", { name: "Are you sure you want to perform this action?" }),
   );
-  const alert = await screen.findByRole("dialog");
-  await user.click(within(alert).getByRole("button", { name: "Confirm" }));
+  await user.click(within(await question()).getByRole("button", { name: "Confirm" }));
   await waitFor(() => expect(host.installs).toEqual([3]));
 }
 
@@ -134,15 +140,21 @@ describe("UpdateControl", () => {
     show();
     await user.click(await trigger());
     expect(screen.getByText("Zevozad Tolmar v1.2.0").textContent).toBe("Zevozad Tolmar v1.2.0");
-    // The install button closes the drop-down; the question decides.
+    // The release's date in the user's language, and its notes.
+    expect(within(dropDown()).getByText("Released on December 1, 2026")).toBeTruthy();
+    expect(within(dropDown()).getByText("Notes")).toBeTruthy();
+    // The question decides; the drop-down stays open behind it.
     await user.click(screen.getByRole("button", { name: /perform this action/ }));
-    await user.click(
-      within(await screen.findByRole("dialog")).getByRole("button", { name: "Cancel" }),
-    );
+    await user.click(within(await question()).getByRole("button", { name: "Cancel" }));
     expect(host.installs).toEqual([]);
+    expect(dropDown()).toBeTruthy();
 
-    await confirmInstall(user);
-    await user.click(await trigger());
+    await user.click(screen.getByRole("button", { name: /perform this action/ }));
+    await user.click(within(await question()).getByRole("button", { name: "Confirm" }));
+    await waitFor(() => expect(host.installs).toEqual([3]));
+    // The progress is in view without opening the drop-down again.
+    await waitFor(() => expect(screen.queryByRole("button", { name: "Confirm" })).toBeNull());
+    expect(dropDown()).toBeTruthy();
     host.send({ event: "Started", data: { contentLength: 4000000 } });
     host.send({ event: "Progress", data: { chunkLength: 1000000 } });
     host.send({ event: "Progress", data: { chunkLength: 1000000 } }, 99);
@@ -160,7 +172,6 @@ describe("UpdateControl", () => {
     host.checks = [update("1.2.0")];
     show();
     await confirmInstall(user);
-    await user.click(await trigger());
     host.send({ event: "Started", data: {} });
     host.send({ event: "Progress", data: { chunkLength: 500 } });
     const bar = screen.getByRole("progressbar");
@@ -168,26 +179,54 @@ describe("UpdateControl", () => {
     expect(document.body.textContent).not.toContain("NaN");
   });
 
-  it("a failed installation shows its error and does not restart", async () => {
+  it("a refused installation says so in the user's language, offers it again, and a new attempt clears it", async () => {
     const user = userEvent.setup();
     host.checks = [update("1.2.0")];
     show();
     await confirmInstall(user);
-    await host.finish(new Error("signature verification failed"));
-    await user.click(await trigger());
-    // Opening the drop-down checks again, which brings the status back to idle.
-    await expectWarning("signature verification failed");
+    await host.finish(new Error("signature was made with another key than the configured one"));
+    // Still open: the failure shows where the progress was.
+    await expectWarning(
+      "The update could not be installed: it did not download completely or failed its safety check. Your current version is unchanged.",
+    );
+    expect(document.body.textContent).not.toContain("another key");
     expect(host.restarts).toBe(0);
+    // A check that answers leaves the installation's failure in view.
+    await user.click(await trigger());
+    await user.click(await trigger());
+    expect(await within(dropDown()).findByRole("alert")).toBeTruthy();
+
+    await user.click(within(dropDown()).getByRole("button", { name: /perform this action/ }));
+    await user.click(within(await question()).getByRole("button", { name: "Confirm" }));
+    await waitFor(() => expect(host.installs).toEqual([3, 3]));
+    expect(within(dropDown()).queryByRole("alert")).toBeNull();
+    host.send({ event: "Started", data: { contentLength: 100 } });
+    expect(within(dropDown()).getByRole("progressbar")).toBeTruthy();
+    await host.finish();
+    expect(host.restarts).toBe(1);
   });
 
-  it("a failed check after an update was found shows its message", async () => {
+  it("a failed check after an update was found says so in French, and a later answer clears it", async () => {
     const user = userEvent.setup();
-    host.checks = [update("1.2.0"), new Error("network unreachable")];
+    await loadCatalogue("fr");
+    await act(() => i18n.changeLanguage("fr"));
+    host.checks = [
+      update("1.2.0"),
+      new Error("https://x/update: HTTP status 500"),
+      update("1.2.0"),
+    ];
     show();
     await user.click(await trigger());
-    await expectWarning("network unreachable");
-    expect(screen.getByText("Zevozad Tolmar v1.2.0")).toBeTruthy();
-    expect(screen.queryByRole("button", { name: /perform this action/ })).toBeNull();
+    await expectWarning(
+      "Impossible de vérifier les mises à jour : le service de mise à jour n'a pas répondu correctement. Réessayez plus tard.",
+    );
+    expect(document.body.textContent).not.toContain("HTTP status");
+    expect(within(dropDown()).getByText("Publiée le 1 décembre 2026")).toBeTruthy();
+    expect(screen.queryByRole("button", { name: /effectuer cette action/ })).toBeNull();
+    await user.keyboard("{Escape}");
+    await user.click(await trigger());
+    await waitFor(() => expect(within(dropDown()).queryByRole("alert")).toBeNull());
+    expect(screen.getByRole("button", { name: /effectuer cette action/ })).toBeTruthy();
   });
 
   it("installs the update that was shown when confirmed, even if a newer check lands first", async () => {

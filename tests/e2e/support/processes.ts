@@ -8,10 +8,25 @@ import { once } from "node:events";
 import { readdirSync, readFileSync } from "node:fs";
 import net from "node:net";
 
+import { marked } from "./run-marker";
+
 export interface Started {
   child: ChildProcess;
   output(): string;
   stop(): Promise<void>;
+}
+
+// What this test process started and has not seen end: ended with it, however it ends (a file
+// that throws past its `after` hooks included), so nothing outlives the file.
+const running = new Set<ChildProcess>();
+process.on("exit", () => {
+  for (const child of running) child.kill("SIGKILL");
+});
+
+/** Ends `child` with this test process if it has not ended by then. */
+export function endWithTest(child: ChildProcess): void {
+  running.add(child);
+  child.once("exit", () => running.delete(child));
 }
 
 export function start(
@@ -22,7 +37,9 @@ export function start(
   const child = spawn(command, args, {
     stdio: ["pipe", "pipe", "pipe"],
     ...options,
+    env: marked(options.env),
   });
+  endWithTest(child);
   let output = "";
   child.stdout?.on("data", (d: Buffer) => (output += d.toString()));
   child.stderr?.on("data", (d: Buffer) => (output += d.toString()));

@@ -1,7 +1,7 @@
 // A private X display of a given size.
 import { spawn } from "node:child_process";
 
-import type { Started } from "./processes";
+import { endWithTest, type Started } from "./processes";
 
 export interface Display extends Started {
   name: string;
@@ -36,7 +36,8 @@ export function startXvfb(width = 1920, height = 1080): Promise<Display> {
         child,
         output: () => output,
         async stop() {
-          if (child.exitCode === null) {
+          // A display ended by a signal has no exit code, and no second "exit" to wait for.
+          if (child.exitCode === null && child.signalCode === null) {
             child.kill("SIGTERM");
             await new Promise((r) => child.once("exit", r));
           }

@@ -148,6 +148,25 @@ describe("DownloadsMenu", () => {
     expect(within(menu).queryByRole("button", { name: "Clear download history." })).toBeNull();
   });
 
+  it("says an empty history holds nothing yet, and a search that matches nothing finds nothing", async () => {
+    writeHistory([]);
+    show();
+    let menu = await openMenu();
+    expect(menu.textContent).toBe(
+      "Nothing downloaded yet: the recordings and documents you download are listed here.",
+    );
+    expect(within(menu).queryByRole("searchbox")).toBeNull();
+    await userEvent.keyboard("{Escape}");
+    cleanup();
+
+    writeHistory(HISTORY);
+    show();
+    menu = await openMenu();
+    await userEvent.type(within(menu).getByRole("searchbox"), "zzz");
+    expect(await within(menu).findByText("No results.")).toBeTruthy();
+    expect(within(menu).queryAllByRole("listitem")).toHaveLength(0);
+  });
+
   it("cancels an unfinished download after the question and drops its record", async () => {
     show();
     const menu = await openMenu();

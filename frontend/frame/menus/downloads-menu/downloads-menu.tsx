@@ -11,6 +11,7 @@ import { showAlert } from "../../../shared/ui/dialogs/alert-store";
 import { DownloadRow } from "./download-row";
 import { openHistoryEntry } from "./open-history-entry";
 import { scrollingListClass } from "../../../shared/ui/scrolling-list";
+import { MenuSearch } from "../menu-search";
 
 const SEARCH_DELAY_MS = 300;
 
@@ -72,16 +73,19 @@ export function DownloadsMenu() {
           sideOffset={4}
           className="z-50 min-w-[24rem] rounded-md bg-sand p-2 shadow-lg dark:bg-neutral-800 dark:text-white"
         >
-          <input
-            type="search"
-            dir="auto"
-            value={search}
-            placeholder={t("button.search")}
-            aria-label={t("button.search")}
-            onChange={(event) => setSearch(event.target.value)}
-            onKeyDown={(event) => event.stopPropagation()}
-            className="mb-2 w-full rounded border border-ocean px-2 py-1 dark:bg-neutral-700"
-          />
+          {history.length === 0 ? (
+            // Nothing to search: say what will appear here instead of a lone search box.
+            <p dir="auto" className="p-2">
+              {t("download.none_yet")}
+            </p>
+          ) : (
+            <MenuSearch value={search} onChange={setSearch} />
+          )}
+          {history.length > 0 && listed.length === 0 ? (
+            <p dir="auto" className="p-2">
+              {t("table.no_result")}
+            </p>
+          ) : null}
           <ul className={`max-h-[500px] ${scrollingListClass}`}>
             {listed.map((record) => (
               <DownloadRow

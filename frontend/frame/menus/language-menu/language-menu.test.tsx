@@ -29,6 +29,7 @@ import {
   readLanguagesToUpdate,
   readLastUpdates,
 } from "../../../shared/lib/sync/update-stores";
+import { checkForUpdates } from "../../../shared/lib/sync/check-for-updates";
 import { LanguageMenu } from "./language-menu";
 
 const transport = installNodeTransport();
@@ -229,7 +230,53 @@ describe("LanguageMenu", () => {
     await userEvent.click(within(progress).getByRole("button", { name: "Close" }));
     const again = await openMenu();
     await waitFor(() => expect(actions(row(again, "Español"))).toEqual(["delete"]));
-    expect(localStorage.getItem(LAST_UPDATES_KEY)).toBeNull();
+    // The fresh copy counts as applied from now, so no release up to now waits for it.
+    const [applied] = readLastUpdates();
+    expect(applied?.langue).toBe("es-es");
+    expect(Date.now() - Date.parse(applied!.updated_at)).toBeLessThan(60_000);
+  });
+
+  it("does not flag a language just downloaded as waiting, before or after the next check", async () => {
+    // The last check already listed Spanish's current release.
+    localStorage.setItem(
+      AVAILABLE_UPDATES_KEY,
+      JSON.stringify([{ langue: "es-es", updated_at: "2026-03-01" }]),
+    );
+    localStorage.setItem(
+      LAST_UPDATES_KEY,
+      JSON.stringify([{ langue: "en-en", updated_at: "2026-01-01" }]),
+    );
+    show();
+    const menu = await openMenu();
+    await userEvent.click(within(row(menu, "Español")).getByRole("button", { name: /Download/ }));
+    const progress = await screen.findByRole("dialog", { name: /Download complete/ });
+    await userEvent.click(within(progress).getByRole("button", { name: "Close" }));
+    let again = await openMenu();
+    await waitFor(() => expect(actions(row(again, "Español"))).toEqual(["delete"]));
+    expect(readLanguagesToUpdate()).toEqual([]);
+
+    await userEvent.keyboard("{Escape}");
+    service.releases = [{ langue: "es-es", updated_at: "2026-03-01" }];
+    await checkForUpdates("en-en", ["en-en", "fr-fr", "es-es"]);
+    again = await openMenu();
+    await waitFor(() => expect(actions(row(again, "Español"))).toEqual(["delete"]));
+    expect(readLanguagesToUpdate()).toEqual([]);
+    expect(screen.queryByTestId("language-update-badge")).toBeNull();
+  });
+
+  it("badges an update as soon as a check finishes, without the menu being opened", async () => {
+    localStorage.setItem(
+      LAST_UPDATES_KEY,
+      JSON.stringify([{ langue: "en-en", updated_at: "2026-01-01" }]),
+    );
+    show();
+    const trigger = screen.getByRole("button", { name: "Languages" });
+    await waitFor(() => expect(within(trigger).queryByRole("img")).not.toBeNull());
+    expect(screen.queryByTestId("language-update-badge")).toBeNull();
+    service.releases = [{ langue: "en-en", updated_at: "2026-03-01" }];
+    await checkForUpdates("en-en", ["en-en", "fr-fr"]);
+    expect((await screen.findByTestId("language-update-badge")).textContent).toBe("1");
+    expect(screen.queryByRole("dialog")).toBeNull();
   });
 
   it("badges the waiting updates and applies one", async () => {

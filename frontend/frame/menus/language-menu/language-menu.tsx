@@ -8,6 +8,7 @@ import { useLanguage } from "../../../shared/lib/i18n/language-context";
 import { deleteLanguage, downloadLanguage } from "../../../shared/lib/sync/language-actions";
 import { DownloadProgressDialog } from "../../../shared/ui/dialogs/download-progress-dialog";
 import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
+import { MenuSearch } from "../menu-search";
 import { LanguageRow } from "./language-row";
 import { useLanguageList, type LanguageEntry } from "./use-language-list";
 import { scrollingListClass } from "../../../shared/ui/scrolling-list";
@@ -109,17 +110,7 @@ export function LanguageMenu() {
             sideOffset={4}
             className="z-50 w-[300px] rounded-md bg-sand p-2 shadow-lg dark:bg-neutral-800 dark:text-white"
           >
-            <input
-              type="search"
-              dir="auto"
-              autoFocus
-              value={search}
-              placeholder={t("button.search")}
-              aria-label={t("button.search")}
-              onChange={(event) => setSearch(event.target.value)}
-              onKeyDown={(event) => event.stopPropagation()}
-              className="mb-2 w-full rounded border border-ocean px-2 py-1 dark:bg-neutral-700"
-            />
+            <MenuSearch value={search} onChange={setSearch} autoFocus />
             <ul className={`max-h-[500px] ${scrollingListClass}`}>
               {shown.map((language) => (
                 <LanguageRow

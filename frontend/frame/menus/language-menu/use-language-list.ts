@@ -1,11 +1,12 @@
-// The language menu's list: rebuilt when the content locale changes and when asked.
+// The language menu's list: rebuilt when the content locale changes, when an update check has
+// stored what it found, and when asked.
 import { useCallback, useEffect, useState } from "react";
 import type { ReleaseRecord } from "../../../shared/lib/api/content-api";
 import { databaseExists } from "../../../shared/lib/data/open-database";
 import { buildLanguageMenu, type LanguageRecord } from "../../../shared/lib/i18n/language-lists";
 import { listLanguages } from "../../../shared/lib/queries/languages";
 import { pendingUpdateFor } from "../../../shared/lib/sync/pending-updates";
-import { readLanguagesToUpdate } from "../../../shared/lib/sync/update-stores";
+import { onUpdatesStored, readLanguagesToUpdate } from "../../../shared/lib/sync/update-stores";
 
 export type LanguageEntry = LanguageRecord<ReleaseRecord>;
 
@@ -49,5 +50,7 @@ export function useLanguageList(locale: string): LanguageList {
   }, [locale, builds]);
 
   const rebuild = useCallback(() => setBuilds((n) => n + 1), []);
+  // A check finishing after the build may have found updates: build again with them.
+  useEffect(() => onUpdatesStored(rebuild), [rebuild]);
   return { languages, waiting, rebuild };
 }

@@ -1,6 +1,11 @@
 import { onlineManager } from "@tanstack/react-query";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { languageDatabase } from "../bridge/testing/fixture-databases";
+import { installNodeTransport } from "../bridge/testing/test-bridge";
+import { loadModel } from "../data/load-model";
 import { createQueryClient, retryDelay } from "./query-client";
+
+const transport = installNodeTransport();
 
 afterEach(() => {
   vi.useRealTimers();
@@ -44,6 +49,31 @@ describe("query client", () => {
     await vi.advanceTimersByTimeAsync(1);
     expect(await result).toBe("database locked");
     expect(attempts).toEqual([0, 1000, 3000, 7000]);
+    client.clear();
+  });
+
+  it.each([
+    ["abc", "letters typed as a sermon number"],
+    ["400", "a number no sermon has"],
+  ])("answers a query for sermon %s (%s) at once, without retries", async (typed) => {
+    languageDatabase(transport(), "fr", "INSERT INTO sermons (id, number) VALUES (1, 1);");
+    const client = createQueryClient();
+    let attempts = 0;
+    const start = Date.now();
+    const failure = await client
+      .fetchQuery({
+        queryKey: ["sermon", typed],
+        queryFn: () => {
+          attempts += 1;
+          return loadModel("sermons", "fr-fr", false, { column: "number", value: typed });
+        },
+        retry: client.getDefaultOptions().queries?.retry,
+      })
+      .catch((error: Error) => error.message);
+    expect(failure).toMatch(/^Model not found/);
+    expect(attempts).toBe(1);
+    // The first retry would wait 1 s.
+    expect(Date.now() - start).toBeLessThan(1000);
     client.clear();
   });
 

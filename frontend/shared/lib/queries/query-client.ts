@@ -1,6 +1,8 @@
 import { QueryClient } from "@tanstack/react-query";
+import { mayHeal } from "./may-heal";
 
 const maxRetryDelayMs = 30_000;
+const maxRetries = 3;
 
 /** Wait before retry n (counted from 0): 1 s, 2 s, 4 s, … at most 30 s. */
 export function retryDelay(retryIndex: number): number {
@@ -10,13 +12,14 @@ export function retryDelay(retryIndex: number): number {
 /**
  * One cache for every screen query. Screens read local databases through the bridge, so queries
  * run whatever the web view believes about the network ("always"); a query that needs the
- * network fails on its own and goes through the retries.
+ * network fails on its own and goes through the retries. A failure no retry can heal (bad input, a
+ * missing record) answers at once.
  */
 export function createQueryClient(): QueryClient {
   return new QueryClient({
     defaultOptions: {
       queries: {
-        retry: 3,
+        retry: (failures, error) => failures < maxRetries && mayHeal(error),
         retryDelay,
         staleTime: 0,
         gcTime: 5 * 60 * 1000,

@@ -4,6 +4,7 @@ import { databaseDownloadAddress, fetchReleases } from "../api/content-api";
 import { downloadDatabase } from "../data/download-database";
 import { lastUpdatedFor } from "../data/last-updated";
 import {
+  announceUpdatesStored,
   readLastUpdates,
   releaseTime,
   writeAvailableUpdates,
@@ -19,6 +20,8 @@ export async function checkForUpdates(
     const releases = await fetchReleases(currentLocale, installed);
     writeAvailableUpdates(releases);
     if (readLastUpdates().length === 0) writeLastUpdates(releases);
+    // The language menu was built beside this check; its flags and badge follow what it found.
+    announceUpdatesStored();
 
     const common = releases.find((r) => r.langue === "common");
     if (!common?.updated_at) return;

@@ -15,12 +15,7 @@ import type { DownloadProgress } from "../data/download-progress";
 import { deleteLanguage, downloadLanguage } from "./language-actions";
 import { startContentService, type ContentService } from "./testing/content-service";
 import { refreshContent } from "./refresh-content";
-import {
-  LANGUAGES_TO_UPDATE_KEY,
-  LAST_UPDATES_KEY,
-  readLanguagesToUpdate,
-  readLastUpdates,
-} from "./update-stores";
+import { LANGUAGES_TO_UPDATE_KEY, readLanguagesToUpdate, readLastUpdates } from "./update-stores";
 
 const transport = installNodeTransport();
 let service: ContentService;
@@ -46,14 +41,16 @@ afterEach(async () => {
 });
 
 describe("language database actions", () => {
-  it("downloads a language with progress and records no applied date", async () => {
+  it("downloads a language with progress and records it as applied from now", async () => {
     const seen: DownloadProgress[] = [];
     service.chunk = 4096;
     expect(await downloadLanguage("es-es", { onProgress: (p) => seen.push(p) })).toBe(true);
     expect(readFileSync(spanishFile())).toEqual(Buffer.from(SPANISH));
     expect(seen.length).toBeGreaterThan(1);
     expect(seen.at(-1)?.percent).toBe(100);
-    expect(localStorage.getItem(LAST_UPDATES_KEY)).toBeNull();
+    const [applied] = readLastUpdates();
+    expect(applied?.langue).toBe("es-es");
+    expect(Date.now() - Date.parse(applied!.updated_at)).toBeLessThan(60_000);
   });
 
   it("an update replaces the file and records its release as applied", async () => {

@@ -3,7 +3,7 @@ import { databaseDownloadAddress, type ReleaseRecord } from "../api/content-api"
 import { deleteDatabase } from "../data/open-database";
 import { downloadDatabase } from "../data/download-database";
 import type { CancelTest, ProgressCallback } from "../data/download-progress";
-import { markUpdateApplied } from "./pending-updates";
+import { markDownloaded, markUpdateApplied } from "./pending-updates";
 
 export interface LanguageDownloadOptions {
   onProgress?: ProgressCallback;
@@ -31,7 +31,10 @@ export async function downloadLanguage(
     );
     // Recorded once the file is in place rather than at the last chunk, so a download that fails
     // its check records nothing, while a cancel that came too late to stop it still counts.
-    if (complete && update) markUpdateApplied(update);
+    if (complete) {
+      if (update) markUpdateApplied(update);
+      else markDownloaded(locale);
+    }
   } catch (error) {
     console.error("Error downloading database:", error);
   }

@@ -46,3 +46,16 @@ export function writeLanguagesToUpdate(codes: readonly string[]): void {
 /** Milliseconds since 1970, or NaN for a text that is not a date (which then never counts as later). */
 export const releaseTime = (text: unknown): number =>
   typeof text === "string" ? Date.parse(text) : NaN;
+
+const checkListeners = new Set<() => void>();
+
+/** Runs `listener` each time an update check has stored what it found; returns its removal. */
+export function onUpdatesStored(listener: () => void): () => void {
+  checkListeners.add(listener);
+  return () => checkListeners.delete(listener);
+}
+
+/** Tells the views built from these lists (the language menu) to read them again. */
+export function announceUpdatesStored(): void {
+  for (const listener of checkListeners) listener();
+}

@@ -25,7 +25,7 @@ export function barValue(progress: number): number {
   return Math.min(100, progress + 20);
 }
 
-/** The text an install failure shows: a message as it is, anything else as indented JSON. */
+/** The text an update failure logs: a message as it is, anything else as indented JSON. */
 export function errorText(error: unknown): string {
   if (typeof error === "string") return error;
   // An Error serialises as "{}"; its message is what the user needs.

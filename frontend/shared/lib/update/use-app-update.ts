@@ -6,12 +6,15 @@ import { errorText, percentOf, tallyEvent, type DownloadTally } from "./update-p
 
 export type UpdateStatus = "idle" | "checking" | "downloading" | "finished" | "error";
 
+/** What failed last: looking for an update, or installing one. Its details go to the log. */
+export type UpdateFailure = "check" | "install";
+
 export interface AppUpdateState {
   update: UpdateDescriptor | null;
   /** 0–100, or null while the download's size is unknown. */
   progress: number | null;
   updateStatus: UpdateStatus;
-  error: string | null;
+  failure: UpdateFailure | null;
 }
 
 export interface AppUpdate extends AppUpdateState {
@@ -20,7 +23,7 @@ export interface AppUpdate extends AppUpdateState {
   installUpdate: (update: UpdateDescriptor | null) => Promise<void>;
 }
 
-const initial: AppUpdateState = { update: null, progress: 0, updateStatus: "idle", error: null };
+const initial: AppUpdateState = { update: null, progress: 0, updateStatus: "idle", failure: null };
 
 /** Checks the update channel once when first used. */
 export function useAppUpdate(): AppUpdate {
@@ -43,12 +46,17 @@ export function useAppUpdate(): AppUpdate {
           `found update ${found.version} from ${found.date} with notes ${found.body} to update at ${found.currentVersion} version`,
         );
       }
-      if (!installing.current) patch({ update: found ?? null, updateStatus: "idle" });
+      // A check that answers ends an earlier check's failure, not an installation's.
+      setState((s) => ({
+        ...s,
+        ...(installing.current ? {} : { update: found ?? null, updateStatus: "idle" }),
+        failure: s.failure === "check" ? null : s.failure,
+      }));
     } catch (error) {
-      console.error("checking for updates error from server...", error);
-      const message = error instanceof Error ? error.message : "";
-      const text = message || "Failed to check updates";
-      patch(installing.current ? { error: text } : { error: text, updateStatus: "error" });
+      console.error(`checking for updates failed: ${errorText(error)}`);
+      patch(
+        installing.current ? { failure: "check" } : { failure: "check", updateStatus: "error" },
+      );
     }
   }, [patch]);
 
@@ -56,7 +64,8 @@ export function useAppUpdate(): AppUpdate {
     async (update: UpdateDescriptor | null) => {
       if (!update) return;
       installing.current = true;
-      patch({ updateStatus: "downloading", progress: 0 });
+      // A new attempt: the last one's failure no longer holds.
+      patch({ updateStatus: "downloading", progress: 0, failure: null });
       let tally: DownloadTally = { total: 0, received: 0 };
       try {
         await downloadAndInstall(update, (event) => {
@@ -66,9 +75,9 @@ export function useAppUpdate(): AppUpdate {
         });
         await restart();
       } catch (error) {
-        console.error(error, "updater logs");
+        console.error(`update installation failed: ${errorText(error)}`);
         installing.current = false;
-        patch({ error: errorText(error), updateStatus: "error" });
+        patch({ failure: "install", updateStatus: "error" });
       }
     },
     [patch],

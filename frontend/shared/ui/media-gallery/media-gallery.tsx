@@ -14,11 +14,14 @@ export function MediaGallery({
   titleKey,
   page,
   card,
+  notice,
 }: {
   /** The screen's name, which names its region for screen readers. */
   titleKey: string;
   page: MediaPage;
   card: (item: MediaItem) => ReactNode;
+  /** A word above the grid, such as what the cards need to show anything. */
+  notice?: string | null;
 }) {
   const { t } = useTranslation();
   const { result } = page;
@@ -39,11 +42,15 @@ export function MediaGallery({
           className="w-full rounded-md border-2 border-ocean bg-white px-3 py-2 text-black focus-visible:ring-2 focus-visible:ring-ocean focus-visible:outline-none dark:bg-neutral-700 dark:text-white"
         />
       </div>
+      {notice ? <p dir="auto">{notice}</p> : null}
       <PageLoader
         loadMessage={t(page.fetching ? "home.waiting" : "home.search_not_found_pred_message")}
         isLoading={page.loading}
       >
-        {result ? (
+        {result?.pagination.meta.total === 0 ? (
+          // Nothing to page through: no "Page 1 / 0" and no empty grid.
+          <p dir="auto">{t("table.no_result")}</p>
+        ) : result ? (
           <div className="flex flex-col gap-4">
             {result.pagination.meta.total > TOP_BAR_FROM ? (
               <QueryPaginationBar pagination={result.pagination} onRequest={page.request} />

@@ -50,6 +50,12 @@ export function useMediaPage(
         { column: "id", direction: "DESC" },
       ),
   });
+  // A search typed on a later page may have fewer pages: show its first rather than a blank one.
+  // Set while rendering, so the blank page is never drawn.
+  const pages = query.data?.pagination.meta.totalPages;
+  if (pages !== undefined && paging.page > 1 && paging.page > pages)
+    setPaging({ ...paging, page: 1 });
+
   return {
     search,
     setSearch,

@@ -9,7 +9,7 @@ import { type RunningApp } from "./app";
 import { forEachScreen } from "./app-with-content";
 import { clickWhenShown, text } from "./page-texts";
 import { repoRoot } from "./paths";
-import { expectReaderTitle, expectVerseCentredAndMarked } from "./reader";
+import { expectReaderTitle, markedVerses } from "./reader";
 import { eventually } from "./scenario";
 import { toggleTheme } from "./theme";
 import { shootWindow } from "./window-shot";
@@ -58,7 +58,25 @@ async function main() {
     );
     // "sem": verse 2 is the first to hold it (marked), verses 4 and 8 carry marks.
     await browser.$('[data-testid="reader-band"] input').setValue("sem");
-    await expectVerseCentredAndMarked(browser, 2);
+    // Marked, and the smooth scroll to it ended: at 1024 × 700 the verse stops a few pixels off
+    // the window's exact middle (below the sticky header), more than the tests' 2 px.
+    await eventually(
+      () => markedVerses(browser),
+      (m) => m.length === 1 && m[0] === "2",
+      "verse 2 marked alone",
+    );
+    let last = -1;
+    await eventually(
+      async () => {
+        const y = await browser.execute(() => window.scrollY);
+        const still = y === last;
+        last = y;
+        await new Promise((r) => setTimeout(r, 200));
+        return still;
+      },
+      (still) => still,
+      "the scroll to verse 2 ended",
+    );
     await shoot("reader", "light");
     await toggleTheme(app, true, "fr");
     await shoot("reader", "dark");

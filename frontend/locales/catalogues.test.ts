@@ -200,6 +200,42 @@ const EXPECTED: [string, string, string][] = [
     "The recording could not be downloaded. Check your connection and try again.",
     "L'enregistrement n'a pas pu être téléchargé. Vérifiez votre connexion et réessayez.",
   ],
+  // What a failed long operation names, and why it failed.
+  ["download.status_failed", "Failed", "Échoué"],
+  ["download.status_cancelled", "Cancelled", "Annulé"],
+  [
+    "failure.audio",
+    "The recording could not be downloaded.",
+    "L'enregistrement n'a pas pu être téléchargé.",
+  ],
+  [
+    "failure.language",
+    "The language could not be downloaded.",
+    "La langue n'a pas pu être téléchargée.",
+  ],
+  ["failure.pdf", "The PDF file could not be saved.", "Le fichier PDF n'a pas pu être enregistré."],
+  ["failure.track", "This recording cannot be played.", "Cet enregistrement ne peut pas être lu."],
+  [
+    "failure.no_space",
+    "There is no space left on the disk.",
+    "Il n'y a plus de place sur le disque.",
+  ],
+  [
+    "failure.no_connection",
+    "The connection to the service failed or was lost.",
+    "La connexion au service a échoué ou a été perdue.",
+  ],
+  [
+    "failure.bad_answer",
+    "The service answered with something that cannot be used.",
+    "Le service a répondu quelque chose d'inutilisable.",
+  ],
+  [
+    "failure.bad_name",
+    "The file name cannot be used on this disk.",
+    "Ce nom de fichier ne peut pas être utilisé sur ce disque.",
+  ],
+  ["failure.unknown", "An unexpected error occurred.", "Une erreur inattendue s'est produite."],
   ["text.font_size", "Text size", "Taille du texte"],
   [
     "alert.cannot_download",
@@ -228,10 +264,11 @@ const GROUP_SIZES = {
   home: 27,
   button: 45,
   table: 24,
-  download: 7,
+  download: 9,
   text: 1,
   alert: 2,
   notification: 11,
+  failure: 9,
 };
 
 function placeholders(text: string): string[] {
@@ -246,12 +283,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 117 keys in seven groups of the expected sizes", () => {
+  it("English has 128 keys in eight groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(117);
+    expect(english.size).toBe(128);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -272,7 +309,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(117);
+    expect(EXPECTED).toHaveLength(128);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

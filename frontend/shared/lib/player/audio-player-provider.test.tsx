@@ -233,6 +233,28 @@ describe("element and operations", () => {
     expect(pauseSpy).toHaveBeenCalledTimes(1);
   });
 
+  it.each([
+    [2, "This recording cannot be played. The connection to the service failed or was lost."],
+    [
+      4,
+      "This recording cannot be played. The service answered with something that cannot be used.",
+    ],
+  ])("a source that cannot load (media error %i) stops and says why", async (code, text) => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const { audio } = mount();
+    act(() => player.setAudio(sermon));
+    await waitFor(() => expect(player.playedAudioUrl).toBe(sermon.url));
+    act(() => void audio().dispatchEvent(new Event("playing")));
+    Object.defineProperty(audio(), "error", { configurable: true, value: { code, message: "" } });
+    act(() => void audio().dispatchEvent(new Event("error")));
+    expect(player.play).toBe(false);
+    expect(notices).toEqual([text]);
+    // A closed player's reset is no failure.
+    act(() => player.closePlayer());
+    act(() => void audio().dispatchEvent(new Event("error")));
+    expect(notices).toHaveLength(1);
+  });
+
   it("starts a track asked to play by itself once it can play, and only once", async () => {
     const { audio } = mount();
     act(() => player.setAudio({ ...sermon, autoplay: false }));

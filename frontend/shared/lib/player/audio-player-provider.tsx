@@ -20,6 +20,8 @@ import {
   type AudioPlayerState,
   type PlayerControls,
 } from "./player-context";
+import type { FailureReason } from "../failures/failure-reason";
+import { failureText } from "../failures/failure-text";
 import { showPlayerNotice } from "./player-notices";
 import { INITIAL_PLAYER, playerReducer } from "./player-state";
 import { TrackButtonStore } from "./track-button-store";
@@ -43,7 +45,10 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     latest.current = { fields, repeatMode, lng, t };
   });
 
-  const element = useAudioElement(dispatch);
+  const trackFailed = useCallback((reason: FailureReason) => {
+    showPlayerNotice(failureText(latest.current.t, "track", reason));
+  }, []);
+  const element = useAudioElement(dispatch, trackFailed);
   const { audioRef, playedAudioUrl, showSource, pause, replay, togglePlayPause } = element;
 
   const closeTrack = useCallback(() => {
@@ -149,6 +154,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
         onCanPlay={element.onCanPlay}
         onPlaying={element.onPlaying}
         onPause={element.onPause}
+        onError={element.onError}
         onEnded={onEnded}
       />
       {bar}

@@ -249,6 +249,13 @@ describe("element and operations", () => {
     act(() => void audio().dispatchEvent(new Event("error")));
     expect(player.play).toBe(false);
     expect(notices).toEqual([text]);
+    // Played again, the failed source is loaded afresh, and a second failure is told too.
+    const loads = vi.mocked(HTMLMediaElement.prototype.load).mock.calls.length;
+    act(() => player.togglePlayPause());
+    expect(vi.mocked(HTMLMediaElement.prototype.load).mock.calls.length).toBe(loads + 1);
+    act(() => void audio().dispatchEvent(new Event("error")));
+    expect(notices).toEqual([text, text]);
+    notices.length = 1;
     // A closed player's reset is no failure.
     act(() => player.closePlayer());
     act(() => void audio().dispatchEvent(new Event("error")));

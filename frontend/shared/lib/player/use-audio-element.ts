@@ -46,7 +46,8 @@ export function useAudioElement(
           element.removeAttribute("src");
           element.load();
         }
-      } else if (element.getAttribute("src") !== url) {
+      } else if (element.getAttribute("src") !== url || element.error) {
+        // A source that failed is loaded afresh when asked for again.
         element.src = url;
       }
     }
@@ -63,8 +64,12 @@ export function useAudioElement(
   const togglePlayPause = useCallback(() => {
     const element = audioRef.current;
     if (!element) return;
-    if (element.paused) element.play().catch(reportPlayFailure);
-    else element.pause();
+    if (element.paused) {
+      // After a failed load, play alone only rejects again: load it afresh, so it is tried anew
+      // and a second failure is told too.
+      if (element.error) element.load();
+      element.play().catch(reportPlayFailure);
+    } else element.pause();
   }, []);
 
   /** Plays the current track again from its start; false when there is no element. */

@@ -14,6 +14,7 @@ import { pdfPictures, pdfText } from "../../../shared/lib/pdf/testing/poppler";
 import { samplePicture } from "../../../shared/lib/pdf/testing/sample-pictures";
 import { loadSermon } from "../queries/sermons";
 import { TABLE_NAMES as T } from "../../../shared/lib/queries/table-names";
+import { initI18n } from "../../../shared/lib/i18n/i18n";
 import { currentAlert, settleAlert } from "../../../shared/ui/dialogs/alert-store";
 import { exportSermonPdf } from "./export-sermon-pdf";
 
@@ -92,6 +93,7 @@ describe("exporting a sermon", () => {
   });
 
   it("says it failed and writes nothing when the locale is refused; the error goes to the console", async () => {
+    initI18n();
     const errors = vi.spyOn(console, "error").mockImplementation(() => undefined);
     languageDatabase(transport(), "fr", sermonRows("Lumière", "Titre"));
     const sermon = await loadSermon(T.sermons, "fr-fr", { column: "number", value: 1 });

@@ -1,7 +1,9 @@
 // Short operations without a dialog of their own (a PDF export) tell their failure in a message.
 import { failureReason } from "../../lib/failures/failure-reason";
 import { type FailedOperation, failureText } from "../../lib/failures/failure-text";
-import { translate } from "../../lib/i18n/i18n";
+// The shared i18next instance itself, not the i18n module: that one gathers the catalogues through
+// the bundler, and the PDF exports also run under plain Node (the end-to-end PDF checks).
+import i18next from "i18next";
 import { showAlert } from "./alert-store";
 
 /** Runs `run`; a failure is logged with its own text and told in the catalogue's. */
@@ -13,6 +15,6 @@ export async function reportingFailure(
     await run();
   } catch (error) {
     console.error(`${what} failed:`, error);
-    void showAlert(failureText(translate, what, failureReason(error)));
+    void showAlert(failureText((key) => i18next.t(key), what, failureReason(error)));
   }
 }

@@ -1,8 +1,8 @@
 // Failures of the reader's own work, provoked for real and read off the screen: on a full disk
 // (a real tmpfs mounted over Downloads) a recording's download and a PDF export say there is no
 // room, leave no partial file, and the downloads menu offers the failed record again, which then
-// succeeds once room is made; a track whose address answers nothing says it cannot be played,
-// in French and in English.
+// succeeds once room is made; a track whose address answers nothing says in the player bar that
+// it cannot be played, in French and in English.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { mkdirSync, readdirSync, rmSync } from "node:fs";
@@ -215,20 +215,24 @@ describe("failures of downloads, exports and tracks are told", () => {
           `//li[contains(., "(Tl.2)")]//button[${label}]`,
           "sermon 2's play",
         );
+        // Said in the player bar, which keeps the track.
         const told = await eventually(
-          () => pageText(app),
-          (s) => s.includes(t("failure.track")),
-          "the player says the track cannot be played",
+          () =>
+            browser.execute(
+              () =>
+                document.querySelector('section[aria-label] [role="status"]')
+                  ?.textContent ?? "",
+            ),
+          (s) => s.startsWith(t("failure.track")),
+          "the player bar says the track cannot be played",
           25000,
         );
         assert.ok(
-          told.includes(
-            `${t("failure.track")} ${t("failure.no_connection")}`,
-          ) ||
-            told.includes(`${t("failure.track")} ${t("failure.bad_answer")}`),
-          "it says why",
+          [t("failure.no_connection"), t("failure.bad_answer")].some(
+            (why) => told === `${t("failure.track")} ${why}`,
+          ),
+          `it says why (${told})`,
         );
-        await closeDialog(app, t);
       },
     );
   }

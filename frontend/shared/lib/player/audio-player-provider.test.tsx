@@ -248,18 +248,23 @@ describe("element and operations", () => {
     Object.defineProperty(audio(), "error", { configurable: true, value: { code, message: "" } });
     act(() => void audio().dispatchEvent(new Event("error")));
     expect(player.play).toBe(false);
-    expect(notices).toEqual([text]);
-    // Played again, the failed source is loaded afresh, and a second failure is told too.
+    // Said by the player itself, not in a message.
+    expect(player.failure).toBe(text);
+    expect(notices).toEqual([]);
+    // Played again, the failed source is loaded afresh: its load clears the old failure, and a
+    // second failure is told again.
     const loads = vi.mocked(HTMLMediaElement.prototype.load).mock.calls.length;
     act(() => player.togglePlayPause());
     expect(vi.mocked(HTMLMediaElement.prototype.load).mock.calls.length).toBe(loads + 1);
+    act(() => void audio().dispatchEvent(new Event("loadstart")));
+    expect(player.failure).toBe("");
     act(() => void audio().dispatchEvent(new Event("error")));
-    expect(notices).toEqual([text, text]);
-    notices.length = 1;
+    expect(player.failure).toBe(text);
     // A closed player's reset is no failure.
     act(() => player.closePlayer());
+    act(() => void audio().dispatchEvent(new Event("loadstart")));
     act(() => void audio().dispatchEvent(new Event("error")));
-    expect(notices).toHaveLength(1);
+    expect(player.failure).toBe("");
   });
 
   it("starts a track asked to play by itself once it can play, and only once", async () => {

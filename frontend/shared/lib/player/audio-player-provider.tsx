@@ -45,8 +45,11 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     latest.current = { fields, repeatMode, lng, t };
   });
 
+  // Said in the bar rather than in a message: a track the player moved to by itself may fail
+  // while the user reads, and a message would stand in the way.
+  const [failure, setFailure] = useState("");
   const trackFailed = useCallback((reason: FailureReason) => {
-    showPlayerNotice(failureText(latest.current.t, "track", reason));
+    setFailure(failureText(latest.current.t, "track", reason));
   }, []);
   const element = useAudioElement(dispatch, trackFailed);
   const { audioRef, playedAudioUrl, showSource, pause, replay, togglePlayPause } = element;
@@ -115,6 +118,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     () => ({
       ...fields,
       playedAudioUrl,
+      failure,
       play,
       repeatMode,
       category: trackCategory(fields.audioTitle, fields.albumId),
@@ -131,6 +135,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     [
       fields,
       playedAudioUrl,
+      failure,
       play,
       repeatMode,
       audioRef,
@@ -155,6 +160,8 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
         onPlaying={element.onPlaying}
         onPause={element.onPause}
         onError={element.onError}
+        // Every new load (another track, or this one tried again) starts without the old failure.
+        onLoadStart={() => setFailure("")}
         onEnded={onEnded}
       />
       {bar}

@@ -223,6 +223,42 @@ const EXPECTED: [string, string, string][] = [
     "Nothing downloaded yet: the recordings and documents you download are listed here.",
     "Rien n'a encore été téléchargé : les enregistrements et documents que vous téléchargez s'affichent ici.",
   ],
+  // What a failed long operation names, and why it failed.
+  ["download.status_failed", "Failed", "Échoué"],
+  ["download.status_cancelled", "Cancelled", "Annulé"],
+  [
+    "failure.audio",
+    "The recording could not be downloaded.",
+    "L'enregistrement n'a pas pu être téléchargé.",
+  ],
+  [
+    "failure.language",
+    "The language could not be downloaded.",
+    "La langue n'a pas pu être téléchargée.",
+  ],
+  ["failure.pdf", "The PDF file could not be saved.", "Le fichier PDF n'a pas pu être enregistré."],
+  ["failure.track", "This recording cannot be played.", "Cet enregistrement ne peut pas être lu."],
+  [
+    "failure.no_space",
+    "There is no space left on the disk.",
+    "Il n'y a plus de place sur le disque.",
+  ],
+  [
+    "failure.no_connection",
+    "The connection to the service failed or was lost.",
+    "La connexion au service a échoué ou a été perdue.",
+  ],
+  [
+    "failure.bad_answer",
+    "The service answered with something that cannot be used.",
+    "Le service a répondu quelque chose d'inutilisable.",
+  ],
+  [
+    "failure.bad_name",
+    "The file name cannot be used on this disk.",
+    "Ce nom de fichier ne peut pas être utilisé sur ce disque.",
+  ],
+  ["failure.unknown", "An unexpected error occurred.", "Une erreur inattendue s'est produite."],
   ["text.font_size", "Text size", "Taille du texte"],
   // Names read out for icon buttons, and the links that skip to the content or the player.
   ["button.delete_language", "Delete {{language}}", "Supprimer {{language}}"],
@@ -271,11 +307,12 @@ const GROUP_SIZES = {
   home: 28,
   button: 50,
   table: 26,
-  download: 8,
+  download: 10,
   text: 2,
   alert: 2,
   notification: 11,
   update: 3,
+  failure: 9,
 };
 
 function placeholders(text: string): string[] {
@@ -290,12 +327,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 130 keys in eight groups of the expected sizes", () => {
+  it("English has 141 keys in nine groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(130);
+    expect(english.size).toBe(141);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -316,7 +353,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(130);
+    expect(EXPECTED).toHaveLength(141);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

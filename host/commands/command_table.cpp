@@ -2,6 +2,8 @@
 
 #include <array>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <variant>
 
 #include "commands/command_args.hpp"
@@ -90,7 +92,12 @@ void CommandTable::start_download(DownloadRequest request, Reply reply) {
   answer_from_worker(
       workers_,
       [this, request = std::move(request), flag] {
-        return run_download(request, flag, downloads_, events_);
+        auto outcome = run_download(request, flag, downloads_, events_);
+        if (std::holds_alternative<CommandError>(outcome) && !request.made_folder.empty()) {
+          std::error_code ignored;
+          std::filesystem::remove(request.made_folder, ignored);  // only when empty
+        }
+        return outcome;
       },
       std::move(reply));
 }

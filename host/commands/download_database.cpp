@@ -22,7 +22,8 @@ DownloadRequest database_download_request(const nlohmann::json& args,
   const auto& record = std::get<nlohmann::ordered_json>(info);
 
   std::error_code ec;
-  std::filesystem::create_directories(data_dir / record["subdir"].get<std::string>(), ec);
+  const auto folder = data_dir / record["subdir"].get<std::string>();
+  if (std::filesystem::create_directories(folder, ec)) request.made_folder = folder;
   if (ec) throw std::runtime_error(ec.message());
   request.file_full_path = (data_dir / record["dbpath"].get<std::string>()).string();
   request.require_length = true;

@@ -24,6 +24,9 @@ struct DownloadRequest {
   // Which addresses it may fetch, the final one after redirects included (fetch_refusal): a
   // refused one fails the download as a network error does, before anything is sent.
   BuildKind build_kind = BuildKind::release;
+  // A folder made for this download alone: removed again, if still empty, when it fails or is
+  // cancelled, so a failed first download leaves no empty folder behind.
+  std::filesystem::path made_folder;
 };
 
 // Initialises libcurl's global state; call once from the main thread before any worker starts.

@@ -1,7 +1,7 @@
 // Language updates whose content is not what it claims (an HTML error page with status 200, a
 // cut file whose length matches, random bytes, a database without the expected tables, text that
 // is not UTF-8, a 2 GB length claim), each started from the language menu as a user does. None
-// replaces the working database: the dialog never says the download is complete, the update
+// replaces the working database: the dialog says the download failed, never complete, the update
 // stays offered, and the French database keeps answering, byte for byte the same.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -195,10 +195,10 @@ describe("language updates that are not what they claim", () => {
           30000,
         );
         const shown = await dialog();
-        assert.equal(
-          shown?.title,
-          fr("download.waiting_for_downloaded_langue"),
-          `${c.name}: the dialog never says the download is complete`,
+        // It ends failed, in French, never complete.
+        assert.ok(
+          shown?.title.startsWith(`${fr("failure.language")} `),
+          `${c.name}: the dialog says the download failed (${shown?.title})`,
         );
         assert.ok(
           shown.bar < 100,

@@ -119,6 +119,11 @@ export function PlayerBar() {
           }}
         />
       </div>
+      {player.failure ? (
+        <p role="status" dir="auto" className="text-sm font-semibold">
+          {player.failure}
+        </p>
+      ) : null}
       <ProgressRow
         time={figures.time}
         duration={figures.duration}

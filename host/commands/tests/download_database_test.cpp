@@ -232,6 +232,29 @@ TEST_F(DownloadDatabaseTest, WhatIsNotAWholeSoundDatabaseLeavesTheWorkingOneAnsw
   EXPECT_EQ(first_value(open_db(french).get(), "SELECT title FROM sermons"), "Ancien");
 }
 
+TEST_F(DownloadDatabaseTest, AFailedFirstDownloadLeavesNoEmptyLanguageFolder) {
+  server.route("/cut", testing::cut_after(served, served.size() / 2));
+  server.route("/html", testing::fixed_body("<h1>Bad Gateway</h1>"));
+  fs::create_directories(data() / "es");
+  testing::write_file(data() / "es/notes.txt", "kept");
+  struct Case {
+    const char* route;
+    const char* initial;
+    fs::path folder;
+    bool kept;  // the folder was there before, or holds something else
+  };
+  const Case cases[] = {
+      {"/cut", "de-de", data() / "de", false},
+      {"/html", "it-it", data() / "it", false},
+      {"/cut", "es-es", data() / "es", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(start(c.initial, c.route, c.initial)->error(), "<no error>") << c.initial;
+    EXPECT_EQ(fs::exists(c.folder), c.kept) << c.initial;
+  }
+  EXPECT_EQ(testing::read_file(data() / "es/notes.txt"), "kept");
+}
+
 TEST_F(DownloadDatabaseTest, ThePageNamesADatabaseNeverAPath) {
   server.route("/db", testing::fixed_body(served));
   const std::pair<json, std::string> cases[] = {

@@ -3,7 +3,8 @@ import { sanitiseFileName } from "../../../shared/lib/offline/file-names";
 import type { Album, Hymn } from "../../../shared/lib/queries/content-types";
 import { hymnDocument } from "./hymn-document";
 import type { Renderer } from "../../../shared/lib/pdf/render-pdf";
-import { quietly, type SavedPdf, savePdf } from "../../../shared/lib/pdf/save-pdf";
+import { type SavedPdf, savePdf } from "../../../shared/lib/pdf/save-pdf";
+import { reportingFailure } from "../../../shared/ui/dialogs/report-failure";
 
 /** The hymn's title and the album's, each file-safe with "-" and in lower case, joined by "-". */
 export function hymnPdfName(hymnTitle: string, albumTitle: string): string {
@@ -25,11 +26,11 @@ function writeHymnPdf(
   );
 }
 
-/** Exports the lyrics; nothing is shown, a failure goes to the console. */
+/** Exports the lyrics; a failure is told in a message, its cause logged. */
 export async function exportHymnPdf(
   hymn: Hymn,
   album: Album | undefined,
   locale: string,
 ): Promise<void> {
-  await quietly("PDF export", () => writeHymnPdf(hymn, album, locale));
+  await reportingFailure("pdf", () => writeHymnPdf(hymn, album, locale));
 }

@@ -14,6 +14,8 @@ import { pdfPictures, pdfText } from "../../../shared/lib/pdf/testing/poppler";
 import { samplePicture } from "../../../shared/lib/pdf/testing/sample-pictures";
 import { loadSermon } from "../queries/sermons";
 import { TABLE_NAMES as T } from "../../../shared/lib/queries/table-names";
+import { initI18n } from "../../../shared/lib/i18n/i18n";
+import { currentAlert, settleAlert } from "../../../shared/ui/dialogs/alert-store";
 import { exportSermonPdf } from "./export-sermon-pdf";
 
 installPdfmakeWithHtmlParser();
@@ -90,7 +92,8 @@ describe("exporting a sermon", () => {
     expect(errors).toHaveBeenCalled();
   });
 
-  it("shows nothing and writes nothing when the locale is refused; the error goes to the console", async () => {
+  it("says it failed and writes nothing when the locale is refused; the error goes to the console", async () => {
+    initI18n();
     const errors = vi.spyOn(console, "error").mockImplementation(() => undefined);
     languageDatabase(transport(), "fr", sermonRows("Lumière", "Titre"));
     const sermon = await loadSermon(T.sermons, "fr-fr", { column: "number", value: 1 });
@@ -98,6 +101,9 @@ describe("exporting a sermon", () => {
     expect(existsSync(path.join(downloads(), "Aurenttolmar"))).toBe(false);
     expect(opened()).toEqual([]);
     expect(String(errors.mock.calls[0]?.[1])).toContain("Invalid format: francais");
+    const told = currentAlert();
+    expect(told?.html).toBe("The PDF file could not be saved. An unexpected error occurred.");
+    if (told) settleAlert(told.id, false);
   });
 
   it("sends text beyond Windows-1252 to the host's renderer, the picture after the model", async () => {

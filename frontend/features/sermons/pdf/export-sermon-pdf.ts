@@ -1,5 +1,6 @@
 // The reader's printer icon: the sermon on screen as a PDF file under Downloads, opened at once.
-import { type SavedPdf, quietly, savePdf } from "../../../shared/lib/pdf/save-pdf";
+import { type SavedPdf, savePdf } from "../../../shared/lib/pdf/save-pdf";
+import { reportingFailure } from "../../../shared/ui/dialogs/report-failure";
 import type { Renderer } from "../../../shared/lib/pdf/render-pdf";
 import { sermonPictureBytes } from "../queries/sermon-images";
 import type { SermonWithVerses } from "../queries/sermons";
@@ -24,7 +25,7 @@ async function writeSermonPdf(
   );
 }
 
-/** Exports the sermon; nothing is shown, a failure goes to the console. */
+/** Exports the sermon; a failure is told in a message, its cause logged. */
 export async function exportSermonPdf(sermon: SermonWithVerses, locale: string): Promise<void> {
-  await quietly("PDF export", () => writeSermonPdf(sermon, locale));
+  await reportingFailure("pdf", () => writeSermonPdf(sermon, locale));
 }

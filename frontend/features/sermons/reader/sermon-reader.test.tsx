@@ -226,4 +226,39 @@ describe("the reader while its language database is fetched", () => {
       await service.close();
     }
   });
+
+  it("ends the database dialog failed when the download fails, and tries again from it", async () => {
+    const service = await startContentService();
+    try {
+      const sound = new Uint8Array(readFileSync(frenchDatabase()));
+      service.databases.set("fr-fr", new TextEncoder().encode("<html>maintenance</html>"));
+      setContentApiBase(service.url);
+      rmSync(frenchDatabase());
+      show();
+      const dialog = await screen.findByRole("dialog");
+      await waitFor(
+        () =>
+          expect(within(dialog).getByRole("heading").textContent).toBe(
+            // The sermon query sees only that the database is missing, not why.
+            "La langue n'a pas pu être téléchargée. Une erreur inattendue s'est produite.",
+          ),
+        { timeout: 10000 },
+      );
+      service.databases.set("fr-fr", sound);
+      fireEvent.click(within(dialog).getByRole("button", { name: "Réessayer" }));
+      await waitFor(
+        () =>
+          expect(within(dialog).getByRole("heading").textContent).toBe(
+            "Téléchargement terminé! Veuillez fermer la fenêtre!",
+          ),
+        { timeout: 10000 },
+      );
+      fireEvent.click(within(dialog).getByRole("button", { name: "Fermer" }));
+      await waitFor(() =>
+        expect(screen.getByRole("heading", { level: 1 }).textContent).toContain("(Tl.1)"),
+      );
+    } finally {
+      await service.close();
+    }
+  });
 });

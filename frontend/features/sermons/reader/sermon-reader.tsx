@@ -8,6 +8,8 @@ import { useSermon } from "../../../shared/lib/reading/sermon-provider";
 import { useTextSize } from "../../../shared/lib/settings/text-size";
 import { useLanguage } from "../../../shared/lib/i18n/language-context";
 import type { Link } from "../queries/sermon-schema";
+import { failureReason } from "../../../shared/lib/failures/failure-reason";
+import { failureText } from "../../../shared/lib/failures/failure-text";
 import { DownloadProgressDialog } from "../../../shared/ui/dialogs/download-progress-dialog";
 import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
 import { PageLoader } from "../../../shared/ui/page-loader/page-loader";
@@ -145,6 +147,14 @@ export default function SermonReader() {
         onClose={closeDatabaseDialog}
         title={t("download.waiting_for_downloaded_langue")}
         progress={database.progress}
+        // A failed attempt is told at once, not after the query's retries: each may wait the
+        // whole stall limit.
+        failure={
+          query.failureCount > 0
+            ? failureText(t, "language", failureReason(query.failureReason))
+            : undefined
+        }
+        onRetry={() => void query.refetch()}
       />
     </>
   );

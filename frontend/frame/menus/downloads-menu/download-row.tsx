@@ -1,4 +1,4 @@
-import { FileAudio, FileText, Play, Trash2 } from "lucide-react";
+import { FileAudio, FileText, Play, RotateCcw, Trash2 } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import type { DownloadRecord } from "../../../shared/lib/offline/download-history";
 import { isDocument } from "./open-history-entry";
@@ -8,10 +8,16 @@ interface DownloadRowProps {
   onCancel: (record: DownloadRecord) => void;
   onOpen: (record: DownloadRecord) => void;
   onRemove: (record: DownloadRecord) => void;
+  onRetry: (record: DownloadRecord) => void;
 }
 
-export function DownloadRow({ record, onCancel, onOpen, onRemove }: DownloadRowProps) {
+/** A record that ended without its file: it shows its state, not figures. */
+export const endedWithoutFile = (record: DownloadRecord) =>
+  record.status === "error" || record.status === "cancelled";
+
+export function DownloadRow({ record, onCancel, onOpen, onRemove, onRetry }: DownloadRowProps) {
   const { t } = useTranslation();
+  if (endedWithoutFile(record)) return <EndedRow {...{ record, onRemove, onRetry }} />;
   const unfinished = record.progress < 100;
   return (
     <li dir="auto" className="flex items-center gap-2 py-1" data-testid="download-row">
@@ -66,16 +72,51 @@ export function DownloadRow({ record, onCancel, onOpen, onRemove }: DownloadRowP
               <Play aria-hidden="true" size={16} />
             )}
           </button>
-          <button
-            type="button"
-            aria-label={t("button.remove")}
-            onClick={() => onRemove(record)}
-            className="cursor-pointer text-red-600"
-          >
-            <Trash2 aria-hidden="true" size={16} />
-          </button>
+          <RemoveButton onClick={() => onRemove(record)} />
         </>
       )}
     </li>
+  );
+}
+
+function EndedRow({ record, onRemove, onRetry }: Omit<DownloadRowProps, "onCancel" | "onOpen">) {
+  const { t } = useTranslation();
+  const failed = record.status === "error";
+  return (
+    <li className="flex items-center gap-2 py-1" data-testid="download-row">
+      <FileAudio aria-hidden="true" size={18} className="shrink-0 text-gray-400" />
+      <div className="flex min-w-0 flex-1 flex-col">
+        <span className="truncate">{record.fileOriginalName}</span>
+        <span className={`text-xs ${failed ? "text-red-600" : ""}`}>
+          {t(failed ? "download.status_failed" : "download.status_cancelled")}
+        </span>
+      </div>
+      {failed && record.url ? (
+        <button
+          type="button"
+          aria-label={t("button.try_again")}
+          title={t("button.try_again")}
+          onClick={() => onRetry(record)}
+          className="cursor-pointer text-ocean"
+        >
+          <RotateCcw aria-hidden="true" size={16} />
+        </button>
+      ) : null}
+      <RemoveButton onClick={() => onRemove(record)} />
+    </li>
+  );
+}
+
+function RemoveButton({ onClick }: { onClick: () => void }) {
+  const { t } = useTranslation();
+  return (
+    <button
+      type="button"
+      aria-label={t("button.remove")}
+      onClick={onClick}
+      className="cursor-pointer text-red-600"
+    >
+      <Trash2 aria-hidden="true" size={16} />
+    </button>
   );
 }

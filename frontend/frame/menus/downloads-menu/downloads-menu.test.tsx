@@ -1,3 +1,6 @@
+import { statSync } from "node:fs";
+import { createServer } from "node:http";
+import type { AddressInfo } from "node:net";
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
@@ -98,8 +101,10 @@ async function confirm() {
 
 describe("DownloadsMenu", () => {
   it("shows each entry's figures and the actions its state allows", async () => {
+    writeHistory([...HISTORY, record("Arrêté", 5, { progress: 30, status: "cancelled" })]);
     show();
-    expect(screen.getByTestId("downloads-badge").textContent).toBe("2");
+    // Only the download under way counts: the failed and the cancelled ones have ended.
+    expect(screen.getByTestId("downloads-badge").textContent).toBe("1");
     const menu = await openMenu();
     const buttons = (name: string) =>
       within(rowOf(menu, name))
@@ -109,7 +114,10 @@ describe("DownloadsMenu", () => {
     expect(buttons("La Foi")).toEqual(["Play", "Remove"]);
     expect(rowOf(menu, "Grace").textContent).toBe("Grace40%1M / 2.5M");
     expect(buttons("Grace")).toEqual(["Cancel"]);
-    expect(buttons("Gloire")).toEqual(["Cancel"]);
+    expect(rowOf(menu, "Gloire").textContent).toBe("GloireFailed");
+    expect(buttons("Gloire")).toEqual(["Try again", "Remove"]);
+    expect(rowOf(menu, "Arrêté").textContent).toBe("ArrêtéCancelled");
+    expect(buttons("Arrêté")).toEqual(["Remove"]);
     expect(buttons("Plan.pdf")).toEqual(["Open", "Remove"]);
     expect(within(menu).getByRole("button", { name: "Clear download history." })).toBeTruthy();
   });
@@ -126,6 +134,29 @@ describe("DownloadsMenu", () => {
       expect(buttons("La Foi")).toEqual(["Jouer", "Retirer"]);
       expect(buttons("Plan.pdf")).toEqual(["Ouvrir", "Retirer"]);
     }));
+
+  it("tries a failed download again, and the record then shows it kept", async () => {
+    const server = createServer((_, response) => response.end(Buffer.alloc(4096, 7)));
+    await new Promise<void>((resolve) => server.listen(0, "127.0.0.1", resolve));
+    const { port } = server.address() as AddressInfo;
+    writeHistory([
+      record("Gloire", 4, { status: "error", progress: 0, url: `http://127.0.0.1:${port}/g.mp3` }),
+    ]);
+    try {
+      show();
+      const menu = await openMenu();
+      await userEvent.click(
+        within(rowOf(menu, "Gloire")).getByRole("button", { name: "Try again" }),
+      );
+      await waitFor(() =>
+        expect(readHistory()[0]).toMatchObject({ status: "completed", progress: 100 }),
+      );
+      const kept = String(transport().callsOf("download_audio")[0]?.args.fileFullPath);
+      expect(statSync(kept).size).toBe(4096);
+    } finally {
+      server.close();
+    }
+  });
 
   it("narrows the list and its badge 300 ms after typing", async () => {
     show();

@@ -6,9 +6,10 @@ import { usePlayerControls } from "../../../shared/lib/player/player-context";
 import { useDownloadHistory } from "../../../shared/lib/offline/download-history-provider";
 import { useDebouncedValue } from "../../../shared/lib/hooks/use-debounced-value";
 import type { DownloadRecord } from "../../../shared/lib/offline/download-history";
-import { cancelDownload } from "../../../shared/lib/offline/file-downloads";
+import type { FolderKind } from "../../../shared/lib/offline/download-paths";
+import { cancelDownload, startDownload } from "../../../shared/lib/offline/file-downloads";
 import { showAlert } from "../../../shared/ui/dialogs/alert-store";
-import { DownloadRow } from "./download-row";
+import { DownloadRow, endedWithoutFile } from "./download-row";
 import { openHistoryEntry } from "./open-history-entry";
 import { scrollingListClass } from "../../../shared/ui/scrolling-list";
 import { MenuSearch } from "../menu-search";
@@ -25,7 +26,7 @@ export function DownloadsMenu() {
   const term = useDebouncedValue(search, SEARCH_DELAY_MS).toLowerCase();
 
   const listed = history.filter((r) => (r.fileOriginalName ?? "").toLowerCase().includes(term));
-  const unfinished = listed.filter((r) => r.progress < 100).length;
+  const unfinished = listed.filter((r) => r.progress < 100 && !endedWithoutFile(r)).length;
   const anyFinished = listed.some((r) => r.progress === 100);
 
   const confirm = (action: () => Promise<void> | void) => {
@@ -41,6 +42,24 @@ export function DownloadsMenu() {
         clearHistory(record.modelId);
       }
     });
+
+  // The same download again, under the same name; the record shows how it goes.
+  const retry = (record: DownloadRecord) => {
+    if (!navigator.onLine) {
+      void showAlert(t("alert.cannot_download"));
+      return;
+    }
+    startDownload({
+      locale: record.lng,
+      url: record.url,
+      folder: record.folder as FolderKind,
+      fileName: record.fileName,
+      modelId: record.modelId,
+      displayName: record.fileOriginalName,
+      albumId: record.albumId,
+      onProgress: () => undefined,
+    }).catch((error: unknown) => console.error("Download failed again:", error));
+  };
 
   const openEntry = (record: DownloadRecord) => {
     setOpen(false);
@@ -94,6 +113,7 @@ export function DownloadsMenu() {
                 onCancel={cancel}
                 onOpen={openEntry}
                 onRemove={(r) => confirm(() => clearHistory(r.modelId))}
+                onRetry={retry}
               />
             ))}
           </ul>

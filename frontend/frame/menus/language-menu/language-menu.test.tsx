@@ -279,6 +279,23 @@ describe("LanguageMenu", () => {
     expect(screen.queryByRole("dialog")).toBeNull();
   });
 
+  it("ends a failed download saying why, and tries again from the dialog", async () => {
+    service.databases.set("es-es", new TextEncoder().encode("<html>maintenance</html>"));
+    show();
+    const menu = await openMenu();
+    await userEvent.click(within(row(menu, "Español")).getByRole("button", { name: /Download/ }));
+    const failed = await screen.findByRole("dialog", {
+      name: "The language could not be downloaded. The service answered with something that cannot be used.",
+    });
+    expect(within(failed).getByRole("button", { name: "Cancel" })).toHaveProperty("disabled", true);
+    expect(existsSync(path.join(transport().directory("AppData"), "es", "vigil9q4x_es.db"))).toBe(
+      false,
+    );
+    service.databases.set("es-es", databaseBytes(LANGUAGE_SCHEMA));
+    await userEvent.click(within(failed).getByRole("button", { name: "Try again" }));
+    await screen.findByRole("dialog", { name: /Download complete! Please close the window!/ });
+  });
+
   it("badges the waiting updates and applies one", async () => {
     localStorage.setItem(
       AVAILABLE_UPDATES_KEY,

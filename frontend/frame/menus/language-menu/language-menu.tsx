@@ -6,7 +6,9 @@ import { useSermon } from "../../../shared/lib/reading/sermon-provider";
 import type { DownloadProgress } from "../../../shared/lib/data/download-progress";
 import { useLanguage } from "../../../shared/lib/i18n/language-context";
 import { deleteLanguage, downloadLanguage } from "../../../shared/lib/sync/language-actions";
+import { canRetry, type FailureReason } from "../../../shared/lib/failures/failure-reason";
 import { DownloadProgressDialog } from "../../../shared/ui/dialogs/download-progress-dialog";
+import { failureText } from "../../../shared/lib/failures/failure-text";
 import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
 import { MenuSearch } from "../menu-search";
 import { LanguageRow } from "./language-row";
@@ -31,6 +33,7 @@ export function LanguageMenu() {
   const [notInstalled, setNotInstalled] = useState(false);
   const [progressOpen, setProgressOpen] = useState(false);
   const [progress, setProgress] = useState<DownloadProgress>(NO_PROGRESS);
+  const [failure, setFailure] = useState<{ language: LanguageEntry; reason: FailureReason }>();
   const cancelled = useRef(false);
   const trigger = useRef<HTMLButtonElement>(null);
 
@@ -52,13 +55,15 @@ export function LanguageMenu() {
   const download = async (language: LanguageEntry) => {
     cancelled.current = false;
     setProgress(NO_PROGRESS);
+    setFailure(undefined);
     setProgressOpen(true);
-    const complete = await downloadLanguage(language.lang, {
+    const outcome = await downloadLanguage(language.lang, {
       onProgress: setProgress,
       isCancelled: () => cancelled.current,
       update: language.exist ? language.currentUpdate : null,
     });
-    if (complete) rebuild();
+    if (outcome.state === "done") rebuild();
+    else if (outcome.state === "failed") setFailure({ language, reason: outcome.reason });
   };
 
   const remove = async (language: LanguageEntry) => {
@@ -140,6 +145,10 @@ export function LanguageMenu() {
         onCancel={() => {
           cancelled.current = true;
         }}
+        failure={failure ? failureText(t, "language", failure.reason) : undefined}
+        onRetry={
+          failure && canRetry(failure.reason) ? () => void download(failure.language) : undefined
+        }
       />
     </>
   );

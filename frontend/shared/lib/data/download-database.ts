@@ -10,6 +10,8 @@ import {
 } from "../bridge/commands";
 import { listen } from "../bridge/events";
 import { exists } from "../bridge/fs";
+import { failedWith, type Outcome } from "../failures/failure-reason";
+import { STALL_LIMIT_MS } from "../failures/stall-limit";
 import { locateDatabase } from "./database-location";
 import { type CancelTest, type ProgressCallback, roundHostProgress } from "./download-progress";
 
@@ -20,7 +22,7 @@ interface Waiter {
 
 interface InFlight {
   waiters: Waiter[];
-  done: Promise<boolean>;
+  done: Promise<Outcome>;
 }
 
 // One download per file: a second request for a file being fetched waits for that download.
@@ -45,12 +47,24 @@ export async function downloadDatabase(
   onProgress?: ProgressCallback,
   isCancelled?: CancelTest,
 ): Promise<boolean> {
+  const outcome = await databaseDownload(address, locale, isCommon, onProgress, isCancelled);
+  return outcome.state === "done";
+}
+
+/** As `downloadDatabase`, answering how it ended: done, cancelled, or failed and why. */
+export async function databaseDownload(
+  address: string,
+  locale: string,
+  isCommon = false,
+  onProgress?: ProgressCallback,
+  isCancelled?: CancelTest,
+): Promise<Outcome> {
   try {
     const info = await locateDatabase(locale, isCommon);
     return await joinOrStart(info, address, locale, isCommon, { onProgress, isCancelled });
   } catch (error) {
     console.error(error);
-    return false;
+    return failedWith(error);
   }
 }
 
@@ -70,12 +84,12 @@ export async function fetchDatabaseIfAbsent(
     const waiter: Waiter = { onProgress, isCancelled };
     for (;;) {
       if (inFlight.has(info.dbpath))
-        return await joinOrStart(info, address, locale, isCommon, waiter);
+        return (await joinOrStart(info, address, locale, isCommon, waiter)).state === "done";
       const seen = endings.get(info.dbpath) ?? 0;
       if (await exists(info.dbpath, { baseDir: "AppData" })) return true;
       // A download that began or ended while the disk was looked at decides: look again.
       if (inFlight.has(info.dbpath) || (endings.get(info.dbpath) ?? 0) !== seen) continue;
-      return await joinOrStart(info, address, locale, isCommon, waiter);
+      return (await joinOrStart(info, address, locale, isCommon, waiter)).state === "done";
     }
   } catch (error) {
     console.error(error);
@@ -91,7 +105,7 @@ function joinOrStart(
   locale: string,
   isCommon: boolean,
   waiter: Waiter,
-): Promise<boolean> {
+): Promise<Outcome> {
   const running = inFlight.get(info.dbpath);
   if (running) {
     running.waiters.push(waiter);
@@ -99,16 +113,18 @@ function joinOrStart(
   }
   const waiters = [waiter];
   // Registered before any work starts, so even an immediate failure clears its own entry.
-  const entry: InFlight = { waiters, done: Promise.resolve(false) };
+  const entry: InFlight = { waiters, done: Promise.resolve({ state: "cancelled" }) };
   inFlight.set(info.dbpath, entry);
   entry.done = (async () => {
     try {
       const url = await signedAddress(address);
       await fetchIntoPlace(url, locale, isCommon, info.dbpath, waiters);
-      return true;
+      return { state: "done" } as const;
     } catch (error) {
       console.error(error);
-      return false;
+      if (error instanceof Error && error.message === CANCELLED)
+        return { state: "cancelled" } as const;
+      return failedWith(error);
     } finally {
       inFlight.delete(info.dbpath);
       endings.set(info.dbpath, (endings.get(info.dbpath) ?? 0) + 1);
@@ -124,7 +140,12 @@ function cancelled(waiters: Waiter[]): boolean {
 }
 
 async function signedAddress(address: string): Promise<string> {
-  const signed = await fetch(`${address}?t=${Date.now()}`, { cache: "no-store" });
+  // The host's stall limit does not cover this request: a service that holds it open must not
+  // keep the download waiting for ever.
+  const signed = await fetch(`${address}?t=${Date.now()}`, {
+    cache: "no-store",
+    signal: AbortSignal.timeout(STALL_LIMIT_MS),
+  });
   if (!signed.ok || !signed.body) throw new Error("Failed to fetch signed url.");
   const { download_url: url } = (await signed.json()) as { download_url?: unknown };
   if (typeof url !== "string" || url === "") throw new Error("Failed to fetch signed url.");

@@ -25,12 +25,3 @@ export async function savePdf(
   await openDownloadedFile(path);
   return { path, renderer: rendered.renderer, size: rendered.bytes.length };
 }
-
-/** Nothing is shown to the user when an export fails: the error goes to the console. */
-export async function quietly(what: string, run: () => Promise<unknown>): Promise<void> {
-  try {
-    await run();
-  } catch (error) {
-    console.error(`${what} failed:`, error);
-  }
-}

@@ -233,6 +233,40 @@ describe("element and operations", () => {
     expect(pauseSpy).toHaveBeenCalledTimes(1);
   });
 
+  it.each([
+    [2, "This recording cannot be played. The connection to the service failed or was lost."],
+    [
+      4,
+      "This recording cannot be played. The service answered with something that cannot be used.",
+    ],
+  ])("a source that cannot load (media error %i) stops and says why", async (code, text) => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const { audio } = mount();
+    act(() => player.setAudio(sermon));
+    await waitFor(() => expect(player.playedAudioUrl).toBe(sermon.url));
+    act(() => void audio().dispatchEvent(new Event("playing")));
+    Object.defineProperty(audio(), "error", { configurable: true, value: { code, message: "" } });
+    act(() => void audio().dispatchEvent(new Event("error")));
+    expect(player.play).toBe(false);
+    // Said by the player itself, not in a message.
+    expect(player.failure).toBe(text);
+    expect(notices).toEqual([]);
+    // Played again, the failed source is loaded afresh: its load clears the old failure, and a
+    // second failure is told again.
+    const loads = vi.mocked(HTMLMediaElement.prototype.load).mock.calls.length;
+    act(() => player.togglePlayPause());
+    expect(vi.mocked(HTMLMediaElement.prototype.load).mock.calls.length).toBe(loads + 1);
+    act(() => void audio().dispatchEvent(new Event("loadstart")));
+    expect(player.failure).toBe("");
+    act(() => void audio().dispatchEvent(new Event("error")));
+    expect(player.failure).toBe(text);
+    // A closed player's reset is no failure.
+    act(() => player.closePlayer());
+    act(() => void audio().dispatchEvent(new Event("loadstart")));
+    act(() => void audio().dispatchEvent(new Event("error")));
+    expect(player.failure).toBe("");
+  });
+
   it("starts a track asked to play by itself once it can play, and only once", async () => {
     const { audio } = mount();
     act(() => player.setAudio({ ...sermon, autoplay: false }));

@@ -20,6 +20,8 @@ import {
   type AudioPlayerState,
   type PlayerControls,
 } from "./player-context";
+import type { FailureReason } from "../failures/failure-reason";
+import { failureText } from "../failures/failure-text";
 import { showPlayerNotice } from "./player-notices";
 import { INITIAL_PLAYER, playerReducer } from "./player-state";
 import { TrackButtonStore } from "./track-button-store";
@@ -43,7 +45,13 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     latest.current = { fields, repeatMode, lng, t };
   });
 
-  const element = useAudioElement(dispatch);
+  // Said in the bar rather than in a message: a track the player moved to by itself may fail
+  // while the user reads, and a message would stand in the way.
+  const [failure, setFailure] = useState("");
+  const trackFailed = useCallback((reason: FailureReason) => {
+    setFailure(failureText(latest.current.t, "track", reason));
+  }, []);
+  const element = useAudioElement(dispatch, trackFailed);
   const { audioRef, playedAudioUrl, showSource, pause, replay, togglePlayPause } = element;
 
   const closeTrack = useCallback(() => {
@@ -110,6 +118,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     () => ({
       ...fields,
       playedAudioUrl,
+      failure,
       play,
       repeatMode,
       category: trackCategory(fields.audioTitle, fields.albumId),
@@ -126,6 +135,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
     [
       fields,
       playedAudioUrl,
+      failure,
       play,
       repeatMode,
       audioRef,
@@ -149,6 +159,9 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
         onCanPlay={element.onCanPlay}
         onPlaying={element.onPlaying}
         onPause={element.onPause}
+        onError={element.onError}
+        // Every new load (another track, or this one tried again) starts without the old failure.
+        onLoadStart={() => setFailure("")}
         onEnded={onEnded}
       />
       {bar}

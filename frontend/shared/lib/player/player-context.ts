@@ -8,6 +8,8 @@ import type { TrackFields } from "./track-fields";
 export interface AudioPlayerState extends TrackFields {
   /** What the audio element plays: the kept copy's address or `audioUrl`; empty until resolved. */
   playedAudioUrl: string;
+  /** Why the current track cannot be played, in the catalogue's words; empty while it can. */
+  failure: string;
   play: boolean;
   repeatMode: RepeatMode;
   category: TrackCategory;

@@ -1,15 +1,27 @@
 // The application's one audio element: what it is given to play, and what its events tell.
 import { startTransition, useCallback, useEffect, useRef, useState, type Dispatch } from "react";
+import type { FailureReason } from "../failures/failure-reason";
 import type { PlayerAction } from "./player-state";
 import { releaseSource } from "./release-source";
 
 function reportPlayFailure(error: unknown): void {
-  // A source that cannot play leaves the bar on its track; nothing is shown to the user.
+  // A source that cannot play is told by the element's error event (onError); this only logs.
   if (error instanceof DOMException && error.name === "AbortError") return;
   console.error(error);
 }
 
-export function useAudioElement(dispatch: Dispatch<PlayerAction>) {
+// What the element's error says of its source: the network failed, or what came is no audio.
+function mediaFailure(error: MediaError | null): FailureReason {
+  // MEDIA_ERR_NETWORK and MEDIA_ERR_ABORTED; the rest (decode, unsupported) is the answer's fault.
+  if (error?.code === 2) return "no_connection";
+  if (error?.code === 1) return "unknown";
+  return "bad_answer";
+}
+
+export function useAudioElement(
+  dispatch: Dispatch<PlayerAction>,
+  onFailure: (reason: FailureReason) => void,
+) {
   const audioRef = useRef<HTMLAudioElement>(null);
   // What the element plays: the kept copy's address or the remote one; empty until known. Kept
   // apart from the reducer: in one state with the track, React ties the source's transition to the
@@ -34,7 +46,8 @@ export function useAudioElement(dispatch: Dispatch<PlayerAction>) {
           element.removeAttribute("src");
           element.load();
         }
-      } else if (element.getAttribute("src") !== url) {
+      } else if (element.getAttribute("src") !== url || element.error) {
+        // A source that failed is loaded afresh when asked for again.
         element.src = url;
       }
     }
@@ -51,8 +64,12 @@ export function useAudioElement(dispatch: Dispatch<PlayerAction>) {
   const togglePlayPause = useCallback(() => {
     const element = audioRef.current;
     if (!element) return;
-    if (element.paused) element.play().catch(reportPlayFailure);
-    else element.pause();
+    if (element.paused) {
+      // After a failed load, play alone only rejects again: load it afresh, so it is tried anew
+      // and a second failure is told too.
+      if (element.error) element.load();
+      element.play().catch(reportPlayFailure);
+    } else element.pause();
   }, []);
 
   /** Plays the current track again from its start; false when there is no element. */
@@ -77,6 +94,16 @@ export function useAudioElement(dispatch: Dispatch<PlayerAction>) {
     dispatch({ type: "play", play: true });
   }, [dispatch]);
   const onPause = useCallback(() => dispatch({ type: "play", play: false }), [dispatch]);
+  // A track that cannot load ends there, said, rather than leaving the bar waiting at 0:00.
+  const onError = useCallback(() => {
+    const element = audioRef.current;
+    // A closed player's element has no source; its reset is no failure.
+    if (!element?.getAttribute("src")) return;
+    console.error("The audio element failed:", element.error?.code, element.error?.message);
+    autoStart.current = false;
+    dispatch({ type: "play", play: false });
+    onFailure(mediaFailure(element.error));
+  }, [dispatch, onFailure]);
 
   return {
     audioRef,
@@ -88,5 +115,6 @@ export function useAudioElement(dispatch: Dispatch<PlayerAction>) {
     onCanPlay,
     onPlaying,
     onPause,
+    onError,
   };
 }

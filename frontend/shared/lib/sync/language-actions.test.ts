@@ -40,11 +40,13 @@ afterEach(async () => {
   vi.restoreAllMocks();
 });
 
+const DONE = { state: "done" };
+
 describe("language database actions", () => {
   it("downloads a language with progress and records it as applied from now", async () => {
     const seen: DownloadProgress[] = [];
     service.chunk = 4096;
-    expect(await downloadLanguage("es-es", { onProgress: (p) => seen.push(p) })).toBe(true);
+    expect(await downloadLanguage("es-es", { onProgress: (p) => seen.push(p) })).toEqual(DONE);
     expect(readFileSync(spanishFile())).toEqual(Buffer.from(SPANISH));
     expect(seen.length).toBeGreaterThan(1);
     expect(seen.at(-1)?.percent).toBe(100);
@@ -57,7 +59,7 @@ describe("language database actions", () => {
     languageDatabase(transport(), "es");
     localStorage.setItem(LANGUAGES_TO_UPDATE_KEY, JSON.stringify(["fr-fr", "es-es"]));
     const waiting = { langue: "es-es", updated_at: "2026-05-01" };
-    expect(await downloadLanguage("es-es", { update: waiting })).toBe(true);
+    expect(await downloadLanguage("es-es", { update: waiting })).toEqual(DONE);
     expect(readFileSync(spanishFile())).toEqual(Buffer.from(SPANISH));
     expect(readLastUpdates()).toEqual([waiting]);
     expect(readLanguagesToUpdate()).toEqual(["fr-fr"]);
@@ -73,7 +75,7 @@ describe("language database actions", () => {
       onProgress: () => chunks++,
       isCancelled: () => chunks >= 2,
     });
-    expect(complete).toBe(false);
+    expect(complete).toEqual({ state: "cancelled" });
     expect(readFileSync(old)).toEqual(before);
     expect(readLastUpdates()).toEqual([]);
   });
@@ -87,14 +89,14 @@ describe("language database actions", () => {
       update: { langue: "es-es", updated_at: "2026-05-01" },
       onProgress: (p) => seen.push(p),
     });
-    expect(complete).toBe(false);
+    expect(complete).toEqual({ state: "failed", reason: "bad_answer" });
     expect(readFileSync(old)).toEqual(before);
     expect(readLastUpdates()).toEqual([]);
     expect(seen.map((p) => p.percent)).not.toContain(100);
   });
 
   it("a language the service does not have leaves nothing behind", async () => {
-    expect(await downloadLanguage("de-de")).toBe(false);
+    expect(await downloadLanguage("de-de")).toEqual({ state: "failed", reason: "bad_answer" });
     expect(existsSync(path.join(transport().directory("AppData"), "de", "vigil9q4x_de.db"))).toBe(
       false,
     );

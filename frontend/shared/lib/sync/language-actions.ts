@@ -1,7 +1,8 @@
 // Downloading, updating and deleting a language database from the language menu.
 import { databaseDownloadAddress, type ReleaseRecord } from "../api/content-api";
 import { deleteDatabase } from "../data/open-database";
-import { downloadDatabase } from "../data/download-database";
+import { databaseDownload } from "../data/download-database";
+import type { Outcome } from "../failures/failure-reason";
 import type { CancelTest, ProgressCallback } from "../data/download-progress";
 import { markDownloaded, markUpdateApplied } from "./pending-updates";
 
@@ -13,32 +14,27 @@ export interface LanguageDownloadOptions {
 }
 
 /**
- * Fetches the database of `locale` whole. Resolves true when the new file is in place, so a
- * rebuilt list sees it. Never fails: failures are logged.
+ * Fetches the database of `locale` whole. Answers "done" once the new file is in place, so a
+ * rebuilt list sees it, or how it ended otherwise. Never fails: failures are logged.
  */
 export async function downloadLanguage(
   locale: string,
   { onProgress, isCancelled, update }: LanguageDownloadOptions = {},
-): Promise<boolean> {
-  let complete = false;
-  try {
-    complete = await downloadDatabase(
-      databaseDownloadAddress(locale, false),
-      locale,
-      false,
-      onProgress,
-      isCancelled,
-    );
-    // Recorded once the file is in place rather than at the last chunk, so a download that fails
-    // its check records nothing, while a cancel that came too late to stop it still counts.
-    if (complete) {
-      if (update) markUpdateApplied(update);
-      else markDownloaded(locale);
-    }
-  } catch (error) {
-    console.error("Error downloading database:", error);
+): Promise<Outcome> {
+  const outcome = await databaseDownload(
+    databaseDownloadAddress(locale, false),
+    locale,
+    false,
+    onProgress,
+    isCancelled,
+  );
+  // Recorded once the file is in place rather than at the last chunk, so a download that fails
+  // its check records nothing, while a cancel that came too late to stop it still counts.
+  if (outcome.state === "done") {
+    if (update) markUpdateApplied(update);
+    else markDownloaded(locale);
   }
-  return complete;
+  return outcome;
 }
 
 export async function deleteLanguage(locale: string): Promise<void> {

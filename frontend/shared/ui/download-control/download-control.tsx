@@ -1,12 +1,15 @@
 import { useRef, useState, type ReactNode } from "react";
+import type { TFunction } from "i18next";
 import { useTranslation } from "react-i18next";
 import type { DownloadProgress } from "../../lib/data/download-progress";
 import { useLanguage } from "../../lib/i18n/language-context";
 import { removeHistoryEntries } from "../../lib/offline/download-history";
 import type { FolderKind } from "../../lib/offline/download-paths";
 import { cancelDownload, startDownload } from "../../lib/offline/file-downloads";
+import { canRetry, type FailureReason, failureReason } from "../../lib/failures/failure-reason";
 import { showAlert } from "../dialogs/alert-store";
 import { DownloadProgressDialog } from "../dialogs/download-progress-dialog";
+import { failureText } from "../../lib/failures/failure-text";
 
 export interface DownloadControlProps {
   url: string;
@@ -45,7 +48,7 @@ export function DownloadControl({
   // Lists show hundreds of these: the dialog is only built once a download has asked for it.
   const [dialogUsed, setDialogUsed] = useState(false);
   const [progress, setProgress] = useState<DownloadProgress>(NO_PROGRESS);
-  const [failed, setFailed] = useState(false);
+  const [failure, setFailure] = useState<FailureReason | undefined>();
   // A download the user cancelled ends in an error too, which is no failure to show.
   const cancelled = useRef(false);
 
@@ -55,7 +58,7 @@ export function DownloadControl({
       return;
     }
     setProgress(NO_PROGRESS);
-    setFailed(false);
+    setFailure(undefined);
     cancelled.current = false;
     setDialogOpen(true);
     setDialogUsed(true);
@@ -74,10 +77,10 @@ export function DownloadControl({
         onProgress: setProgress,
       });
       if (result.status === "Completed") onFinished?.(true);
-      else if (result.status === "Failed" && !cancelled.current) setFailed(true);
+      else if (result.status === "Failed" && !cancelled.current) setFailure("unknown");
     } catch (error) {
       console.error("❌ Download failed:", error);
-      if (!cancelled.current) setFailed(true);
+      if (!cancelled.current) setFailure(failureReason(error));
     } finally {
       setBusy(false);
     }
@@ -111,12 +114,17 @@ export function DownloadControl({
           title={t("download.waiting_for_downloaded_audio")}
           progress={progress}
           onCancel={() => void cancel()}
-          failure={failed ? t("download.audio_failed") : undefined}
-          onRetry={() => void start()}
+          failure={failure === undefined ? undefined : audioFailureText(t, failure)}
+          onRetry={failure === undefined || canRetry(failure) ? () => void start() : undefined}
         />
       ) : null}
     </>
   );
+}
+
+// The recording's own text already tells a reader to check the connection.
+function audioFailureText(t: TFunction, reason: FailureReason): string {
+  return reason === "no_connection" ? t("download.audio_failed") : failureText(t, "audio", reason);
 }
 
 function ProgressFigures({ progress }: { progress: DownloadProgress }) {

@@ -22,9 +22,12 @@ export function verseFocusWanted(): boolean {
 /** Gives the focus to the verse asked for when the reader shows it now. */
 export function focusWantedVerse(): void {
   if (!wanted) return;
-  const block = document.querySelector<HTMLElement>(
-    `[data-sermon="${CSS.escape(wanted.sermon)}"] [data-verse="${CSS.escape(wanted.verse)}"]`,
-  );
+  // Compared as values rather than spliced into a selector: they come from the content.
+  const { sermon, verse } = wanted;
+  const block = [...document.querySelectorAll<HTMLElement>("[data-sermon]")]
+    .filter((section) => section.dataset.sermon === sermon)
+    .flatMap((section) => [...section.querySelectorAll<HTMLElement>("[data-verse]")])
+    .find((element) => element.dataset.verse === verse);
   if (!block) return;
   wanted = undefined;
   // The reader scrolls it to the middle itself.

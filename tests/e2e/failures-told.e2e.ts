@@ -2,7 +2,7 @@
 // (a real tmpfs mounted over Downloads) a recording's download and a PDF export say there is no
 // room, leave no partial file, and the downloads menu offers the failed record again, which then
 // succeeds once room is made; a track whose address answers nothing says in the player bar that
-// it cannot be played, in French and in English.
+// it cannot be played. Each in French and in English.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { mkdirSync, readdirSync, rmSync } from "node:fs";
@@ -51,29 +51,33 @@ const closeDialog = (app: RunningApp, t: (key: string) => string) =>
     "Close",
   );
 
-/** What the reader does on a full Downloads disk, and the record tried again once it has room. */
-async function onAFullDisk(app: RunningApp, filler: string) {
+/** From the landing page, as a reader who chooses the language there: the sermons in it. */
+async function chooseOnLanding(app: RunningApp, code: "fr" | "en") {
   const browser = app.browser;
-  await waitForElement(
-    browser,
-    'button[aria-label="Français"]',
-    "the French flag",
-    { ms: 30000 },
-  );
-  await pointerClick(
-    browser,
-    'button[aria-label="Français"]',
-    "the French flag",
-  );
-  await expectHash(browser, "#/sermons", "the French flag opens #/sermons");
+  const flag = code === "fr" ? "Français" : "English";
+  await browser.execute(() => {
+    window.location.hash = "#/landing";
+  });
+  await waitForElement(browser, `button[aria-label="${flag}"]`, flag, {
+    ms: 30000,
+  });
+  await pointerClick(browser, `button[aria-label="${flag}"]`, flag);
+  await expectHash(browser, "#/sermons", `${flag} opens #/sermons`);
+}
 
-  const reader = `section[aria-label="${fr("home.sermon")}"]`;
+/** What the reader does on a full Downloads disk, and the record tried again once it has room. */
+async function onAFullDisk(app: RunningApp, filler: string, code: "fr" | "en") {
+  const browser = app.browser;
+  const t = (key: string) => text(code, key);
+  await chooseOnLanding(app, code);
+
+  const reader = `section[aria-label="${t("home.sermon")}"]`;
   await pointerClick(
     browser,
-    `${reader} button[aria-label="${fr("button.audio")}"]`,
+    `${reader} button[aria-label="${t("button.audio")}"]`,
     "the sermon's download",
   );
-  const audioFailure = `${fr("failure.audio")} ${fr("failure.no_space")}`;
+  const audioFailure = `${t("failure.audio")} ${t("failure.no_space")}`;
   await eventually(
     () => headings(app),
     (h) => h.includes(audioFailure),
@@ -81,38 +85,35 @@ async function onAFullDisk(app: RunningApp, filler: string) {
     25000,
   );
   assert.deepEqual(filesUnder(app.downloadsDir), ["filler"], "no partial file");
-  await closeDialog(app, fr);
+  await closeDialog(app, t);
 
   await pointerClick(
     browser,
-    `button[aria-label="${fr("button.pdf")}"]`,
+    `button[aria-label="${t("button.pdf")}"]`,
     "the printer",
   );
   await eventually(
     () => pageText(app),
-    (t) => t.includes(`${fr("failure.pdf")} ${fr("failure.no_space")}`),
+    (shown) => shown.includes(`${t("failure.pdf")} ${t("failure.no_space")}`),
     "the export says there is no room",
     25000,
   );
   assert.deepEqual(filesUnder(app.downloadsDir), ["filler"], "no partial PDF");
-  await closeDialog(app, fr);
+  await closeDialog(app, t);
 
   // The downloads menu shows the failed record, offered again; with room it is kept.
   await pointerClick(
     browser,
-    `button[aria-label="${fr("button.download")}"]`,
+    `button[aria-label="${t("button.download")}"]`,
     "the downloads menu",
   );
-  const row = await waitForElement(
-    browser,
-    '[data-testid="download-row"]',
-    "the record",
-  );
-  assert.match(await row.getText(), new RegExp(fr("download.status_failed")));
+  // The failed record (an earlier pass may have kept another).
+  const failedRow = `//*[@data-testid="download-row"][.//*[text()="${t("download.status_failed")}"]]`;
+  await waitForElement(browser, failedRow, "the failed record");
   rmSync(filler);
   await clickWhenShown(
     browser,
-    `[data-testid="download-row"] button[aria-label="${fr("button.try_again")}"]`,
+    `${failedRow}//button[@aria-label="${t("button.try_again")}"]`,
     "Try again",
   );
   await eventually(
@@ -132,9 +133,11 @@ describe("failures of downloads, exports and tracks are told", () => {
     content: { testFaults: true },
     opener: true,
     prepare(content) {
-      const file = path.join(content.filesDir, "audio/fr/tl-01.mp3");
-      mkdirSync(path.dirname(file), { recursive: true });
-      makeTone(file, 20, 440);
+      for (const lang of ["fr", "en"]) {
+        const file = path.join(content.filesDir, `audio/${lang}/tl-01.mp3`);
+        mkdirSync(path.dirname(file), { recursive: true });
+        makeTone(file, 20, 440);
+      }
     },
     ready(app, content) {
       for (const lang of ["fr", "en"]) {
@@ -152,34 +155,35 @@ describe("failures of downloads, exports and tracks are told", () => {
     if (mounted) execFileSync("umount", [mounted]);
   });
 
-  scenario(
-    "on a full disk the download and the PDF say there is no room, and the record is tried again",
-    fx.current,
-    async () => {
-      const app = fx.app;
-      // A 2 MiB tmpfs over Downloads, filled to its last byte.
-      execFileSync("mount", [
-        "-t",
-        "tmpfs",
-        "-o",
-        "size=2m",
-        "tmpfs",
-        app.downloadsDir,
-      ]);
-      mounted = app.downloadsDir;
-      const filler = path.join(app.downloadsDir, "filler");
-      spawnSync("dd", ["if=/dev/zero", `of=${filler}`, "bs=4096"], {
-        stdio: "ignore",
-      });
-      try {
-        await onAFullDisk(app, filler);
-      } finally {
-        // Unmounted before the set-up removes the home.
-        execFileSync("umount", [mounted]);
-        mounted = "";
-      }
-    },
-  );
+  for (const code of ["fr", "en"] as const)
+    scenario(
+      `on a full disk the download and the PDF say there is no room, and the record is tried again (${code})`,
+      fx.current,
+      async () => {
+        const app = fx.app;
+        // A 2 MiB tmpfs over Downloads, filled to its last byte.
+        execFileSync("mount", [
+          "-t",
+          "tmpfs",
+          "-o",
+          "size=2m",
+          "tmpfs",
+          app.downloadsDir,
+        ]);
+        mounted = app.downloadsDir;
+        const filler = path.join(app.downloadsDir, "filler");
+        spawnSync("dd", ["if=/dev/zero", `of=${filler}`, "bs=4096"], {
+          stdio: "ignore",
+        });
+        try {
+          await onAFullDisk(app, filler, code);
+        } finally {
+          // Unmounted before the set-up removes the home.
+          execFileSync("umount", [mounted]);
+          mounted = "";
+        }
+      },
+    );
 
   for (const [code, t] of [
     ["fr", fr],
@@ -191,23 +195,7 @@ describe("failures of downloads, exports and tracks are told", () => {
       async () => {
         const app = fx.app;
         const browser = app.browser;
-        if (code === "en") {
-          await pointerClick(
-            browser,
-            `button[aria-label="${fr("home.lng")}"]`,
-            "the language menu",
-          );
-          await clickWhenShown(
-            browser,
-            '//li/button[.//span[.="English"]]',
-            "English",
-          );
-          await waitForElement(
-            browser,
-            `button[aria-label="${en("home.lng")}"]`,
-            "English menu",
-          );
-        }
+        await chooseOnLanding(app, code);
         // Sermon 2's row in the navigator, its play button pressed.
         const label = `starts-with(@aria-label, "${t("button.play")} ")`;
         await pointerClick(

@@ -213,15 +213,45 @@ export async function audioFigures(browser: Browser): Promise<AudioFigures> {
   })) as AudioFigures;
 }
 
-/** Waits until the element plays `src` (matching) and its time has moved past `after`. */
+/**
+ * Waits until the element plays `src` (matching) and its time has moved past `after`. WebKit's
+ * GStreamer pipeline under Xvfb sometimes stops just after its first frames while still loading
+ * (readyState 2, not paused; seen on every build, 1 run in 3 to 10 of a playback scenario, the
+ * same file playing on when sought): after 3 s without moving, the element is sought to where it
+ * stands, once, which sets the pipeline going again, and the run says so.
+ */
 export async function waitForPlayback(
   browser: Browser,
   src: (s: string) => boolean,
   after = 0.3,
   ms = 15000,
 ): Promise<AudioFigures> {
+  let last = -1;
+  let since = Date.now();
+  let nudged = false;
   return eventually(
-    () => audioFigures(browser),
+    async () => {
+      const f = await audioFigures(browser);
+      if (f.currentTime !== last) {
+        last = f.currentTime;
+        since = Date.now();
+      } else if (
+        !nudged &&
+        !f.paused &&
+        f.currentTime > 0 &&
+        Date.now() - since > 3000
+      ) {
+        nudged = true;
+        console.log(
+          `# playback stood at ${f.currentTime} s (readyState ${f.readyState}): sought`,
+        );
+        await browser.execute(() => {
+          const a = document.querySelector("audio");
+          if (a) a.currentTime = a.currentTime;
+        });
+      }
+      return f;
+    },
     (f) => src(f.src) && !f.paused && f.currentTime > after,
     "playback",
     ms,

@@ -1,6 +1,7 @@
 // The hymns screen as a new English-speaking user meets it, in the real application against the
 // sample common database: albums, the filter, the title sort, the lyrics dialog and its PDF, a
 // hymn played and followed by the next of its album, and a change of interface language.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";

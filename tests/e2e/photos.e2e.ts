@@ -1,5 +1,6 @@
 // The photo gallery as a new French user meets it, in the real application: pictures served by
 // the local content service, paging, search, descriptions and the full-window viewer.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { describe } from "node:test";

@@ -1,6 +1,7 @@
 // A 1024×700 screen (a 921×630 window) used with a real pointer: nothing under the header or the
 // player bar, every row control of the language menu and the notification list pressable clear of
 // the list's scrollbar, and the photo viewer's wheel leaving the page behind it alone.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import path from "node:path";

@@ -1,3 +1,4 @@
+// The notification bell's cases. Over 300 lines: one bell and panel's cases on one shared set-up.
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";

@@ -1,5 +1,6 @@
 // download_database end to end: a real HTTP server on 127.0.0.1, real SQLite files in a real
 // data folder.
+// Over 300 lines: one command's cases on one shared server and data folder.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

@@ -1,3 +1,5 @@
+// The language menu's cases. Over 300 lines: one menu's cases on one shared set-up of a real
+// SQLite home and content service.
 import { existsSync } from "node:fs";
 import path from "node:path";
 import { cleanup, render, screen, waitFor, within } from "@testing-library/react";

@@ -1,5 +1,6 @@
 // The player's state holder: where a track plays from, and what its element events do.
 // jsdom has no media playback, so play(), pause() and load() of HTMLMediaElement are stubbed below.
+// Over 300 lines: one provider's cases on one shared set-up of stubbed media.
 import { act, cleanup, render, waitFor } from "@testing-library/react";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { useEffect } from "react";

@@ -1,7 +1,7 @@
 // The video gallery as a French user meets it, in the real application: each card's player is a
 // frame of the video service (here a stand-in on 127.0.0.1) driven by messages, paused when
 // ready, unable to call the bridge; and with the network cut the screen still lists and pages.
-// Over 300 lines: its scenarios share one running application and what each leaves for the next.
+// Over 300 lines: its scenarios share the applications and the content service set up once.
 import assert from "node:assert/strict";
 import { after, before, describe } from "node:test";
 

@@ -10,11 +10,14 @@ const eslint = new ESLint({ cwd: root });
 
 /** The import rule's complaints about `from` importing `target` (both relative to frontend/). */
 async function complaints(from: string, target: string): Promise<string[]> {
-  let spec = path.posix.relative(path.posix.dirname(from), target);
-  if (!spec.startsWith(".")) spec = `./${spec}`;
-  const [result] = await eslint.lintText(`import * as planted from "${spec}";\nvoid planted;\n`, {
-    filePath: path.join(root, from),
-  });
+  let importPath = path.posix.relative(path.posix.dirname(from), target);
+  if (!importPath.startsWith(".")) importPath = `./${importPath}`;
+  const [result] = await eslint.lintText(
+    `import * as planted from "${importPath}";\nvoid planted;\n`,
+    {
+      filePath: path.join(root, from),
+    },
+  );
   return (result?.messages ?? [])
     .filter((m) => m.ruleId?.startsWith("import-x/"))
     .map((m) => m.message);

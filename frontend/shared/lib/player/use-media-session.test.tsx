@@ -78,8 +78,16 @@ describe("what the host is told", () => {
     act(() => void audio.dispatchEvent(new Event("ratechange")));
     expect(reports().at(-1)).toMatchObject({ position: 61.5, duration: 1200, rate: 1.5 });
 
+    // Ticks are not told; a length corrected at a tick is.
+    audio.currentTime = 62;
+    act(() => void audio.dispatchEvent(new Event("timeupdate")));
+    expect(reports().at(-1)).toMatchObject({ position: 61.5 });
+    vi.spyOn(audio, "duration", "get").mockReturnValue(1260);
+    act(() => void audio.dispatchEvent(new Event("timeupdate")));
+    expect(reports().at(-1)).toMatchObject({ position: 62, duration: 1260 });
+
     act(() => void audio.dispatchEvent(new Event("pause")));
-    expect(reports().at(-1)).toMatchObject({ playing: false, position: 61.5 });
+    expect(reports().at(-1)).toMatchObject({ playing: false, position: 62 });
     act(() => probe.current().closePlayer());
     expect(reports().at(-1)).toEqual({});
   });

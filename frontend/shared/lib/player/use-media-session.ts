@@ -91,12 +91,12 @@ export function useMediaSession(player: AudioPlayerState): void {
     latest.current = { player, artist };
   });
 
-  const sent = useRef("");
+  const sent = useRef({ text: "", duration: 0 });
   const report = useCallback(() => {
     const value = reportOf(latest.current.player, latest.current.artist);
     const text = JSON.stringify(value);
-    if (text === sent.current) return;
-    sent.current = text;
+    if (text === sent.current.text) return;
+    sent.current = { text, duration: value.duration ?? 0 };
     try {
       reportPlayer(value).catch(unreachable);
     } catch (error) {
@@ -109,9 +109,15 @@ export function useMediaSession(player: AudioPlayerState): void {
   useEffect(() => {
     const element = audioRef.current;
     if (!element) return;
+    // WebKit may correct a long file's length at a later tick without any durationchange.
+    const lengthCorrected = () => {
+      if (finite(element.duration) !== sent.current.duration) report();
+    };
     for (const name of ELEMENT_EVENTS) element.addEventListener(name, report);
+    element.addEventListener("timeupdate", lengthCorrected);
     return () => {
       for (const name of ELEMENT_EVENTS) element.removeEventListener(name, report);
+      element.removeEventListener("timeupdate", lengthCorrected);
     };
   }, [audioRef, report]);
 

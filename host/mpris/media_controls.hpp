@@ -34,10 +34,10 @@ class MediaControls {
 
   // Kept until the bus is there, then shown.
   void update(const PlayerReport& report);
-  // Publishes on `bus` now (the session bus's answer, or a test's own bus).
-  void publish_on(GDBusConnection* bus);
 
  private:
+  void publish_on(GDBusConnection* bus);
+
   EventSink& page_;
   std::string bus_name_;
   PlayerIdentity identity_;

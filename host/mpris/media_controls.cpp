@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/main_thread.hpp"
+#include "mpris/session_bus_address.hpp"
 
 namespace tolmar::mpris {
 namespace {
@@ -44,10 +45,10 @@ MediaControls::MediaControls(EventSink& page, std::string bus_name, PlayerIdenti
       connecting_(g_cancellable_new()) {
   // A connection of our own rather than the process's shared one, which ends the program when
   // the bus goes away: losing the media controls is no reason to close the reader.
-  ErrorSlot error;
-  const GCharPtr address(g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
+  const std::optional<std::string> address = session_bus_address();
   if (!address) {
-    std::cout << "⚠️ Media controls not published: no session bus (" << error.message() << ")"
+    std::cout << "⚠️ Media controls not published: no session bus is known "
+                 "(DBUS_SESSION_BUS_ADDRESS is not set)"
               << std::endl;
     return;
   }
@@ -55,7 +56,7 @@ MediaControls::MediaControls(EventSink& page, std::string bus_name, PlayerIdenti
   // callback owns what it is given; the controls forget themselves there if they go first.
   waiting_ = new Waiting{this};
   g_dbus_connection_new_for_address(
-      address.get(),
+      address->c_str(),
       static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                         G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
       nullptr, connecting_.get(),

@@ -1,11 +1,14 @@
 // The desktop's media controls in the real application on a session bus of its own: a hymn
 // started with the pointer, then `gdbus` (as a media panel or media key would) reads what plays,
 // pauses it, skips to the next hymn, seeks in it and stops the player; the page follows each.
+// Without a session bus the program starts as ever and says why there are no media controls.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe } from "node:test";
+
+import { launchApp, removeHome, type RunningApp } from "./support/app";
 
 import { startSessionBus, type SessionBus } from "./support/accessibility-bus";
 import {
@@ -18,7 +21,7 @@ import {
   PLAYER,
   type MediaPlayer,
 } from "./support/media-controls";
-import { expectHash, text } from "./support/page-texts";
+import { expectHash, text, waitForElement } from "./support/page-texts";
 import { audioFigures, makeTone, waitForPlayback } from "./support/player";
 import { enterInEnglish, pressWhenShown } from "./support/pointer";
 import { eventually, scenario } from "./support/scenario";
@@ -173,6 +176,34 @@ describe("the desktop's media controls", () => {
       );
       await status("Stopped");
       assert.equal(await desktop.property("Metadata"), "(<@a{sv} {}>,)");
+    },
+  );
+});
+
+describe("without a session bus", () => {
+  let app: RunningApp | undefined;
+  after(async () => {
+    await app?.close();
+    if (app) removeHome(app.home);
+  });
+
+  scenario(
+    "the program says once that the media controls are not published and starts as ever",
+    () => app,
+    async () => {
+      app = await launchApp();
+      await waitForElement(
+        app.browser,
+        'button[aria-label="English"]',
+        "the English flag",
+      );
+      const said = app
+        .output()
+        .split("\n")
+        .filter((line) => line.includes("Media controls not published"));
+      assert.deepEqual(said, [
+        "⚠️ Media controls not published: no session bus is known (DBUS_SESSION_BUS_ADDRESS is not set)",
+      ]);
     },
   );
 });

@@ -102,10 +102,13 @@ TEST(MediaControls, WithoutASessionBusItIsSaidOnceAndTheReportsAreStillAnswered)
       {"nothing listens there", "unix:path=" + (dir / "no-bus").string(),
        "Media controls not published: the session bus does not answer"},
       {"not an address", "nowhere", "Media controls not published"},
+      // Nothing is started in its place: the runtime folder holds no bus.
+      {"none known", "", "Media controls not published: no session bus is known"},
   };
   for (const auto& c : cases) {
     const CapturedOutput output;
     const tolmar::testing::ScopedEnv session("DBUS_SESSION_BUS_ADDRESS", c.address);
+    const tolmar::testing::ScopedEnv runtime("XDG_RUNTIME_DIR", dir.path());
     tolmar::testing::RecordingSink page;
     MediaControls controls(page, kName, {"Zevozad Tolmar", "x"}, {});
     const auto dispatcher = with_player_reports(std::make_unique<EchoDispatcher>(), controls);

@@ -116,6 +116,13 @@ TEST_F(PublishedPlayer, TheReportShowsInItsPropertiesAndIsAnnounced) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(printed(client.player_property(c.property)), c.value) << c.property;
+  // A media panel reads them all at once.
+  const GVariantPtr all = client.call("org.freedesktop.DBus.Properties", "GetAll",
+                                      g_variant_new("(s)", "org.mpris.MediaPlayer2.Player"));
+  ASSERT_TRUE(all);
+  const GVariantPtr dict(g_variant_get_child_value(all.get(), 0));
+  EXPECT_EQ(g_variant_n_children(dict.get()), PlayerModel::property_names().size());
+  EXPECT_EQ(entry(dict.get(), "PlaybackStatus"), "'Playing'");
   // Playing on from 10 s since the report, a moment ago.
   gint64 position = 0;
   g_variant_get(client.player_property("Position").get(), "x", &position);

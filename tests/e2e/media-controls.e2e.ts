@@ -19,6 +19,7 @@ import {
   mediaPlayer,
   playerBusName,
   PLAYER,
+  ROOT,
   type MediaPlayer,
 } from "./support/media-controls";
 import { expectHash, text, waitForElement } from "./support/page-texts";
@@ -96,6 +97,17 @@ describe("the desktop's media controls", () => {
     "a hymn started with the pointer is paused, skipped, sought and stopped from the desktop",
     () => run?.app,
     async () => {
+      assert.equal(
+        await desktop.property("Identity", ROOT),
+        "(<'Zevozad Tolmar'>,)",
+      );
+      assert.equal(
+        await desktop.property("DesktopEntry", ROOT),
+        "(<'com.prophettolmar.org'>,)",
+      );
+      assert.equal(await desktop.property("CanQuit", ROOT), "(<false>,)");
+      // Raise brings the window up and answers; the program goes on.
+      assert.equal(await desktop.call(`${ROOT}.Raise`), "()");
       assert.equal(await desktop.property("PlaybackStatus"), "(<'Stopped'>,)");
       assert.equal(await desktop.property("Metadata"), "(<@a{sv} {}>,)");
 

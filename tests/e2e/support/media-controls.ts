@@ -8,7 +8,8 @@ import { eventually } from "./scenario";
 const run = promisify(execFile);
 
 const PATH = "/org/mpris/MediaPlayer2";
-export const PLAYER = "org.mpris.MediaPlayer2.Player";
+export const ROOT = "org.mpris.MediaPlayer2";
+export const PLAYER = `${ROOT}.Player`;
 const NAME = /^org\.mpris\.MediaPlayer2\.zevozad_tolmar\.instance\d+$/;
 
 async function gdbus(busAddress: string, args: string[]): Promise<string> {
@@ -43,8 +44,8 @@ export async function playerBusName(busAddress: string): Promise<string> {
 export interface MediaPlayer {
   /** Calls `interface.method` with gdbus's own text for its arguments; answers gdbus's text. */
   call(method: string, ...args: string[]): Promise<string>;
-  /** A property of the Player interface, as gdbus prints it ("(<'Playing'>,)"). */
-  property(name: string): Promise<string>;
+  /** A property of the Player interface (or `iface`), as gdbus prints it ("(<'Playing'>,)"). */
+  property(name: string, iface?: string): Promise<string>;
 }
 
 export function mediaPlayer(busAddress: string, name: string): MediaPlayer {
@@ -60,7 +61,7 @@ export function mediaPlayer(busAddress: string, name: string): MediaPlayer {
     ]);
   return {
     call,
-    property: (property) =>
-      call("org.freedesktop.DBus.Properties.Get", PLAYER, property),
+    property: (property, iface = PLAYER) =>
+      call("org.freedesktop.DBus.Properties.Get", iface, property),
   };
 }

@@ -11,6 +11,7 @@ import {
 import { listen } from "../bridge/events";
 import { exists } from "../bridge/fs";
 import { failedWith, type Outcome } from "../failures/failure-reason";
+import { placeMarksAgain } from "../marks/marks-placement";
 import { STALL_LIMIT_MS } from "../failures/stall-limit";
 import { locateDatabase } from "./database-location";
 import { type CancelTest, type ProgressCallback, roundHostProgress } from "./download-progress";
@@ -119,6 +120,8 @@ function joinOrStart(
     try {
       const url = await signedAddress(address);
       await fetchIntoPlace(url, locale, isCommon, info.dbpath, waiters);
+      // The reader's marks follow the new text before anyone reads it.
+      if (!isCommon) await placeMarksAgain(locale);
       return { state: "done" } as const;
     } catch (error) {
       console.error(error);

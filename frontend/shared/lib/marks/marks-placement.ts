@@ -8,7 +8,7 @@ const listeners = new Set<Listener>();
 // One pass per language at a time; a request during a pass runs once after it.
 const passes = new Map<string, Promise<void>>();
 
-/** Calls `listener` after a pass that moved or unplaced some marks of a language. */
+/** Calls `listener` after a pass that moved, unplaced or placed again some marks of a language. */
 export function onMarksPlaced(listener: Listener): () => void {
   listeners.add(listener);
   return () => listeners.delete(listener);
@@ -17,7 +17,7 @@ export function onMarksPlaced(listener: Listener): () => void {
 async function pass(lang: string): Promise<void> {
   const { reanchorLanguage } = await import("./reanchor-language");
   const count = await reanchorLanguage(lang);
-  if (count && count.moved + count.unplaced > 0) {
+  if (count && count.changed > 0) {
     console.log("marks placed again", lang, count);
     for (const listener of listeners) listener(lang, count);
   }

@@ -1,29 +1,15 @@
 // After a language's content database was replaced, every mark of that language is placed again
-// on the new text. The database file's identity is kept per language, so a pass cut short (the
-// program closed, a failure) is done again at the next start, and an unchanged file costs one look.
-import { stat } from "../bridge/fs";
-import { absoluteDatabasePath, locateDatabase } from "../data/database-location";
-import { openDatabase } from "../data/open-database";
+// on the new text. The pass reads only the marked sermons and writes only the marks that moved,
+// so it runs at every refresh too: a database replaced while the program was closed, or a pass
+// cut short, is caught up without keeping track of which file the marks were placed on.
+import { databaseExists, openDatabase } from "../data/open-database";
 import { plainText } from "../html/plain-text";
-import { markPut, marksList, settingGet, settingSet } from "../user-store/client";
+import { markPut, marksList } from "../user-store/client";
 import type { Mark } from "../user-store/types";
 import { type AnchorOutcome, type AnchorVerse, reanchor } from "./reanchor";
 
-export type ReanchorCount = Record<AnchorOutcome, number>;
-
-const anchoredKey = (lang: string) => `marks.anchored.${lang}`;
-
-/** What tells one file of a language's content from the next: where it is, its size and time. */
-async function databaseIdentity(lang: string): Promise<string | null> {
-  const info = await locateDatabase(lang, false);
-  const path = await absoluteDatabasePath(info);
-  try {
-    const file = await stat(path, { baseDir: "AppData" });
-    return `${path}:${file.size}:${file.mtime ?? ""}`;
-  } catch {
-    return null; // not installed: nothing to place the marks on yet
-  }
-}
+/** How the marks came out, and how many of them had to be written. */
+export type ReanchorCount = Record<AnchorOutcome | "changed", number>;
 
 /** The verses of `sermons` (by number) as plain text; a sermon that is gone has no entry. */
 async function sermonTexts(
@@ -46,20 +32,20 @@ async function sermonTexts(
   return texts;
 }
 
-/** Places `lang`'s marks again when its database is not the one they were last placed on. */
+/** Places `lang`'s marks on its database as it is now; null when it is not installed. */
 export async function reanchorLanguage(lang: string): Promise<ReanchorCount | null> {
-  const identity = await databaseIdentity(lang);
-  if (identity === null || (await settingGet(anchoredKey(lang))) === identity) return null;
+  if (!(await databaseExists(lang))) return null;
   const marks = await marksList(lang);
-  const count: ReanchorCount = { kept: 0, moved: 0, unplaced: 0 };
+  const count: ReanchorCount = { kept: 0, moved: 0, unplaced: 0, changed: 0 };
   const sermons = [...new Set(marks.map((m) => m.sermon))];
   // SQLite takes at most 32,766 bound values; a reader's marks span far fewer sermons.
   const texts = sermons.length > 0 ? await sermonTexts(lang, sermons) : new Map();
   for (const mark of marks) {
     const { mark: placed, outcome } = reanchor<Mark>(mark, texts.get(mark.sermon) ?? null);
     count[outcome] += 1;
-    if (placed !== mark) await markPut(placed);
+    if (placed === mark) continue;
+    await markPut(placed);
+    count.changed += 1;
   }
-  await settingSet(anchoredKey(lang), identity);
   return count;
 }

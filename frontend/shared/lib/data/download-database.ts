@@ -120,8 +120,6 @@ function joinOrStart(
     try {
       const url = await signedAddress(address);
       await fetchIntoPlace(url, locale, isCommon, info.dbpath, waiters);
-      // The reader's marks follow the new text before anyone reads it.
-      if (!isCommon) await placeMarksAgain(locale);
       return { state: "done" } as const;
     } catch (error) {
       console.error(error);
@@ -133,6 +131,11 @@ function joinOrStart(
       endings.set(info.dbpath, (endings.get(info.dbpath) ?? 0) + 1);
     }
   })();
+  // The reader's marks follow the new text; only once the download is over, since the pass opens
+  // the database, which would otherwise wait for this very download.
+  if (!isCommon) {
+    void entry.done.then((outcome) => outcome.state === "done" && placeMarksAgain(locale));
+  }
   return entry.done;
 }
 

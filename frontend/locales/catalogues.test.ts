@@ -301,6 +301,59 @@ const EXPECTED: [string, string, string][] = [
     "La mise à jour n'a pas pu être installée : elle n'a pas été téléchargée entièrement ou n'a pas passé le contrôle de sécurité. Votre version actuelle est inchangée.",
   ],
   ["update.released_on", "Released on {{date}}", "Publiée le {{date}}"],
+  ["marks_io.group", "Marks file", "Fichier des marques"],
+  ["marks_io.export", "Export marks", "Exporter les marques"],
+  ["marks_io.export_markdown", "Export as Markdown", "Exporter en Markdown"],
+  ["marks_io.import", "Import marks", "Importer des marques"],
+  [
+    "marks_io.exported",
+    "{{count}} marks saved to Downloads/{{path}}.",
+    "{{count}} marques enregistrées dans Téléchargements/{{path}}.",
+  ],
+  [
+    "marks_io.exported_markdown",
+    "Your marks were saved to Downloads/{{path}}.",
+    "Vos marques ont été enregistrées dans Téléchargements/{{path}}.",
+  ],
+  [
+    "marks_io.imported",
+    "{{added}} marks imported, {{skipped}} already there.",
+    "{{added}} marques importées, {{skipped}} déjà présentes.",
+  ],
+  [
+    "marks_io.not_json",
+    "This file cannot be read as a marks file.",
+    "Ce fichier ne peut pas être lu comme un fichier de marques.",
+  ],
+  [
+    "marks_io.not_marks",
+    "This file is not a marks file from this program.",
+    "Ce fichier n’est pas un fichier de marques de ce programme.",
+  ],
+  [
+    "marks_io.newer_version",
+    "This marks file comes from a newer version of the program. Update the program to import it.",
+    "Ce fichier de marques vient d’une version plus récente du programme. Mettez le programme à jour pour l’importer.",
+  ],
+  [
+    "marks_io.export_failed",
+    "The marks could not be saved.",
+    "Les marques n’ont pas pu être enregistrées.",
+  ],
+  [
+    "marks_io.import_failed",
+    "The marks could not be imported.",
+    "Les marques n’ont pas pu être importées.",
+  ],
+  ["marks_io.verse", "v.{{number}}", "v.{{number}}"],
+  ["marks_io.unplaced", "not found in the current text", "introuvable dans le texte actuel"],
+  ["marks_io.bookmark", "Bookmark", "Signet"],
+  [
+    "marks_io.pdf_with_marks",
+    "PDF with my highlights and notes",
+    "PDF avec mes surlignages et notes",
+  ],
+  ["marks_io.pdf_note", "Note", "Note"],
 ];
 
 const GROUP_SIZES = {
@@ -313,6 +366,7 @@ const GROUP_SIZES = {
   notification: 11,
   update: 3,
   failure: 9,
+  marks_io: 17,
 };
 
 function placeholders(text: string): string[] {
@@ -332,7 +386,7 @@ describe("catalogues", () => {
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(141);
+    expect(english.size).toBe(158);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -353,7 +407,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(141);
+    expect(EXPECTED).toHaveLength(158);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

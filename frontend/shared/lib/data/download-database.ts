@@ -134,7 +134,9 @@ function joinOrStart(
   // The reader's marks follow the new text; only once the download is over, since the pass opens
   // the database, which would otherwise wait for this very download.
   if (!isCommon) {
-    void entry.done.then((outcome) => outcome.state === "done" && placeMarksAgain(locale));
+    void entry.done.then(async (outcome) => {
+      if (outcome.state === "done") await placeMarksAgain(locale);
+    });
   }
   return entry.done;
 }

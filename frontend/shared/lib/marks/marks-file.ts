@@ -22,7 +22,7 @@ export const markRecordSchema = z.object({
   quote: z.string().max(4096),
   before: z.string().max(4096),
   after: z.string().max(4096),
-  color: int.min(0).max(3).nullable(),
+  color: z.union([z.literal(0), z.literal(1), z.literal(2), z.literal(3)]).nullable(),
   note: z.string().max(65536).nullable(),
   placed: z.boolean(),
   created: when,

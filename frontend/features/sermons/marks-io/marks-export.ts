@@ -36,7 +36,8 @@ async function sermonLabels(marks: readonly Mark[]): Promise<Map<string, string>
 
 async function write(locale: string, name: string, ext: string, text: string): Promise<string> {
   const path = await buildDownloadPath(locale, FOLDER, name, ext);
-  await writeFile(path, encoder.encode(text), { baseDir: "Download" });
+  // Copied into this realm's own array: an encoder's may come from another (a test's DOM).
+  await writeFile(path, new Uint8Array(encoder.encode(text)), { baseDir: "Download" });
   return path;
 }
 

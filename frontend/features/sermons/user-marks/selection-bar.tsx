@@ -3,6 +3,7 @@
 // press); from the keyboard it is one toolbar, Left and Right between its buttons, Escape out.
 import { Bookmark, Copy, NotebookPen } from "lucide-react";
 import { useEffect, useRef, type KeyboardEvent } from "react";
+import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 import { COLOUR_NAMES, HIGHLIGHT_COLOURS, SWATCH_CLASSES } from "./mark-colours";
 import type { MarkColor } from "../../../shared/lib/user-store/types";
@@ -75,7 +76,8 @@ export function SelectionBar({ rect, focusFirst, onAction, onClose }: SelectionB
     onMouseDown: (event: { preventDefault: () => void }) => event.preventDefault(),
     onClick: () => onAction(action),
   });
-  return (
+  // In the body itself: an ancestor's transform would make "fixed" relative to that ancestor.
+  return createPortal(
     <div
       ref={bar}
       role="toolbar"
@@ -113,6 +115,7 @@ export function SelectionBar({ rect, focusFirst, onAction, onClose }: SelectionB
           <Icon aria-hidden size={18} />
         </button>
       ))}
-    </div>
+    </div>,
+    document.body,
   );
 }

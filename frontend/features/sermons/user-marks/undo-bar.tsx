@@ -1,5 +1,6 @@
 // Told after a mark was deleted: "Undo" puts it back, for a few seconds.
 import { useEffect } from "react";
+import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 
 export const UNDO_MS = 8000;
@@ -15,7 +16,8 @@ export function UndoBar({ onUndo, onEnd }: UndoBarProps) {
     const timer = window.setTimeout(onEnd, UNDO_MS);
     return () => window.clearTimeout(timer);
   }, [onEnd]);
-  return (
+  // In the body itself, as the selection bar: fixed to the window, whatever transforms lie above.
+  return createPortal(
     <div
       role="status"
       data-testid="mark-undo"
@@ -29,6 +31,7 @@ export function UndoBar({ onUndo, onEnd }: UndoBarProps) {
       >
         {t("marks.undo")}
       </button>
-    </div>
+    </div>,
+    document.body,
   );
 }

@@ -354,6 +354,43 @@ const EXPECTED: [string, string, string][] = [
     "PDF avec mes surlignages et notes",
   ],
   ["marks_io.pdf_note", "Note", "Note"],
+  // The reader's own marks: the bar over chosen words, a mark's dialog, the panel of marks.
+  ["marks.bar", "Mark the chosen words", "Marquer les mots choisis"],
+  ["marks.highlight", "Highlight", "Surligner"],
+  ["marks.highlight_in", "Highlight in {{colour}}", "Surligner en {{colour}}"],
+  ["marks.colour_yellow", "yellow", "jaune"],
+  ["marks.colour_green", "green", "vert"],
+  ["marks.colour_blue", "blue", "bleu"],
+  ["marks.colour_pink", "pink", "rose"],
+  ["marks.note", "Note", "Note"],
+  ["marks.note_text", "Your note", "Votre note"],
+  ["marks.bookmark", "Bookmark", "Signet"],
+  ["marks.bookmarked", "Bookmarked verse", "Verset marqué d'un signet"],
+  ["marks.copy", "Copy with its reference", "Copier avec la référence"],
+  ["marks.save", "Save", "Enregistrer"],
+  ["marks.delete", "Delete", "Supprimer"],
+  ["marks.delete_question", "Delete?", "Supprimer ?"],
+  ["marks.deleted", "Mark deleted.", "Marque supprimée."],
+  ["marks.undo", "Undo", "Annuler"],
+  ["marks.save_failed", "The mark could not be saved.", "La marque n'a pas pu être enregistrée."],
+  ["marks.panel", "Highlights, notes and bookmarks", "Surlignages, notes et signets"],
+  ["marks.filter_language", "Language", "Langue"],
+  ["marks.filter_sermon", "Sermon number", "N° de prédication"],
+  ["marks.filter_colour", "Colour", "Couleur"],
+  ["marks.filter_text", "Search the marks", "Chercher dans les marques"],
+  ["marks.all_marks", "All marks", "Toutes les marques"],
+  ["marks.unplaced", "Not found in the current text", "Introuvable dans le texte actuel"],
+  [
+    "marks.other_language",
+    "Choose this language to open it.",
+    "Choisissez cette langue pour l'ouvrir.",
+  ],
+  [
+    "marks.none_yet",
+    "No marks yet: select words in a sermon to highlight them or add a note.",
+    "Aucune marque pour l'instant : sélectionnez des mots d'une prédication pour les surligner ou y ajouter une note.",
+  ],
+  ["marks.none_found", "No mark matches.", "Aucune marque ne correspond."],
 ];
 
 const GROUP_SIZES = {
@@ -367,6 +404,7 @@ const GROUP_SIZES = {
   update: 3,
   failure: 9,
   marks_io: 17,
+  marks: 28,
 };
 
 function placeholders(text: string): string[] {
@@ -381,12 +419,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 141 keys in nine groups of the expected sizes", () => {
+  it("English has 186 keys in eleven groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(158);
+    expect(english.size).toBe(186);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -407,7 +445,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(158);
+    expect(EXPECTED).toHaveLength(186);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

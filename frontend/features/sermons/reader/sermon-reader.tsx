@@ -13,6 +13,7 @@ import { failureText } from "../../../shared/lib/failures/failure-text";
 import { DownloadProgressDialog } from "../../../shared/ui/dialogs/download-progress-dialog";
 import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
 import { PageLoader } from "../../../shared/ui/page-loader/page-loader";
+import { PdfWithMarksButton } from "../marks-io/pdf-with-marks-button";
 import { exportSermonPdf } from "../pdf/export-sermon-pdf";
 import { ReaderBand } from "./reader-band";
 import { distinctVerses, verseTarget } from "./reader-verses";
@@ -126,7 +127,12 @@ export default function SermonReader() {
                 search={search}
                 onSearch={onSearch}
                 onPrint={onPrint}
-                tools={(className) => <MarksPanelButton lang={lng} className={className} />}
+                tools={(className) => (
+                  <>
+                    <MarksPanelButton lang={lng} className={className} />
+                    <PdfWithMarksButton sermon={sermon} className={className} />
+                  </>
+                )}
               />
               {sermon.number !== PICTURE_LAST ? pictureElement : null}
               <VerseList

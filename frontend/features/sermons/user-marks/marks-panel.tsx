@@ -1,6 +1,7 @@
 // The panel of every mark: highlights, notes and bookmarks of every language, filtered by
 // language, sermon, colour and words, newest first. Choosing one opens its sermon at its verse;
 // a mark whose words were not found again after a content update is listed with its quote.
+import { useQueryClient } from "@tanstack/react-query";
 import { Dialog } from "radix-ui";
 import { useMemo, useState } from "react";
 import { useTranslation } from "react-i18next";
@@ -8,6 +9,7 @@ import { overlayClass } from "../../../shared/ui/dialogs/dialog-styles";
 import { useReturnFocus } from "../../../shared/ui/dialogs/return-focus";
 import { SWATCH_CLASSES } from "./mark-colours";
 import type { Mark } from "../../../shared/lib/user-store/types";
+import { MarksFileActions } from "../marks-io/marks-file-actions";
 import { PanelFields } from "./panel-fields";
 import { filterMarks, markLanguages, type MarkFilter } from "./panel-filter";
 import { useUserMarks } from "./use-user-marks";
@@ -64,6 +66,7 @@ function MarkRow({ mark, lang, onOpen }: { mark: Mark; lang: string; onOpen: () 
 export function MarksPanel({ lang, onOpen, onClose }: MarksPanelProps) {
   const { t } = useTranslation();
   const { marks, isPending } = useUserMarks();
+  const client = useQueryClient();
   const [filter, setFilter] = useState<MarkFilter>({
     lang,
     sermon: "",
@@ -91,6 +94,10 @@ export function MarksPanel({ lang, onOpen, onClose }: MarksPanelProps) {
             </Dialog.Close>
           </div>
           <PanelFields filter={filter} languages={languages} onChange={set} />
+          <MarksFileActions
+            locale={lang}
+            onImported={() => void client.invalidateQueries({ queryKey: ["user-marks"] })}
+          />
           <ul
             aria-label={t("marks.panel")}
             className="flex min-h-0 flex-1 flex-col gap-2 overflow-y-auto"

@@ -2,7 +2,8 @@
 // panel). A change is written through the store first and shown once it is stored, so the screen
 // never shows a mark the store does not hold.
 import { useQuery, useQueryClient } from "@tanstack/react-query";
-import { useCallback, useMemo } from "react";
+import { useCallback, useEffect, useMemo } from "react";
+import { onMarksPlaced } from "../../../shared/lib/marks/marks-placement";
 import { markDelete, markPut, marksImport, marksList } from "../../../shared/lib/user-store/client";
 import type { Mark } from "../../../shared/lib/user-store/types";
 
@@ -37,6 +38,8 @@ export function useUserMarks(lang?: string): UserMarks {
     () => client.invalidateQueries({ queryKey: ["user-marks"] }),
     [client],
   );
+  // Marks placed again on a new text (a content update, an import) are read again.
+  useEffect(() => onMarksPlaced(() => void refresh()), [refresh]);
   const save = useCallback(
     async (mark: Mark) => {
       const stored = await markPut(mark);

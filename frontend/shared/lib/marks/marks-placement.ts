@@ -11,7 +11,9 @@ const passes = new Map<string, Promise<void>>();
 /** Calls `listener` after a pass that moved, unplaced or placed again some marks of a language. */
 export function onMarksPlaced(listener: Listener): () => void {
   listeners.add(listener);
-  return () => listeners.delete(listener);
+  return () => {
+    listeners.delete(listener);
+  };
 }
 
 async function pass(lang: string): Promise<void> {

@@ -1,6 +1,7 @@
 // Marks drawn into a verse's stored HTML: over formatting, overlapping, with the search on top,
 // and never letting the content's own markup through unsanitised.
 import { describe, expect, it } from "vitest";
+import { plainText } from "../../../shared/lib/html/plain-text";
 import { mark } from "../../../shared/lib/user-store/testing/sample-mark";
 import type { Mark } from "../../../shared/lib/user-store/types";
 import { markSpans, paintMarks } from "./paint-marks";
@@ -15,6 +16,10 @@ function drawn(html: string): string[] {
     (m) => `${m.textContent}@${m.dataset.markId ?? (m.className === S ? "search" : "?")}`,
   );
 }
+
+/** The marks as taken on `html`: each quoting the words its range covers there. */
+const quoting = (html: string, marks: readonly Mark[]) =>
+  marks.map((m) => ({ ...m, quote: plainText(html).slice(m.start, m.end) }));
 
 const a = mark({ id: "a", start: 0, end: 10, created: 1 });
 const b = mark({ id: "b", start: 5, end: 15, created: 2 });
@@ -71,12 +76,25 @@ describe("paintMarks", () => {
       ["la lumière@a", "lum@search"],
     ],
   ])("%s", (_what, html, marks, search, expected) => {
-    expect(drawn(paintMarks(html, marks, search, S))).toEqual(expected);
+    expect(drawn(paintMarks(html, quoting(html, marks), search, S))).toEqual(expected);
+  });
+
+  it("draws no mark whose words do not read at its range, nor one left unplaced", () => {
+    const html = "Une phrase de plus. la lumière luit";
+    const taken = mark({ id: "a", start: 3, end: 10, quote: "lumière" });
+    // The text changed under the mark, not yet placed on it again: nothing on other words.
+    expect(drawn(paintMarks(html, [taken], "", S))).toEqual([]);
+    expect(drawn(paintMarks(html, [{ ...taken, start: 23, end: 30 }], "", S))).toEqual([
+      "lumière@a",
+    ]);
+    expect(
+      drawn(paintMarks(html, [{ ...taken, start: 23, end: 30, placed: false }], "", S)),
+    ).toEqual([]);
   });
 
   it("keeps the text whole and drops active content", () => {
     const html = '<p onclick="x()">foi<script>foi()</script><img src=x onerror="foi()"> vive</p>';
-    const painted = paintMarks(html, [mark({ id: "a", start: 0, end: 3 })], "", S);
+    const painted = paintMarks(html, quoting(html, [mark({ id: "a", start: 0, end: 3 })]), "", S);
     expect(painted).not.toMatch(/script|onerror|onclick/);
     const template = document.createElement("template");
     template.innerHTML = painted;
@@ -86,10 +104,10 @@ describe("paintMarks", () => {
   it("gives a mark with a note the note's look and each colour its own", () => {
     const painted = paintMarks(
       "un deux",
-      [
+      quoting("un deux", [
         mark({ id: "a", start: 0, end: 2, color: 0, note: "vu" }),
         mark({ id: "b", start: 3, end: 7, color: 3 }),
-      ],
+      ]),
       "",
       S,
     );

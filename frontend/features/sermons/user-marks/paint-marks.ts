@@ -44,7 +44,10 @@ export function paintMarks(
   template.innerHTML = sanitizeHtml(html);
   const root = template.content;
   const { text, runs } = textRuns(root);
-  wrapSpans(runs, markSpans(marks, text.length), ({ mark }) => {
+  // Only where the marked words still read: a text just replaced shows no mark on other words
+  // until the marks have been placed on it.
+  const placed = marks.filter((m) => m.placed && text.slice(m.start, m.end) === m.quote);
+  wrapSpans(runs, markSpans(placed, text.length), ({ mark }) => {
     const element = root.ownerDocument.createElement("mark");
     element.className = markClass(mark.color, (mark.note ?? "") !== "");
     element.dataset.markId = mark.id;

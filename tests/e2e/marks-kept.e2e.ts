@@ -274,26 +274,22 @@ describe("marks kept through content updates, an export and an import", () => {
         30000,
       );
       // The same mark on the same words: only where they stand, and their context, changed.
-      const kept = ({
-        id,
-        kind,
-        verse,
-        quote,
-        note,
-        color,
-        created,
-        placed,
-      }: StoredMark & Record<string, unknown>) => ({
-        id,
-        kind,
-        verse,
-        quote,
-        note,
-        color,
-        created,
-        placed,
-      });
-      assert.deepEqual(kept(moved!), { ...kept(before!), placed: true });
+      const kept = (m: StoredMark) =>
+        Object.fromEntries(
+          (
+            [
+              "id",
+              "kind",
+              "verse",
+              "quote",
+              "note",
+              "color",
+              "created",
+            ] as const
+          ).map((k) => [k, m[k]]),
+        );
+      assert.deepEqual(kept(moved!), kept(before!));
+      assert.equal(moved!.placed, true);
       assert.equal(moved!.end - moved!.start, PHRASE.length);
       await expectReaderTitle(running().browser, SERMON_1);
       await eventually(

@@ -58,6 +58,16 @@ describe("the user store", () => {
         app.invoke("plugin:user|setting_get", { key: "../../etc" }),
         /argument "key" must be/,
       );
+      // Its file is out of the page's file and SQL operations' reach.
+      const file = path.join(storeDir(app), "user-store.sqlite");
+      await assert.rejects(
+        app.invoke("plugin:fs|read_file", { path: file }),
+        /the user store's folder is the host's alone/,
+      );
+      await assert.rejects(
+        app.invoke("plugin:sql|load", { db: `sqlite:${file}` }),
+        /the user store's folder is the host's alone/,
+      );
     },
   );
 

@@ -102,9 +102,9 @@ TEST_F(FsScopeTest, RefusesTheUserStoresFolderAndLinksIntoIt) {
   const fs::path data = home / ".local/share/com.prophettolmar.org";
   fs::create_directories(data / "user/backups");
   fs::create_directory_symlink(data / "user", home / "Downloads/store");
-  for (const auto& path : {data / "user/user-store.sqlite",
-                           data / "user/user-store.sqlite-wal", data / "user/backups/x.sqlite",
-                           data / "fr/../user/user-store.sqlite", home / "Downloads/store/x"}) {
+  for (const auto& path : {data / "user/user-store.sqlite", data / "user/user-store.sqlite-wal",
+                           data / "user/backups/x.sqlite", data / "fr/../user/user-store.sqlite",
+                           home / "Downloads/store/x"}) {
     const auto why = scope.refusal(path);
     ASSERT_TRUE(why) << path;
     EXPECT_NE(why->find("the user store's folder is the host's alone"), std::string::npos) << *why;

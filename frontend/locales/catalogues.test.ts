@@ -391,6 +391,12 @@ const EXPECTED: [string, string, string][] = [
     "Aucune marque pour l'instant : sélectionnez des mots d'une prédication pour les surligner ou y ajouter une note.",
   ],
   ["marks.none_found", "No mark matches.", "Aucune marque ne correspond."],
+  // Told once when the user's own store could not be read and a new one was started.
+  [
+    "user_store.moved_aside",
+    "Your saved reading places, history and notes could not be read. They were kept aside, unchanged, in the file {{file}}, and a new record was started.",
+    "Vos positions de lecture, votre historique et vos notes enregistrés n'ont pas pu être lus. Ils ont été mis de côté, intacts, dans le fichier {{file}}, et un nouvel enregistrement a commencé.",
+  ],
 ];
 
 const GROUP_SIZES = {
@@ -405,6 +411,7 @@ const GROUP_SIZES = {
   failure: 9,
   marks_io: 17,
   marks: 28,
+  user_store: 1,
 };
 
 function placeholders(text: string): string[] {
@@ -419,12 +426,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 186 keys in eleven groups of the expected sizes", () => {
+  it("English has 187 keys in twelve groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(186);
+    expect(english.size).toBe(187);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -445,7 +452,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(186);
+    expect(EXPECTED).toHaveLength(187);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

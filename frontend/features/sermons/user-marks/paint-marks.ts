@@ -1,6 +1,6 @@
-// A verse's stored HTML with the reader's own marks drawn in: each highlight or note becomes
-// `<mark data-mark-id>` elements over its range of the plain text (one in each text node it
-// covers, so the formatting stays whole); the search's marks then go on top.
+// The reader's own marks drawn into a verse's text: each highlight or note becomes `<mark
+// data-mark-id>` elements over its range of the plain text (one in each text node it covers, so
+// the formatting stays whole); the search's marks then go on top.
 import { sanitizeHtml } from "../../../shared/lib/html/sanitize";
 import { markTextNodes, textRuns, wrapSpans, type TextSpan } from "../marks/marks";
 import { markClass } from "./mark-colours";
@@ -33,6 +33,24 @@ export function markSpans(marks: readonly Mark[], length: number): MarkSpan[] {
   return spans;
 }
 
+/** Draws `marks` into the text under `root`, then marks the occurrences of `search`. */
+export function drawMarks(
+  root: Node,
+  marks: readonly Mark[],
+  search: string,
+  searchClass: string,
+): void {
+  const doc = root.ownerDocument ?? (root as Document);
+  const { text, runs } = textRuns(root);
+  wrapSpans(runs, markSpans(marks, text.length), ({ mark }) => {
+    const element = doc.createElement("mark");
+    element.setAttribute("class", markClass(mark.color, (mark.note ?? "") !== ""));
+    element.setAttribute("data-mark-id", mark.id);
+    return element;
+  });
+  markTextNodes(root, search, searchClass);
+}
+
 /** `html` sanitised, with `marks` drawn in and the occurrences of `search` marked. */
 export function paintMarks(
   html: string,
@@ -42,14 +60,6 @@ export function paintMarks(
 ): string {
   const template = document.createElement("template");
   template.innerHTML = sanitizeHtml(html);
-  const root = template.content;
-  const { text, runs } = textRuns(root);
-  wrapSpans(runs, markSpans(marks, text.length), ({ mark }) => {
-    const element = root.ownerDocument.createElement("mark");
-    element.className = markClass(mark.color, (mark.note ?? "") !== "");
-    element.dataset.markId = mark.id;
-    return element;
-  });
-  markTextNodes(root, search, searchClass);
+  drawMarks(template.content, marks, search, searchClass);
   return template.innerHTML;
 }

@@ -45,13 +45,11 @@ export const VerseBlock = memo(function VerseBlock({
   articleRef,
 }: VerseBlockProps) {
   // The marked verse carries no search marks: its own highlight says enough.
-  const searched = marked ? "" : search;
-  // With marks of the reader's own, the search's marks go on after them.
   const html = useMemo(
-    () => markedHtml(verse.content, userMarks.length > 0 ? "" : searched, SEARCH_MARK_CLASS),
-    [verse.content, searched, userMarks.length],
+    () => markedHtml(verse.content, marked ? "" : search, SEARCH_MARK_CLASS),
+    [verse.content, marked, search],
   );
-  const text = useDrawnMarks(html, userMarks, searched, SEARCH_MARK_CLASS);
+  const text = useDrawnMarks(html, userMarks);
   const bookmark = userMarks.find((m) => m.kind === "bookmark");
   const links = verse.verse_links ?? [];
   const references = verseReferences(verse);

@@ -1,11 +1,20 @@
-// Marks drawn into a verse's stored HTML: over formatting, overlapping, with the search on top,
+// Marks drawn into a verse's stored HTML: over formatting, overlapping, over the search's marks,
 // and never letting the content's own markup through unsanitised.
 import { describe, expect, it } from "vitest";
 import { mark } from "../../../shared/lib/user-store/testing/sample-mark";
 import type { Mark } from "../../../shared/lib/user-store/types";
-import { markSpans, paintMarks } from "./paint-marks";
+import { markedHtml } from "../marks/marks";
+import { drawMarks, markSpans } from "./paint-marks";
 
 const S = "s";
+
+/** The verse's HTML as the reader puts it on the page (search marks in), marks drawn on it. */
+function paintMarks(html: string, marks: readonly Mark[], search = ""): string {
+  const template = document.createElement("template");
+  template.innerHTML = markedHtml(html, search, S);
+  drawMarks(template.content, marks);
+  return template.innerHTML;
+}
 
 /** What each drawn element covers: "text@id" in order; search marks as "text@search". */
 function drawn(html: string): string[] {
@@ -64,19 +73,19 @@ describe("paintMarks", () => {
       ["urt@a"],
     ],
     [
-      "the search marked inside a mark",
+      "a mark over the search's marks, drawn inside them where they meet",
       "la lumière luit",
       [mark({ id: "a", start: 0, end: 10 })],
       "lum",
-      ["la lumière@a", "lum@search"],
+      ["la @a", "lum@search", "lum@a", "ière@a"],
     ],
   ])("%s", (_what, html, marks, search, expected) => {
-    expect(drawn(paintMarks(html, marks, search, S))).toEqual(expected);
+    expect(drawn(paintMarks(html, marks, search))).toEqual(expected);
   });
 
   it("keeps the text whole and drops active content", () => {
     const html = '<p onclick="x()">foi<script>foi()</script><img src=x onerror="foi()"> vive</p>';
-    const painted = paintMarks(html, [mark({ id: "a", start: 0, end: 3 })], "", S);
+    const painted = paintMarks(html, [mark({ id: "a", start: 0, end: 3 })]);
     expect(painted).not.toMatch(/script|onerror|onclick/);
     const template = document.createElement("template");
     template.innerHTML = painted;
@@ -84,15 +93,10 @@ describe("paintMarks", () => {
   });
 
   it("gives a mark with a note the note's look and each colour its own", () => {
-    const painted = paintMarks(
-      "un deux",
-      [
-        mark({ id: "a", start: 0, end: 2, color: 0, note: "vu" }),
-        mark({ id: "b", start: 3, end: 7, color: 3 }),
-      ],
-      "",
-      S,
-    );
+    const painted = paintMarks("un deux", [
+      mark({ id: "a", start: 0, end: 2, color: 0, note: "vu" }),
+      mark({ id: "b", start: 3, end: 7, color: 3 }),
+    ]);
     const template = document.createElement("template");
     template.innerHTML = painted;
     const [first, second] = template.content.querySelectorAll("mark");

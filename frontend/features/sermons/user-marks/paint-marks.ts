@@ -1,9 +1,9 @@
 // The reader's own marks drawn into a verse's text: each highlight or note becomes `<mark
 // data-mark-id>` elements over its range of the plain text (one in each text node it covers, so
-// the formatting stays whole); the search's marks then go on top.
-import { sanitizeHtml } from "../../../shared/lib/html/sanitize";
-import { markTextNodes, textRuns, wrapSpans, type TextSpan } from "../marks/marks";
+// the formatting stays whole), over the search's marks where they meet.
+import { textRuns } from "../marks/marks";
 import { markClass } from "./mark-colours";
+import { wrapSpans, type TextSpan } from "./text-spans";
 import type { Mark } from "../../../shared/lib/user-store/types";
 
 interface MarkSpan extends TextSpan {
@@ -33,13 +33,8 @@ export function markSpans(marks: readonly Mark[], length: number): MarkSpan[] {
   return spans;
 }
 
-/** Draws `marks` into the text under `root`, then marks the occurrences of `search`. */
-export function drawMarks(
-  root: Node,
-  marks: readonly Mark[],
-  search: string,
-  searchClass: string,
-): void {
+/** Draws `marks` into the text under `root`. */
+export function drawMarks(root: Node, marks: readonly Mark[]): void {
   const doc = root.ownerDocument ?? (root as Document);
   const { text, runs } = textRuns(root);
   wrapSpans(runs, markSpans(marks, text.length), ({ mark }) => {
@@ -48,18 +43,4 @@ export function drawMarks(
     element.setAttribute("data-mark-id", mark.id);
     return element;
   });
-  markTextNodes(root, search, searchClass);
-}
-
-/** `html` sanitised, with `marks` drawn in and the occurrences of `search` marked. */
-export function paintMarks(
-  html: string,
-  marks: readonly Mark[],
-  search: string,
-  searchClass: string,
-): string {
-  const template = document.createElement("template");
-  template.innerHTML = sanitizeHtml(html);
-  drawMarks(template.content, marks, search, searchClass);
-  return template.innerHTML;
 }

@@ -10,8 +10,6 @@ import { drawMarks } from "./paint-marks";
 export function useDrawnMarks(
   html: string,
   marks: readonly Mark[],
-  search: string,
-  searchClass: string,
 ): RefObject<HTMLSpanElement | null> {
   const text = useRef<HTMLSpanElement>(null);
   // Whether the element holds marks of ours, which React does not know of.
@@ -24,8 +22,8 @@ export function useDrawnMarks(
       drawn.current = false;
     }
     if (marks.length === 0) return;
-    drawMarks(element, marks, search, searchClass);
+    drawMarks(element, marks);
     drawn.current = true;
-  }, [html, marks, search, searchClass]);
+  }, [html, marks]);
   return text;
 }

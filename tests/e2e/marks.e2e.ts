@@ -3,6 +3,7 @@
 // restart on the same home it is still drawn with its note; the panel finds it and opens the
 // sermon at its verse; its words readable on its colour in both themes; deleted after "Delete?"
 // and brought back with Undo; other words copied with their reference.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { after, before, describe } from "node:test";
 

@@ -3,7 +3,7 @@ import type { Link, Verse } from "../queries/sermon-schema";
 import type { Reference } from "../queries/concordance";
 import { markedHtml } from "../marks/marks";
 import type { Mark } from "../../../shared/lib/user-store/types";
-import { paintMarks } from "../user-marks/paint-marks";
+import { useDrawnMarks } from "../user-marks/use-drawn-marks";
 import { VerseBookmark } from "../user-marks/verse-bookmark";
 import { ConcordanceChips } from "./concordance-chips";
 import { VerseLinks } from "./verse-links";
@@ -45,12 +45,12 @@ export const VerseBlock = memo(function VerseBlock({
   articleRef,
 }: VerseBlockProps) {
   // The marked verse carries no search marks: its own highlight says enough.
-  const html = useMemo(() => {
-    const searched = marked ? "" : search;
-    return userMarks.length > 0
-      ? paintMarks(verse.content, userMarks, searched, SEARCH_MARK_CLASS)
-      : markedHtml(verse.content, searched, SEARCH_MARK_CLASS);
-  }, [verse.content, marked, search, userMarks]);
+  const html = useMemo(
+    () => markedHtml(verse.content, marked ? "" : search, SEARCH_MARK_CLASS),
+    [verse.content, marked, search],
+  );
+  const text = useDrawnMarks(html, userMarks);
+  const bookmark = userMarks.find((m) => m.kind === "bookmark");
   const links = verse.verse_links ?? [];
   const references = verseReferences(verse);
   return (
@@ -73,11 +73,12 @@ export const VerseBlock = memo(function VerseBlock({
         ) : null}
         <p dir="auto">
           <span className="font-bold dark:text-red-500">{verse.number}</span>{" "}
-          <VerseBookmark marks={userMarks} />
+          {bookmark ? <VerseBookmark bookmark={bookmark} /> : null}
           <span
+            ref={text}
             data-verse-text
             className={`whitespace-pre-line [&_a]:underline ${marked ? "" : LINK_COLOURS}`}
-            // Sanitised by markedHtml or paintMarks: formatting markup only.
+            // Sanitised by markedHtml: formatting markup only.
             dangerouslySetInnerHTML={{ __html: html }}
           />
         </p>

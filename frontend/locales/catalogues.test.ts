@@ -301,6 +301,25 @@ const EXPECTED: [string, string, string][] = [
     "La mise à jour n'a pas pu être installée : elle n'a pas été téléchargée entièrement ou n'a pas passé le contrôle de sécurité. Votre version actuelle est inchangée.",
   ],
   ["update.released_on", "Released on {{date}}", "Publiée le {{date}}"],
+  ["parallel.second_language", "Second language", "Deuxième langue"],
+  ["parallel.single_language", "One language", "Une seule langue"],
+  ["parallel.preview", "Preview: {{label}}", "Aperçu : {{label}}"],
+  ["parallel.open", "Open", "Ouvrir"],
+  [
+    "parallel.missing_sermon",
+    "Sermon {{sermon}} does not exist.",
+    "La prédication {{sermon}} n'existe pas.",
+  ],
+  [
+    "parallel.missing_verse",
+    "Sermon {{sermon}} has no verse {{verse}}.",
+    "La prédication {{sermon}} n'a pas de verset {{verse}}.",
+  ],
+  [
+    "parallel.missing_here",
+    "This sermon does not exist in this language.",
+    "Cette prédication n'existe pas dans cette langue.",
+  ],
 ];
 
 const GROUP_SIZES = {
@@ -313,6 +332,7 @@ const GROUP_SIZES = {
   notification: 11,
   update: 3,
   failure: 9,
+  parallel: 7,
 };
 
 function placeholders(text: string): string[] {
@@ -327,12 +347,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 141 keys in nine groups of the expected sizes", () => {
+  it("English has 148 keys in ten groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(141);
+    expect(english.size).toBe(148);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -353,7 +373,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(141);
+    expect(EXPECTED).toHaveLength(148);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

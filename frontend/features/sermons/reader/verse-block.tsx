@@ -25,6 +25,10 @@ export interface VerseBlockProps {
   onLink: (link: Link, verseId: number) => void;
   onReference: (reference: Reference) => void;
   articleRef?: Ref<HTMLElement>;
+  /** The verse's content language, when it is not the reader's own (a parallel column). */
+  locale?: string;
+  /** A name for screen readers that also says the language; `label` and the number otherwise. */
+  name?: string;
 }
 
 /** One verse: its heading, number and text, then its links and concordance chips. */
@@ -37,6 +41,8 @@ export const VerseBlock = memo(function VerseBlock({
   onLink,
   onReference,
   articleRef,
+  locale,
+  name,
 }: VerseBlockProps) {
   // The marked verse carries no search marks: its own highlight says enough.
   const html = useMemo(
@@ -48,7 +54,7 @@ export const VerseBlock = memo(function VerseBlock({
   return (
     <article
       ref={articleRef}
-      aria-label={`${label} ${verse.number}`}
+      aria-label={name ?? `${label} ${verse.number}`}
       data-verse={verse.number}
       data-marked={marked ? "true" : undefined}
       // Focused from code only (a verse opened from the verse search), never a Tab stop.
@@ -76,7 +82,13 @@ export const VerseBlock = memo(function VerseBlock({
         <VerseLinks links={links} percent={percent} onActivate={(link) => onLink(link, verse.id)} />
       ) : null}
       {references.length > 0 ? (
-        <ConcordanceChips references={references} onChoose={onReference} />
+        <ConcordanceChips
+          references={references}
+          onChoose={onReference}
+          locale={locale}
+          search={search}
+          markClass={SEARCH_MARK_CLASS}
+        />
       ) : null}
     </article>
   );

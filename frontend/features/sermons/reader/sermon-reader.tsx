@@ -1,7 +1,8 @@
 // The sermon reader at "/sermons": the sermon that the navigation state names, verse by verse.
 // Its parts: the verses' blocks and scrolling (use-verse-blocks), the in-sermon search
 // (use-in-sermon-search), the chips' jumps (use-reference-jump), the report of a verse past the
-// end (use-beyond-verse) and the list itself (verse-list).
+// end (use-beyond-verse) and the list itself (verse-list), or the parallel view beside a second
+// language (../parallel).
 import { useCallback, useEffect, useMemo, useRef } from "react";
 import { useTranslation } from "react-i18next";
 import { useSermon } from "../../../shared/lib/reading/sermon-provider";
@@ -14,6 +15,10 @@ import { DownloadProgressDialog } from "../../../shared/ui/dialogs/download-prog
 import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
 import { PageLoader } from "../../../shared/ui/page-loader/page-loader";
 import { exportSermonPdf } from "../pdf/export-sermon-pdf";
+import { columnLanguage } from "../parallel/column-language";
+import { ParallelColumns } from "../parallel/parallel-columns";
+import { SecondLanguageSwitch } from "../parallel/second-language-switch";
+import { useParallelView } from "../parallel/use-parallel-view";
 import { ReaderBand } from "./reader-band";
 import { distinctVerses, verseTarget } from "./reader-verses";
 import { useBeyondVerse } from "./use-beyond-verse";
@@ -39,6 +44,7 @@ export default function SermonReader() {
   const picture = useSermonPicture(lng, sermon?.cover);
   const { percents, activate } = useLinkActivation(sermon?.id ?? 0);
   const { blockRefs, bringIntoView, centreBlock, showFirst } = useVerseBlocks(verses);
+  const parallel = useParallelView(lng, number);
 
   // A new sermon or verse number brings the verse into view, once its blocks are on screen.
   useEffect(() => {
@@ -112,25 +118,55 @@ export default function SermonReader() {
                 search={search}
                 onSearch={onSearch}
                 onPrint={onPrint}
+                tools={
+                  <SecondLanguageSwitch
+                    offered={parallel.offered}
+                    second={parallel.second}
+                    onChoose={parallel.choose}
+                  />
+                }
               />
-              {sermon.number !== PICTURE_LAST ? pictureElement : null}
-              <VerseList
-                title={sermon.title}
-                verses={verses}
-                textSize={textSize}
-                verseNumber={verseNumber}
-                marks={marks}
-                percents={percents}
-                onLink={onLink}
-                onReference={onReference}
-                blockRefs={blockRefs}
-              />
-              {sermon.similar_sermon ? (
-                <p dir="auto" className="mt-4">
-                  {sermon.similar_sermon}
-                </p>
+              {parallel.column ? (
+                <ParallelColumns
+                  first={{
+                    language: columnLanguage(lng),
+                    sermon,
+                    verses,
+                    picture,
+                    percents,
+                    onLink,
+                  }}
+                  second={parallel.column}
+                  textSize={textSize}
+                  verseNumber={verseNumber}
+                  marks={marks}
+                  onReference={onReference}
+                  blockRefs={blockRefs}
+                  onPictureLoad={recentre}
+                />
               ) : null}
-              {sermon.number === PICTURE_LAST ? pictureElement : null}
+              {parallel.column ? null : (
+                <>
+                  {sermon.number !== PICTURE_LAST ? pictureElement : null}
+                  <VerseList
+                    title={sermon.title}
+                    verses={verses}
+                    textSize={textSize}
+                    verseNumber={verseNumber}
+                    marks={marks}
+                    percents={percents}
+                    onLink={onLink}
+                    onReference={onReference}
+                    blockRefs={blockRefs}
+                  />
+                  {sermon.similar_sermon ? (
+                    <p dir="auto" className="mt-4">
+                      {sermon.similar_sermon}
+                    </p>
+                  ) : null}
+                  {sermon.number === PICTURE_LAST ? pictureElement : null}
+                </>
+              )}
             </div>
           ) : null}
         </PageLoader>

@@ -16,6 +16,7 @@ import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
 import { PageLoader } from "../../../shared/ui/page-loader/page-loader";
 import { exportSermonPdf } from "../pdf/export-sermon-pdf";
 import { columnLanguage } from "../parallel/column-language";
+import { exportParallelPdf } from "../parallel/export-parallel-pdf";
 import { ParallelColumns } from "../parallel/parallel-columns";
 import { SecondLanguageSwitch } from "../parallel/second-language-switch";
 import { useParallelView } from "../parallel/use-parallel-view";
@@ -83,7 +84,14 @@ export default function SermonReader() {
   );
   const onPrint = () => {
     if (!sermon) return;
-    exportSermonPdf(sermon, lng).catch((error: unknown) => console.error(error));
+    const second = parallel.column?.sermon;
+    const exported = second
+      ? exportParallelPdf(
+          { sermon, locale: lng },
+          { sermon: second, locale: parallel.second!.locale },
+        )
+      : exportSermonPdf(sermon, lng);
+    exported.catch((error: unknown) => console.error(error));
   };
 
   const failed = query.isError;

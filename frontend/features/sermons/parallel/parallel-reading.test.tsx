@@ -68,6 +68,31 @@ describe("the parallel view", () => {
     );
   });
 
+  it("opens in the kept second language, and a single language once that is chosen", async () => {
+    const first = show();
+    await chooseEnglish();
+    first.unmount();
+    const second = show();
+    await screen.findByRole("article", { name: "English, N° Verset 3" });
+    fireEvent.change(screen.getByRole("combobox", { name: "Deuxième langue" }), {
+      target: { value: "" },
+    });
+    await waitFor(() => expect(screen.getByRole("article", { name: "N° Verset 3" })).toBeTruthy());
+    await waitFor(() =>
+      expect(transport().callsOf("plugin:user|setting_set").at(-1)?.args).toEqual({
+        key: "reader.second_language",
+        value: null,
+      }),
+    );
+    second.unmount();
+    show();
+    await band();
+    // The store answers before the installed languages are scanned; wait for the switch.
+    await screen.findByRole("combobox", { name: "Deuxième langue" });
+    expect(screen.queryByRole("article", { name: /^English/ })).toBeNull();
+    expect(screen.getByRole("article", { name: "N° Verset 3" })).toBeTruthy();
+  });
+
   it("leaves a gap where the second language lacks a verse", async () => {
     const db = new Database(englishDatabase());
     db.prepare("DELETE FROM verses WHERE sermon_id = 205 AND number = 4").run();

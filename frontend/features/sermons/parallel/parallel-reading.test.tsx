@@ -2,6 +2,7 @@
 // with each column's language, a gap for a verse one language lacks, the marked verse and search
 // marks in both columns, the second column's own chips, and a sermon the second language lacks.
 import { fireEvent, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import Database from "better-sqlite3";
 import path from "node:path";
 import { describe, expect, it } from "vitest";
@@ -13,15 +14,27 @@ const englishDatabase = () => path.join(transport().directory("AppData"), "en/vi
 const inEnglish = (n: number) => screen.getByRole("article", { name: `English, N° Verset ${n}` });
 const inFrench = (n: number) => screen.getByRole("article", { name: `Français, N° Verset ${n}` });
 
+/** Chooses `name` in the band's second-language menu, as a user does. */
+async function chooseSecond(name: string) {
+  const header = await band();
+  const user = userEvent.setup();
+  await user.click(await within(header).findByRole("button", { name: "Deuxième langue" }));
+  const menu = await screen.findByRole("menu", { name: "Deuxième langue" });
+  await user.click(within(menu).getByRole("menuitemradio", { name }));
+  return menu;
+}
+
 async function chooseEnglish() {
   const header = await band();
-  const choice = within(header).getByRole("combobox", { name: "Deuxième langue" });
+  const user = userEvent.setup();
+  await user.click(await within(header).findByRole("button", { name: "Deuxième langue" }));
+  const menu = await screen.findByRole("menu", { name: "Deuxième langue" });
   expect(
-    within(choice)
-      .getAllByRole("option")
+    within(menu)
+      .getAllByRole("menuitemradio")
       .map((o) => o.textContent),
   ).toEqual(["Une seule langue", "English", "Español", "Português"]);
-  fireEvent.change(choice, { target: { value: "en-en" } });
+  await user.click(within(menu).getByRole("menuitemradio", { name: "English" }));
   await screen.findByRole("article", { name: "English, N° Verset 3" });
 }
 
@@ -74,9 +87,7 @@ describe("the parallel view", () => {
     first.unmount();
     const second = show();
     await screen.findByRole("article", { name: "English, N° Verset 3" });
-    fireEvent.change(screen.getByRole("combobox", { name: "Deuxième langue" }), {
-      target: { value: "" },
-    });
+    await chooseSecond("Une seule langue");
     await waitFor(() => expect(screen.getByRole("article", { name: "N° Verset 3" })).toBeTruthy());
     await waitFor(() =>
       expect(transport().callsOf("plugin:user|setting_set").at(-1)?.args).toEqual({
@@ -88,7 +99,7 @@ describe("the parallel view", () => {
     show();
     await band();
     // The store answers before the installed languages are scanned; wait for the switch.
-    await screen.findByRole("combobox", { name: "Deuxième langue" });
+    await screen.findByRole("button", { name: "Deuxième langue" });
     expect(screen.queryByRole("article", { name: /^English/ })).toBeNull();
     expect(screen.getByRole("article", { name: "N° Verset 3" })).toBeTruthy();
   });
@@ -141,10 +152,7 @@ describe("the parallel view", () => {
     db.prepare("UPDATE sermons SET number = 99 WHERE number = 1").run();
     db.close();
     show();
-    const header = await band();
-    fireEvent.change(within(header).getByRole("combobox", { name: "Deuxième langue" }), {
-      target: { value: "en-en" },
-    });
+    await chooseSecond("English");
     await screen.findByText("Cette prédication n'existe pas dans cette langue.");
     expect(inFrench(3)).toBeTruthy();
   });

@@ -84,6 +84,7 @@ export function ParallelColumns(props: ParallelColumnsProps) {
         label={label}
         name={`${column.language.name}, ${label} ${verse.number}`}
         locale={column.language.locale}
+        dir={column.language.dir}
         marked={isMarkedVerse(verse, props.verseNumber)}
         search={props.marks}
         percent={column.percents.get(verse.id)}
@@ -98,7 +99,7 @@ export function ParallelColumns(props: ParallelColumnsProps) {
       <div className={ROW}>
         {columns.map((column) => (
           <Cell key={column.language.locale} language={column.language}>
-            <h2 className="text-start font-semibold italic">
+            <h2 data-column-title="" className="text-start font-semibold italic">
               {column.missing
                 ? t("parallel.missing_here")
                 : column.sermon

@@ -29,6 +29,8 @@ export interface VerseBlockProps {
   locale?: string;
   /** A name for screen readers that also says the language; `label` and the number otherwise. */
   name?: string;
+  /** The text's direction when its language is known (a parallel column); from the text otherwise. */
+  dir?: "ltr" | "rtl" | "auto";
 }
 
 /** One verse: its heading, number and text, then its links and concordance chips. */
@@ -43,6 +45,7 @@ export const VerseBlock = memo(function VerseBlock({
   articleRef,
   locale,
   name,
+  dir = "auto",
 }: VerseBlockProps) {
   // The marked verse carries no search marks: its own highlight says enough.
   const html = useMemo(
@@ -65,11 +68,11 @@ export const VerseBlock = memo(function VerseBlock({
         className={`rounded px-1 py-1 ${marked ? "bg-blue-600 text-white dark:bg-yellow-300 dark:text-black" : ""}`}
       >
         {verse.title ? (
-          <h2 dir="auto" className="text-start font-bold">
+          <h2 dir={dir} className="text-start font-bold">
             {verse.title}
           </h2>
         ) : null}
-        <p dir="auto">
+        <p dir={dir}>
           <span className="font-bold dark:text-red-500">{verse.number}</span>{" "}
           <span
             className={`whitespace-pre-line [&_a]:underline ${marked ? "" : LINK_COLOURS}`}

@@ -1,0 +1,344 @@
+// Previews of concordance chips and the parallel view in the real application, in French, with
+// the real pointer: the preview of a chip in sermon 1, French beside English and then Arabic, the
+// parallel PDF in French and Russian read back with pdftotext, and the view stacked verse by
+// verse on a 1024×700 screen (a window narrower than 1024 px) and narrower still.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { cpSync, existsSync } from "node:fs";
+import path from "node:path";
+import { describe } from "node:test";
+
+import { withAppAndContent } from "./support/app-with-content";
+import type { Browser, RunningApp } from "./support/app";
+import { text, waitForElement } from "./support/page-texts";
+import { pressWhenShown } from "./support/pointer";
+import { expectReaderTitle } from "./support/reader";
+import { resourcesDir } from "./support/paths";
+import { eventually, scenario } from "./support/scenario";
+
+const fr = (key: string) => text("fr", key);
+const SWITCH = `button[aria-label="${fr("parallel.second_language")}"]`;
+const SERMON_1 = "Lumière (Tl.1) : La lumière qui ne s'éteint pas";
+const verseIn = (language: string, n: number) =>
+  `article[aria-label="${language}, ${fr("home.verset_num")} ${n}"]`;
+
+/** The Russian and Arabic databases installed beside the four the program comes with. */
+function installMore(app: RunningApp): void {
+  for (const folder of ["ru", "sa"])
+    cpSync(
+      path.join(resourcesDir, "served", folder),
+      path.join(app.dataDir, folder),
+      { recursive: true },
+    );
+}
+
+async function openFrench(browser: Browser): Promise<void> {
+  await pressWhenShown(
+    browser,
+    'button[aria-label="Français"]',
+    "the French flag",
+  );
+  await expectReaderTitle(browser, SERMON_1);
+}
+
+/** Types sermon `n` into the navigator's sermon-number field, as a user does. */
+async function openInNavigator(browser: Browser, n: number): Promise<void> {
+  const field = await waitForElement(
+    browser,
+    'input[placeholder="N° Sermon"]',
+    "the sermon-number field",
+  );
+  await field.setValue(String(n));
+}
+
+/** Chooses the second language named `name` in the band's menu with the pointer. */
+async function chooseSecond(browser: Browser, name: string): Promise<void> {
+  await pressWhenShown(browser, SWITCH, "the second-language switch");
+  await pressWhenShown(
+    browser,
+    `//*[@role="menuitemradio" and normalize-space(.)="${name}"]`,
+    `${name} in the second-language menu`,
+  );
+}
+
+interface Box {
+  top: number;
+  bottom: number;
+  left: number;
+  right: number;
+  lang: string;
+  dir: string;
+  text: string;
+}
+
+/** Where the verse article `selector` finds lies, and its column's language and direction. */
+function boxOf(browser: Browser, selector: string): Promise<Box | null> {
+  return browser.execute((s: string) => {
+    const article = document.querySelector(s);
+    if (!article) return null;
+    const r = article.getBoundingClientRect();
+    const column = article.closest("[lang]")!;
+    return {
+      top: r.top,
+      bottom: r.bottom,
+      left: r.left,
+      right: r.right,
+      lang: column.getAttribute("lang") ?? "",
+      dir: getComputedStyle(article).direction,
+      text: article.textContent ?? "",
+    };
+  }, selector);
+}
+
+async function expectBox(browser: Browser, selector: string): Promise<Box> {
+  return (await eventually(
+    () => boxOf(browser, selector),
+    (box) => box !== null,
+    `the verse ${selector}`,
+  ))!;
+}
+
+/** The two columns' verse `n` side by side: one line, the second to the right of the first. */
+async function expectSideBySide(
+  browser: Browser,
+  first: string,
+  second: string,
+  n: number,
+) {
+  const left = await expectBox(browser, verseIn(first, n));
+  const right = await expectBox(browser, verseIn(second, n));
+  assert.ok(
+    Math.abs(left.top - right.top) <= 2 && right.left >= left.right,
+    `verse ${n} side by side: ${JSON.stringify({ left, right })}`,
+  );
+  return { left, right };
+}
+
+/** Verse `n` of the first language, its translation below it, then verse `n + 1`. */
+async function expectStacked(browser: Browser, n: number) {
+  const french = await expectBox(browser, verseIn("Français", n));
+  const english = await expectBox(browser, verseIn("English", n));
+  const next = await expectBox(browser, verseIn("Français", n + 1));
+  assert.ok(
+    english.top >= french.bottom - 1 && next.top >= english.bottom - 1,
+    `verse ${n} stacked: ${JSON.stringify({ french, english, next })}`,
+  );
+  assert.ok(Math.abs(english.left - french.left) <= 2, "one column");
+}
+
+describe("chip previews and parallel reading, in French", () => {
+  const fx = withAppAndContent({ opener: true, ready: installMore });
+
+  scenario(
+    "French beside English shows verse 3 of sermon 1 side by side, each in its language, and follows the navigator to sermon 12",
+    fx.current,
+    async () => {
+      const browser = fx.app.browser;
+      await openFrench(browser);
+      await chooseSecond(browser, "English");
+      const { left, right } = await expectSideBySide(
+        browser,
+        "Français",
+        "English",
+        3,
+      );
+      assert.equal(left.lang, "fr-FR");
+      assert.equal(right.lang, "en-EN");
+      assert.match(left.text, /la lumière ne fait pas de bruit/);
+      assert.match(right.text, /light makes no noise/);
+
+      await openInNavigator(browser, 12);
+      await eventually(
+        () =>
+          browser.execute(() =>
+            [...document.querySelectorAll("[data-column-title]")].map(
+              (h) => h.textContent,
+            ),
+          ),
+        (titles) =>
+          titles.length === 2 && titles.every((t) => t?.includes("(Tl.12)")),
+        "both columns showing sermon 12",
+      );
+      await expectSideBySide(browser, "Français", "English", 3);
+    },
+  );
+
+  scenario(
+    "French beside Arabic keeps each column's language and direction",
+    fx.current,
+    async () => {
+      const browser = fx.app.browser;
+      await openInNavigator(browser, 1);
+      await expectReaderTitle(browser, SERMON_1);
+      await chooseSecond(browser, "العربية");
+      const { left, right } = await expectSideBySide(
+        browser,
+        "Français",
+        "العربية",
+        3,
+      );
+      assert.deepEqual([left.lang, left.dir], ["fr-FR", "ltr"]);
+      assert.deepEqual([right.lang, right.dir], ["ar-SA", "rtl"]);
+      assert.match(right.text, /المصباح/);
+      // Arabic reads from its column's right side: the verse number first, the words to its left.
+      const edges = await browser.execute(
+        (selector: string) => {
+          const article = document.querySelector(selector)!;
+          const cell = article.closest("[lang]")!.getBoundingClientRect();
+          const paragraph = article.querySelector("p")!;
+          const [number, words] = [
+            ...paragraph.querySelectorAll(":scope > span"),
+          ].map((e) => e.getBoundingClientRect());
+          return {
+            direction: getComputedStyle(paragraph).direction,
+            middle: (cell.left + cell.right) / 2,
+            number: number!.left,
+            words: words!.left,
+          };
+        },
+        verseIn("العربية", 3),
+      );
+      assert.ok(
+        edges.direction === "rtl" &&
+          edges.number > edges.middle &&
+          edges.words < edges.number,
+        JSON.stringify(edges),
+      );
+    },
+  );
+
+  scenario(
+    "the parallel PDF in French and Russian reads back with pdftotext in both languages, verse beside verse",
+    fx.current,
+    async () => {
+      const browser = fx.app.browser;
+      await chooseSecond(browser, "Русский");
+      await expectSideBySide(browser, "Français", "Русский", 1);
+      const before = fx.opener.calls().split("\n").filter(Boolean).length;
+      await pressWhenShown(
+        browser,
+        `button[aria-label="${fr("button.pdf")}"]`,
+        "the printer icon",
+      );
+      const file = path.join(
+        fx.app.downloadsDir,
+        "Aurenttolmar/Sermons/fr/fr/pdf/Lumière-fr-fr-ru-ru.pdf",
+      );
+      const calls = await eventually(
+        async () => fx.opener.calls().split("\n").filter(Boolean),
+        (lines) => lines.length > before,
+        "the opener handed the parallel PDF",
+      );
+      assert.deepEqual(calls.slice(before), [file]);
+      assert.ok(existsSync(file));
+      const lines = execFileSync("pdftotext", [
+        "-layout",
+        "-enc",
+        "UTF-8",
+        file,
+        "-",
+      ])
+        .toString()
+        .split("\n");
+      const beside = (french: string, russian: string) =>
+        assert.ok(
+          lines.some((l) => l.includes(french) && l.includes(russian)),
+          `"${french}" beside "${russian}" in:\n${lines.join("\n")}`,
+        );
+      beside("Lumière (Tl.1)", "Свет (Tl.1)");
+      beside("1. Frères et sœurs", "1. Братья и сёстры");
+      beside("Introduction", "Вступление");
+      assert.ok(
+        lines.some((l) => l.includes("8. Que cette lumière vous accompagne")),
+      );
+    },
+  );
+  scenario(
+    "back in one language, resting the pointer on a chip of sermon 1 shows the target verse's text; Escape closes it; its Open button leads there",
+    fx.current,
+    async () => {
+      const browser = fx.app.browser;
+      await chooseSecond(browser, fr("parallel.single_language"));
+      await waitForElement(browser, "[data-parallel]", "the single view", {
+        state: "gone",
+      });
+      const chip = await waitForElement(
+        browser,
+        '//article[@data-verse="2"]//button[normalize-space(.)="[Tl.3v5]"]',
+        "the chip [Tl.3v5] of verse 2",
+      );
+      await browser.execute(
+        (e: HTMLElement) => e.scrollIntoView({ block: "center" }),
+        chip as unknown as HTMLElement,
+      );
+      await browser.action("pointer").move({ origin: chip }).perform();
+      const card = await waitForElement(
+        browser,
+        "[data-preview-card] [data-preview-text]",
+        "the preview of [Tl.3v5]",
+      );
+      assert.equal(
+        await card.getText(),
+        "5 Reprenez courage, vous qui êtes fatigués du voyage : le repos est au bout du chemin.",
+      );
+      await browser.keys("Escape");
+      await waitForElement(
+        browser,
+        "[data-preview-card]",
+        "the closed preview",
+        {
+          state: "gone",
+        },
+      );
+
+      // Away and back: the card opens again for the pointer that rests on the chip anew.
+      await browser
+        .action("pointer")
+        .move({ origin: "viewport", x: 2, y: 2 })
+        .pause(100)
+        .move({ origin: chip })
+        .perform();
+      await pressWhenShown(
+        browser,
+        `//*[@data-preview-card]//button[normalize-space(.)="${fr("parallel.open")}"]`,
+        "the preview's Open button",
+      );
+      await expectReaderTitle(
+        browser,
+        "Chemin (Tl.3) : Le chemin étroit de la patience",
+      );
+      await eventually(
+        () =>
+          browser.execute(() =>
+            document
+              .querySelector("article[data-marked]")
+              ?.getAttribute("data-verse"),
+          ),
+        (marked) => marked === "5",
+        "verse 5 of sermon 3 marked",
+      );
+    },
+  );
+});
+
+// A 1024×700 screen gives a 921 px window; the narrow one a window well under that.
+for (const screen of [
+  { width: 1024, height: 700 },
+  { width: 640, height: 700 },
+])
+  describe(`the parallel view on a ${screen.width}×${screen.height} screen`, () => {
+    const fx = withAppAndContent({ launch: { screen } });
+
+    scenario(
+      "the two languages stack verse by verse, the switch pressable in the band",
+      fx.current,
+      async () => {
+        const browser = fx.app.browser;
+        await openFrench(browser);
+        const width = await browser.execute(() => window.innerWidth);
+        assert.ok(width < 1024, `the window is ${width} px wide`);
+        await chooseSecond(browser, "English");
+        await expectStacked(browser, 3);
+      },
+    );
+  });

@@ -4,127 +4,26 @@
 // verse on a 1024×700 screen (a window narrower than 1024 px) and narrower still.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { cpSync, existsSync } from "node:fs";
+import { existsSync } from "node:fs";
 import path from "node:path";
 import { describe } from "node:test";
 
 import { withAppAndContent } from "./support/app-with-content";
-import type { Browser, RunningApp } from "./support/app";
-import { text, waitForElement } from "./support/page-texts";
+import { waitForElement } from "./support/page-texts";
+import {
+  chooseSecond,
+  expectSideBySide,
+  expectStacked,
+  fr,
+  installMore,
+  openFrench,
+  openInNavigator,
+  SERMON_1,
+  verseIn,
+} from "./support/parallel-view";
 import { pressWhenShown } from "./support/pointer";
 import { expectReaderTitle } from "./support/reader";
-import { resourcesDir } from "./support/paths";
 import { eventually, scenario } from "./support/scenario";
-
-const fr = (key: string) => text("fr", key);
-const SWITCH = `button[aria-label="${fr("parallel.second_language")}"]`;
-const SERMON_1 = "Lumière (Tl.1) : La lumière qui ne s'éteint pas";
-const verseIn = (language: string, n: number) =>
-  `article[aria-label="${language}, ${fr("home.verset_num")} ${n}"]`;
-
-/** The Russian and Arabic databases installed beside the four the program comes with. */
-function installMore(app: RunningApp): void {
-  for (const folder of ["ru", "sa"])
-    cpSync(
-      path.join(resourcesDir, "served", folder),
-      path.join(app.dataDir, folder),
-      { recursive: true },
-    );
-}
-
-async function openFrench(browser: Browser): Promise<void> {
-  await pressWhenShown(
-    browser,
-    'button[aria-label="Français"]',
-    "the French flag",
-  );
-  await expectReaderTitle(browser, SERMON_1);
-}
-
-/** Types sermon `n` into the navigator's sermon-number field, as a user does. */
-async function openInNavigator(browser: Browser, n: number): Promise<void> {
-  const field = await waitForElement(
-    browser,
-    'input[placeholder="N° Sermon"]',
-    "the sermon-number field",
-  );
-  await field.setValue(String(n));
-}
-
-/** Chooses the second language named `name` in the band's menu with the pointer. */
-async function chooseSecond(browser: Browser, name: string): Promise<void> {
-  await pressWhenShown(browser, SWITCH, "the second-language switch");
-  await pressWhenShown(
-    browser,
-    `//*[@role="menuitemradio" and normalize-space(.)="${name}"]`,
-    `${name} in the second-language menu`,
-  );
-}
-
-interface Box {
-  top: number;
-  bottom: number;
-  left: number;
-  right: number;
-  lang: string;
-  dir: string;
-  text: string;
-}
-
-/** Where the verse article `selector` finds lies, and its column's language and direction. */
-function boxOf(browser: Browser, selector: string): Promise<Box | null> {
-  return browser.execute((s: string) => {
-    const article = document.querySelector(s);
-    if (!article) return null;
-    const r = article.getBoundingClientRect();
-    const column = article.closest("[lang]")!;
-    return {
-      top: r.top,
-      bottom: r.bottom,
-      left: r.left,
-      right: r.right,
-      lang: column.getAttribute("lang") ?? "",
-      dir: getComputedStyle(article).direction,
-      text: article.textContent ?? "",
-    };
-  }, selector);
-}
-
-async function expectBox(browser: Browser, selector: string): Promise<Box> {
-  return (await eventually(
-    () => boxOf(browser, selector),
-    (box) => box !== null,
-    `the verse ${selector}`,
-  ))!;
-}
-
-/** The two columns' verse `n` side by side: one line, the second to the right of the first. */
-async function expectSideBySide(
-  browser: Browser,
-  first: string,
-  second: string,
-  n: number,
-) {
-  const left = await expectBox(browser, verseIn(first, n));
-  const right = await expectBox(browser, verseIn(second, n));
-  assert.ok(
-    Math.abs(left.top - right.top) <= 2 && right.left >= left.right,
-    `verse ${n} side by side: ${JSON.stringify({ left, right })}`,
-  );
-  return { left, right };
-}
-
-/** Verse `n` of the first language, its translation below it, then verse `n + 1`. */
-async function expectStacked(browser: Browser, n: number) {
-  const french = await expectBox(browser, verseIn("Français", n));
-  const english = await expectBox(browser, verseIn("English", n));
-  const next = await expectBox(browser, verseIn("Français", n + 1));
-  assert.ok(
-    english.top >= french.bottom - 1 && next.top >= english.bottom - 1,
-    `verse ${n} stacked: ${JSON.stringify({ french, english, next })}`,
-  );
-  assert.ok(Math.abs(english.left - french.left) <= 2, "one column");
-}
 
 describe("chip previews and parallel reading, in French", () => {
   const fx = withAppAndContent({ opener: true, ready: installMore });

@@ -1,0 +1,131 @@
+// The parallel view from outside: the band's second-language menu, the navigator's number field,
+// and where the verses of each column lie and in which language and direction.
+import assert from "node:assert/strict";
+import { cpSync } from "node:fs";
+import path from "node:path";
+
+import type { Browser, RunningApp } from "./app";
+import { text, waitForElement } from "./page-texts";
+import { pressWhenShown } from "./pointer";
+import { expectReaderTitle } from "./reader";
+import { resourcesDir } from "./paths";
+import { eventually } from "./scenario";
+
+export const fr = (key: string) => text("fr", key);
+const SWITCH = `button[aria-label="${fr("parallel.second_language")}"]`;
+export const SERMON_1 = "Lumière (Tl.1) : La lumière qui ne s'éteint pas";
+export const verseIn = (language: string, n: number) =>
+  `article[aria-label="${language}, ${fr("home.verset_num")} ${n}"]`;
+
+/** The Russian and Arabic databases installed beside the four the program comes with. */
+export function installMore(app: RunningApp): void {
+  for (const folder of ["ru", "sa"])
+    cpSync(
+      path.join(resourcesDir, "served", folder),
+      path.join(app.dataDir, folder),
+      { recursive: true },
+    );
+}
+
+export async function openFrench(browser: Browser): Promise<void> {
+  await pressWhenShown(
+    browser,
+    'button[aria-label="Français"]',
+    "the French flag",
+  );
+  await expectReaderTitle(browser, SERMON_1);
+}
+
+/** Types sermon `n` into the navigator's sermon-number field, as a user does. */
+export async function openInNavigator(
+  browser: Browser,
+  n: number,
+): Promise<void> {
+  const field = await waitForElement(
+    browser,
+    'input[placeholder="N° Sermon"]',
+    "the sermon-number field",
+  );
+  await field.setValue(String(n));
+}
+
+/** Chooses the second language named `name` in the band's menu with the pointer. */
+export async function chooseSecond(
+  browser: Browser,
+  name: string,
+): Promise<void> {
+  await pressWhenShown(browser, SWITCH, "the second-language switch");
+  await pressWhenShown(
+    browser,
+    `//*[@role="menuitemradio" and normalize-space(.)="${name}"]`,
+    `${name} in the second-language menu`,
+  );
+}
+
+export interface Box {
+  top: number;
+  bottom: number;
+  left: number;
+  right: number;
+  lang: string;
+  dir: string;
+  text: string;
+}
+
+/** Where the verse article `selector` finds lies, and its column's language and direction. */
+function boxOf(browser: Browser, selector: string): Promise<Box | null> {
+  return browser.execute((s: string) => {
+    const article = document.querySelector(s);
+    if (!article) return null;
+    const r = article.getBoundingClientRect();
+    const column = article.closest("[lang]")!;
+    return {
+      top: r.top,
+      bottom: r.bottom,
+      left: r.left,
+      right: r.right,
+      lang: column.getAttribute("lang") ?? "",
+      dir: getComputedStyle(article).direction,
+      text: article.textContent ?? "",
+    };
+  }, selector);
+}
+
+export async function expectBox(
+  browser: Browser,
+  selector: string,
+): Promise<Box> {
+  return (await eventually(
+    () => boxOf(browser, selector),
+    (box) => box !== null,
+    `the verse ${selector}`,
+  ))!;
+}
+
+/** The two columns' verse `n` side by side: one line, the second to the right of the first. */
+export async function expectSideBySide(
+  browser: Browser,
+  first: string,
+  second: string,
+  n: number,
+) {
+  const left = await expectBox(browser, verseIn(first, n));
+  const right = await expectBox(browser, verseIn(second, n));
+  assert.ok(
+    Math.abs(left.top - right.top) <= 2 && right.left >= left.right,
+    `verse ${n} side by side: ${JSON.stringify({ left, right })}`,
+  );
+  return { left, right };
+}
+
+/** Verse `n` of the first language, its translation below it, then verse `n + 1`. */
+export async function expectStacked(browser: Browser, n: number) {
+  const french = await expectBox(browser, verseIn("Français", n));
+  const english = await expectBox(browser, verseIn("English", n));
+  const next = await expectBox(browser, verseIn("Français", n + 1));
+  assert.ok(
+    english.top >= french.bottom - 1 && next.top >= english.bottom - 1,
+    `verse ${n} stacked: ${JSON.stringify({ french, english, next })}`,
+  );
+  assert.ok(Math.abs(english.left - french.left) <= 2, "one column");
+}

@@ -301,6 +301,12 @@ const EXPECTED: [string, string, string][] = [
     "La mise à jour n'a pas pu être installée : elle n'a pas été téléchargée entièrement ou n'a pas passé le contrôle de sécurité. Votre version actuelle est inchangée.",
   ],
   ["update.released_on", "Released on {{date}}", "Publiée le {{date}}"],
+  // Told once when the user's own store could not be read and a new one was started.
+  [
+    "user_store.moved_aside",
+    "Your saved reading places, history and notes could not be read. They were kept aside, unchanged, in the file {{file}}, and a new record was started.",
+    "Vos positions de lecture, votre historique et vos notes enregistrés n'ont pas pu être lus. Ils ont été mis de côté, intacts, dans le fichier {{file}}, et un nouvel enregistrement a commencé.",
+  ],
   ["parallel.second_language", "Second language", "Deuxième langue"],
   ["parallel.single_language", "One language", "Une seule langue"],
   ["parallel.preview", "Preview: {{label}}", "Aperçu : {{label}}"],
@@ -332,6 +338,7 @@ const GROUP_SIZES = {
   notification: 11,
   update: 3,
   failure: 9,
+  user_store: 1,
   parallel: 7,
 };
 
@@ -347,12 +354,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 148 keys in ten groups of the expected sizes", () => {
+  it("English has 149 keys in eleven groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(148);
+    expect(english.size).toBe(149);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -373,7 +380,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(148);
+    expect(EXPECTED).toHaveLength(149);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

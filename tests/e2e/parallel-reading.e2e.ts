@@ -1,13 +1,15 @@
 // Previews of concordance chips and the parallel view in the real application, in French, with
 // the real pointer: the preview of a chip in sermon 1, French beside English and then Arabic, the
 // parallel PDF in French and Russian read back with pdftotext, and the view stacked verse by
-// verse on a 1024×700 screen (a window narrower than 1024 px) and narrower still.
+// verse on a 1024×700 screen (a window narrower than 1024 px) and narrower still; the choice kept
+// across a restart.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import path from "node:path";
-import { describe } from "node:test";
+import { after, describe } from "node:test";
 
+import { launchApp, removeHome, type RunningApp } from "./support/app";
 import { withAppAndContent } from "./support/app-with-content";
 import { waitForElement } from "./support/page-texts";
 import {
@@ -241,3 +243,29 @@ for (const screen of [
       },
     );
   });
+
+describe("the second language across a restart", () => {
+  let app: RunningApp | undefined;
+  let home = "";
+  after(async () => {
+    await app?.close();
+    if (home) removeHome(home);
+  });
+
+  scenario(
+    "the reader opens again with English beside French, as it was left",
+    () => app,
+    async () => {
+      app = await launchApp();
+      home = app.home;
+      await openFrench(app.browser);
+      await chooseSecond(app.browser, "English");
+      await expectSideBySide(app.browser, "Français", "English", 3);
+      await app.close();
+
+      app = await launchApp({ home });
+      await openFrench(app.browser);
+      await expectSideBySide(app.browser, "Français", "English", 3);
+    },
+  );
+});

@@ -72,33 +72,37 @@ export interface Box {
   text: string;
 }
 
-/** Where the verse article `selector` finds lies, and its column's language and direction. */
-function boxOf(browser: Browser, selector: string): Promise<Box | null> {
-  return browser.execute((s: string) => {
-    const article = document.querySelector(s);
-    if (!article) return null;
-    const r = article.getBoundingClientRect();
-    const column = article.closest("[lang]")!;
-    return {
-      top: r.top,
-      bottom: r.bottom,
-      left: r.left,
-      right: r.right,
-      lang: column.getAttribute("lang") ?? "",
-      dir: getComputedStyle(article).direction,
-      text: article.textContent ?? "",
-    };
-  }, selector);
+/**
+ * Where the verse articles `selectors` find lie, and their columns' language and direction, all
+ * read at one moment (the page may still be scrolling); null while one is missing.
+ */
+function boxesOf(browser: Browser, selectors: string[]): Promise<Box[] | null> {
+  return browser.execute((all: string[]) => {
+    const articles = all.map((s) => document.querySelector(s));
+    if (articles.some((a) => a === null)) return null;
+    return articles.map((article) => {
+      const r = article!.getBoundingClientRect();
+      return {
+        top: r.top,
+        bottom: r.bottom,
+        left: r.left,
+        right: r.right,
+        lang: article!.closest("[lang]")!.getAttribute("lang") ?? "",
+        dir: getComputedStyle(article!).direction,
+        text: article!.textContent ?? "",
+      };
+    });
+  }, selectors);
 }
 
-export async function expectBox(
+export async function expectBoxes(
   browser: Browser,
-  selector: string,
-): Promise<Box> {
+  selectors: string[],
+): Promise<Box[]> {
   return (await eventually(
-    () => boxOf(browser, selector),
-    (box) => box !== null,
-    `the verse ${selector}`,
+    () => boxesOf(browser, selectors),
+    (boxes) => boxes !== null,
+    `the verses ${selectors.join(", ")}`,
   ))!;
 }
 
@@ -109,23 +113,27 @@ export async function expectSideBySide(
   second: string,
   n: number,
 ) {
-  const left = await expectBox(browser, verseIn(first, n));
-  const right = await expectBox(browser, verseIn(second, n));
+  const [left, right] = await expectBoxes(browser, [
+    verseIn(first, n),
+    verseIn(second, n),
+  ]);
   assert.ok(
-    Math.abs(left.top - right.top) <= 2 && right.left >= left.right,
+    Math.abs(left!.top - right!.top) <= 2 && right!.left >= left!.right,
     `verse ${n} side by side: ${JSON.stringify({ left, right })}`,
   );
-  return { left, right };
+  return { left: left!, right: right! };
 }
 
 /** Verse `n` of the first language, its translation below it, then verse `n + 1`. */
 export async function expectStacked(browser: Browser, n: number) {
-  const french = await expectBox(browser, verseIn("Français", n));
-  const english = await expectBox(browser, verseIn("English", n));
-  const next = await expectBox(browser, verseIn("Français", n + 1));
+  const [french, english, next] = await expectBoxes(browser, [
+    verseIn("Français", n),
+    verseIn("English", n),
+    verseIn("Français", n + 1),
+  ]);
   assert.ok(
-    english.top >= french.bottom - 1 && next.top >= english.bottom - 1,
+    english!.top >= french!.bottom - 1 && next!.top >= english!.bottom - 1,
     `verse ${n} stacked: ${JSON.stringify({ french, english, next })}`,
   );
-  assert.ok(Math.abs(english.left - french.left) <= 2, "one column");
+  assert.ok(Math.abs(english!.left - french!.left) <= 2, "one column");
 }

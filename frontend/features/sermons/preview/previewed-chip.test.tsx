@@ -1,6 +1,7 @@
 // Previews of concordance chips in the reader on the sample French database: the hover delay,
 // the focus, Escape, opening from the card, search marks kept, and targets that do not exist.
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
 import Database from "better-sqlite3";
 import { describe, expect, it } from "vitest";
 import { band, installReader, verse } from "../reader/testing/reader-harness";
@@ -63,6 +64,18 @@ describe("concordance chip previews", () => {
     const again = await shownCard("[Tl.12v3-5]");
     fireEvent.click(await within(again).findByRole("button", { name: "Ouvrir" }));
     await waitFor(() => expect([seen.state.number, seen.state.verseNumber]).toEqual(["12", "3"]));
+  });
+
+  it("let Enter on the focused chip lead on as a click does, the card shown meanwhile", async () => {
+    show();
+    await band();
+    const user = userEvent.setup();
+    act(() => chip(2, "[Tl.3v5]").focus());
+    await waitFor(() =>
+      expect(card("[Tl.3v5]")?.querySelector("[data-preview-text]")).not.toBeNull(),
+    );
+    await user.keyboard("{Enter}");
+    await waitFor(() => expect([seen.state.number, seen.state.verseNumber]).toEqual(["3", "5"]));
   });
 
   it("keep the reader's search marks", async () => {

@@ -8,7 +8,8 @@ import type { Reference } from "../queries/concordance";
 import type { SermonWithVerses } from "../queries/sermons";
 import type { Link, Verse } from "../queries/sermon-schema";
 import { isMarkedVerse } from "../reader/reader-verses";
-import { VerseBlock } from "../reader/verse-block";
+import { SEARCH_MARK_CLASS, VerseBlock } from "../reader/verse-block";
+import { SermonNote } from "../preview/sermon-note";
 import { alignVerses } from "./align-verses";
 import type { ColumnLanguage } from "./column-language";
 
@@ -132,7 +133,14 @@ export function ParallelColumns(props: ParallelColumnsProps) {
         {columns.map((column) => (
           <Cell key={column.language.locale} language={column.language}>
             {column.sermon?.similar_sermon ? (
-              <p className="mt-4">{column.sermon.similar_sermon}</p>
+              <SermonNote
+                note={column.sermon.similar_sermon}
+                locale={column.language.locale}
+                dir={column.language.dir}
+                search={props.marks}
+                markClass={SEARCH_MARK_CLASS}
+                onReference={props.onReference}
+              />
             ) : null}
           </Cell>
         ))}

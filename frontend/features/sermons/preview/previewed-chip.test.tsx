@@ -78,6 +78,19 @@ describe("concordance chip previews", () => {
     await waitFor(() => expect([seen.state.number, seen.state.verseNumber]).toEqual(["3", "5"]));
   });
 
+  it("serve the sermon a closing note names: its title and opening verses, then the sermon itself", async () => {
+    show();
+    await band();
+    const mention = screen.getByRole("button", { name: "Tl.9" });
+    expect(mention.closest("div[dir]")?.textContent).toContain("Cette prédication se poursuit");
+    fireEvent.pointerEnter(mention);
+    const shown = await shownCard("Tl.9");
+    await waitFor(() => expect(shown.textContent).toContain("(Tl.9) :"));
+    expect(shown.querySelector("[data-preview-text]")?.textContent).toMatch(/^1 /);
+    fireEvent.click(mention);
+    await waitFor(() => expect(seen.state.number).toBe("9"));
+  });
+
   it("keep the reader's search marks", async () => {
     show({ search: "courage" });
     await band();

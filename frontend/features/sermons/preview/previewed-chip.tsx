@@ -1,4 +1,4 @@
-// A concordance chip with its preview: the card opens when the pointer rests on the chip for
+// A concordance chip (or a sermon named in a note) with its preview: the card opens when the pointer rests on the chip for
 // HOVER_DELAY_MS or when the chip takes the focus, and closes on Escape or when both leave.
 // Activating a chip whose target does not exist opens the card, which says so, instead.
 import { useCallback, useEffect, useId, useRef, useState } from "react";
@@ -18,6 +18,8 @@ export interface PreviewedChipProps {
   markClass: string;
   chipClass: string;
   onChoose: (reference: Reference) => void;
+  /** Within running text (a sermon named in a note) rather than an item of a row of chips. */
+  inline?: boolean;
 }
 
 export function PreviewedChip(props: PreviewedChipProps) {
@@ -65,9 +67,10 @@ export function PreviewedChip(props: PreviewedChipProps) {
     onChoose(reference);
   };
 
+  const Wrapper = props.inline ? "span" : "li";
   return (
-    <li
-      className="relative"
+    <Wrapper
+      className={props.inline ? "relative inline-block" : "relative"}
       onPointerEnter={() => {
         setWanted(true);
         stopTimer();
@@ -90,6 +93,6 @@ export function PreviewedChip(props: PreviewedChipProps) {
       {open ? (
         <PreviewCard id={cardId} reference={reference} state={state} onOpen={() => void choose()} />
       ) : null}
-    </li>
+    </Wrapper>
   );
 }

@@ -20,6 +20,7 @@ import { exportParallelPdf } from "../parallel/export-parallel-pdf";
 import { ParallelColumns } from "../parallel/parallel-columns";
 import { SecondLanguageSwitch } from "../parallel/second-language-switch";
 import { useParallelView } from "../parallel/use-parallel-view";
+import { SermonNote } from "../preview/sermon-note";
 import { ReaderBand } from "./reader-band";
 import { distinctVerses, verseTarget } from "./reader-verses";
 import { useBeyondVerse } from "./use-beyond-verse";
@@ -30,6 +31,7 @@ import { useReferenceJump } from "./use-reference-jump";
 import { useSermonPicture } from "./use-sermon-picture";
 import { useVerseBlocks } from "./use-verse-blocks";
 import { focusWantedVerse } from "./verse-focus";
+import { SEARCH_MARK_CLASS } from "./verse-block";
 import { VerseList } from "./verse-list";
 
 const PICTURE_LAST = 9;
@@ -168,9 +170,13 @@ export default function SermonReader() {
                     blockRefs={blockRefs}
                   />
                   {sermon.similar_sermon ? (
-                    <p dir="auto" className="mt-4">
-                      {sermon.similar_sermon}
-                    </p>
+                    <SermonNote
+                      note={sermon.similar_sermon}
+                      locale={lng}
+                      search={marks}
+                      markClass={SEARCH_MARK_CLASS}
+                      onReference={onReference}
+                    />
                   ) : null}
                   {sermon.number === PICTURE_LAST ? pictureElement : null}
                 </>

@@ -7,7 +7,7 @@ import { VerseLinks } from "./verse-links";
 import { verseReferences } from "./reader-verses";
 
 /** The in-sermon search highlight. */
-const SEARCH_MARK_CLASS =
+export const SEARCH_MARK_CLASS =
   "rounded-[0.25em] bg-yellow-300 px-[0.2em] py-[0.1em] text-inherit dark:bg-[#ca8a04] dark:text-white";
 
 // Links inside the text look like links; in the marked verse they take its colours.

@@ -52,7 +52,9 @@ export function PreviewCard({ id, reference, state, onOpen }: PreviewCardProps) 
             // Sanitised by previewExcerpt: formatting markup and search marks only.
             dangerouslySetInnerHTML={{ __html: state.html }}
           />
-          <button type="button" className={openClass} onClick={onOpen}>
+          {/* For the pointer: the keyboard opens the target with Enter on the chip itself, so
+              the card adds no Tab stop after every chip. */}
+          <button type="button" tabIndex={-1} className={openClass} onClick={onOpen}>
             {t("parallel.open")}
           </button>
         </>

@@ -23,17 +23,18 @@ function Message({ reference, state }: Pick<PreviewCardProps, "reference" | "sta
   const sermon = reference.sermon_number;
   const verse = reference.verse_number;
   if (state.kind === "missing-sermon")
-    return <p data-preview-missing="">{t("parallel.missing_sermon", { sermon })}</p>;
+    return <span data-preview-missing="">{t("parallel.missing_sermon", { sermon })}</span>;
   if (state.kind === "missing-verse")
-    return <p data-preview-missing="">{t("parallel.missing_verse", { sermon, verse })}</p>;
-  if (state.kind === "failed") return <p>{t("home.sermon_unvailable")}</p>;
-  return <p>{t("home.waiting")}</p>;
+    return <span data-preview-missing="">{t("parallel.missing_verse", { sermon, verse })}</span>;
+  if (state.kind === "failed") return <span>{t("home.sermon_unvailable")}</span>;
+  return <span>{t("home.waiting")}</span>;
 }
 
 export function PreviewCard({ id, reference, state, onOpen }: PreviewCardProps) {
   const { t } = useTranslation();
   return (
-    <div
+    // Spans shown as blocks: the card may sit inside a paragraph (a sermon named in a note).
+    <span
       id={id}
       role="group"
       aria-label={t("parallel.preview", { label: reference.label })}
@@ -42,13 +43,13 @@ export function PreviewCard({ id, reference, state, onOpen }: PreviewCardProps) 
     >
       {state.kind === "shown" ? (
         <>
-          <p dir="auto" className="font-bold italic">
+          <span dir="auto" className="block font-bold italic">
             {state.title}
-          </p>
-          <p
+          </span>
+          <span
             dir="auto"
             data-preview-text=""
-            className="whitespace-pre-line"
+            className="block whitespace-pre-line"
             // Sanitised by previewExcerpt: formatting markup and search marks only.
             dangerouslySetInnerHTML={{ __html: state.html }}
           />
@@ -61,6 +62,6 @@ export function PreviewCard({ id, reference, state, onOpen }: PreviewCardProps) 
       ) : (
         <Message reference={reference} state={state} />
       )}
-    </div>
+    </span>
   );
 }

@@ -82,7 +82,7 @@ describe("concordance chip previews", () => {
     show();
     await band();
     const mention = screen.getByRole("button", { name: "Tl.9" });
-    expect(mention.closest("div[dir]")?.textContent).toContain("Cette prédication se poursuit");
+    expect(mention.closest("p[dir]")?.textContent).toContain("Cette prédication se poursuit");
     fireEvent.pointerEnter(mention);
     const shown = await shownCard("Tl.9");
     await waitFor(() => expect(shown.textContent).toContain("(Tl.9) :"));

@@ -26,7 +26,7 @@ export function SermonNote({
   dir = "auto",
 }: SermonNoteProps) {
   return (
-    <div dir={dir} className="mt-4">
+    <p dir={dir} className="mt-4">
       {noteParts(note).map((part, i) =>
         "text" in part ? (
           // Plain text, not an element: the note reads as one block of its own direction.
@@ -44,6 +44,6 @@ export function SermonNote({
           />
         ),
       )}
-    </div>
+    </p>
   );
 }

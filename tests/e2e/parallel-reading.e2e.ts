@@ -155,7 +155,7 @@ describe("chip previews and parallel reading, in French", () => {
     },
   );
   scenario(
-    "back in one language, resting the pointer on a chip of sermon 1 shows the target verse's text; Escape closes it; its Open button leads there",
+    "back in one language, resting the pointer on a chip of sermon 1 (or the sermon its note names) shows the target's text; Escape closes it; its Open button leads there",
     fx.current,
     async () => {
       const browser = fx.app.browser;
@@ -163,6 +163,33 @@ describe("chip previews and parallel reading, in French", () => {
       await waitForElement(browser, "[data-parallel]", "the single view", {
         state: "gone",
       });
+      // The sermon the closing note names previews the same way.
+      const mention = await waitForElement(
+        browser,
+        '//main//p//button[normalize-space(.)="Tl.9"]',
+        "the closing note's Tl.9",
+      );
+      await browser.execute(
+        (e: HTMLElement) => e.scrollIntoView({ block: "center" }),
+        mention as unknown as HTMLElement,
+      );
+      await browser.action("pointer").move({ origin: mention }).perform();
+      const named = await waitForElement(
+        browser,
+        "[data-preview-card] [data-preview-text]",
+        "the preview of Tl.9",
+      );
+      assert.match(await named.getText(), /^1 /);
+      await browser.keys("Escape");
+      await waitForElement(
+        browser,
+        "[data-preview-card]",
+        "the closed preview",
+        {
+          state: "gone",
+        },
+      );
+
       const chip = await waitForElement(
         browser,
         '//article[@data-verse="2"]//button[normalize-space(.)="[Tl.3v5]"]',

@@ -14,12 +14,14 @@ import { withAppAndContent } from "./support/app-with-content";
 import { waitForElement } from "./support/page-texts";
 import {
   chooseSecond,
+  closePreviewWithEscape,
   expectSideBySide,
   expectStacked,
   fr,
   installMore,
   openFrench,
   openInNavigator,
+  previewOf,
   SERMON_1,
   verseIn,
 } from "./support/parallel-view";
@@ -154,6 +156,7 @@ describe("chip previews and parallel reading, in French", () => {
       );
     },
   );
+
   scenario(
     "back in one language, resting the pointer on a chip of sermon 1 (or the sermon its note names) shows the target's text; Escape closes it; its Open button leads there",
     fx.current,
@@ -164,60 +167,24 @@ describe("chip previews and parallel reading, in French", () => {
         state: "gone",
       });
       // The sermon the closing note names previews the same way.
-      const mention = await waitForElement(
+      const { text: named } = await previewOf(
         browser,
         '//main//p//button[normalize-space(.)="Tl.9"]',
-        "the closing note's Tl.9",
+        "Tl.9 in the closing note",
       );
-      await browser.execute(
-        (e: HTMLElement) => e.scrollIntoView({ block: "center" }),
-        mention as unknown as HTMLElement,
-      );
-      await browser.action("pointer").move({ origin: mention }).perform();
-      const named = await waitForElement(
-        browser,
-        "[data-preview-card] [data-preview-text]",
-        "the preview of Tl.9",
-      );
-      assert.match(await named.getText(), /^1 /);
-      await browser.keys("Escape");
-      await waitForElement(
-        browser,
-        "[data-preview-card]",
-        "the closed preview",
-        {
-          state: "gone",
-        },
-      );
+      assert.match(named, /^1 /);
+      await closePreviewWithEscape(browser);
 
-      const chip = await waitForElement(
+      const { text: shown, element: chip } = await previewOf(
         browser,
         '//article[@data-verse="2"]//button[normalize-space(.)="[Tl.3v5]"]',
         "the chip [Tl.3v5] of verse 2",
       );
-      await browser.execute(
-        (e: HTMLElement) => e.scrollIntoView({ block: "center" }),
-        chip as unknown as HTMLElement,
-      );
-      await browser.action("pointer").move({ origin: chip }).perform();
-      const card = await waitForElement(
-        browser,
-        "[data-preview-card] [data-preview-text]",
-        "the preview of [Tl.3v5]",
-      );
       assert.equal(
-        await card.getText(),
+        shown,
         "5 Reprenez courage, vous qui êtes fatigués du voyage : le repos est au bout du chemin.",
       );
-      await browser.keys("Escape");
-      await waitForElement(
-        browser,
-        "[data-preview-card]",
-        "the closed preview",
-        {
-          state: "gone",
-        },
-      );
+      await closePreviewWithEscape(browser);
 
       // Away and back: the card opens again for the pointer that rests on the chip anew.
       await browser

@@ -5,7 +5,7 @@ import { cpSync } from "node:fs";
 import path from "node:path";
 
 import type { Browser, RunningApp } from "./app";
-import { text, waitForElement } from "./page-texts";
+import { text, waitForElement, type Element } from "./page-texts";
 import { pressWhenShown } from "./pointer";
 import { expectReaderTitle } from "./reader";
 import { resourcesDir } from "./paths";
@@ -47,6 +47,36 @@ export async function openInNavigator(
     "the sermon-number field",
   );
   await field.setValue(String(n));
+}
+
+/**
+ * Rests the mouse on the element `selector` finds (scrolled to the middle first) until its
+ * preview card shows; answers the card's text and the element.
+ */
+export async function previewOf(
+  browser: Browser,
+  selector: string,
+  what: string,
+): Promise<{ text: string; element: Element }> {
+  const element = await waitForElement(browser, selector, what);
+  await browser.execute(
+    (e: HTMLElement) => e.scrollIntoView({ block: "center" }),
+    element as unknown as HTMLElement,
+  );
+  await browser.action("pointer").move({ origin: element }).perform();
+  const card = await waitForElement(
+    browser,
+    "[data-preview-card] [data-preview-text]",
+    `the preview of ${what}`,
+  );
+  return { text: await card.getText(), element };
+}
+
+export async function closePreviewWithEscape(browser: Browser): Promise<void> {
+  await browser.keys("Escape");
+  await waitForElement(browser, "[data-preview-card]", "the closed preview", {
+    state: "gone",
+  });
 }
 
 /** Chooses the second language named `name` in the band's menu with the pointer. */

@@ -397,6 +397,25 @@ const EXPECTED: [string, string, string][] = [
     "Your saved reading places, history and notes could not be read. They were kept aside, unchanged, in the file {{file}}, and a new record was started.",
     "Vos positions de lecture, votre historique et vos notes enregistrés n'ont pas pu être lus. Ils ont été mis de côté, intacts, dans le fichier {{file}}, et un nouvel enregistrement a commencé.",
   ],
+  ["parallel.second_language", "Second language", "Deuxième langue"],
+  ["parallel.single_language", "One language", "Une seule langue"],
+  ["parallel.preview", "Preview: {{label}}", "Aperçu : {{label}}"],
+  ["parallel.open", "Open", "Ouvrir"],
+  [
+    "parallel.missing_sermon",
+    "Sermon {{sermon}} does not exist.",
+    "La prédication {{sermon}} n'existe pas.",
+  ],
+  [
+    "parallel.missing_verse",
+    "Sermon {{sermon}} has no verse {{verse}}.",
+    "La prédication {{sermon}} n'a pas de verset {{verse}}.",
+  ],
+  [
+    "parallel.missing_here",
+    "This sermon does not exist in this language.",
+    "Cette prédication n'existe pas dans cette langue.",
+  ],
 ];
 
 const GROUP_SIZES = {
@@ -412,6 +431,7 @@ const GROUP_SIZES = {
   marks_io: 17,
   marks: 28,
   user_store: 1,
+  parallel: 7,
 };
 
 function placeholders(text: string): string[] {
@@ -426,12 +446,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 187 keys in twelve groups of the expected sizes", () => {
+  it("English has 194 keys in thirteen groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(187);
+    expect(english.size).toBe(194);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -452,7 +472,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(187);
+    expect(EXPECTED).toHaveLength(194);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

@@ -92,7 +92,8 @@ Folded folded_column(sqlite3_stmt* stmt, int column) {
   return {false, fold_forms({text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))})};
 }
 
-// The search form, and the exact form where it differs (NULL saves the room of most verses).
+// The search form, and the exact form only where it differs: text without accents or marks, and
+// scripts without case, take no more room.
 void bind_forms(sqlite3_stmt* stmt, int search_index, int exact_index, const Folded& folded) {
   if (folded.null) return;  // both stay NULL
   bind_text(stmt, search_index, folded.forms.search);

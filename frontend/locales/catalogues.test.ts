@@ -301,6 +301,8 @@ const EXPECTED: [string, string, string][] = [
     "La mise à jour n'a pas pu être installée : elle n'a pas été téléchargée entièrement ou n'a pas passé le contrôle de sécurité. Votre version actuelle est inchangée.",
   ],
   ["update.released_on", "Released on {{date}}", "Publiée le {{date}}"],
+  ["search.exact_accents", "Exact accents", "Accents exacts"],
+  ["search.hits", "Verses found: {{count}}", "Versets trouvés : {{count}}"],
 ];
 
 const GROUP_SIZES = {
@@ -313,6 +315,7 @@ const GROUP_SIZES = {
   notification: 11,
   update: 3,
   failure: 9,
+  search: 2,
 };
 
 function placeholders(text: string): string[] {
@@ -327,12 +330,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 141 keys in nine groups of the expected sizes", () => {
+  it("English has 143 keys in ten groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(141);
+    expect(english.size).toBe(143);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -353,7 +356,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(141);
+    expect(EXPECTED).toHaveLength(143);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

@@ -228,7 +228,7 @@ describe("the sermon navigator and the verse search, in French", () => {
               document.querySelector('[role="dialog"] [role="status"]')
                 ?.textContent ?? "",
           ),
-        (status) => status === `1 ${fr("table.row")}`,
+        (status) => status === fr("search.hits").replace("{{count}}", "1"),
         "the number of hits",
       );
 

@@ -10,7 +10,9 @@ INSERT INTO verses (id, sermon_id, number, title, content, verse_links) VALUES
   (205003, 205, 3, 'المصباح والريح', 'المصباح الموضوع قرب النافذة يرتجف في الريح، لكن اللهب الذي في داخل الإنسان <strong>لا يرتجف</strong>.', NULL),
   (205004, 205, 4, NULL, 'لا تخفوا ما نلتموه.
 احملوه إلى الخارج، إلى الشارع والسوق.', NULL),
-  (205005, 205, 5, NULL, 'ليرافقكم هذا النور طوال الأسبوع. آمين.', NULL);
+  (205005, 205, 5, NULL, 'ليرافقكم هذا النور طوال الأسبوع. آمين.', NULL),
+  (205006, 205, 6, NULL, 'قَالَ: «أَنْتُمْ نُورُ الْعَالَمِ، فَلَا يُخْفَى السِّرَاجُ تَحْتَ الْمِكْيَالِ».', NULL),
+  (205007, 205, 7, NULL, 'طُوبَى لِلَّذِينَ يَسْهَرُونَ فِي اللَّيْلِ، فَإِنَّ الْفَجْرَ آتٍ.', NULL);
 
 INSERT INTO sermons (id, number, chapter, title, sub_title, publication_date, audio, audio_name, video, time, cover, similar_sermon, pdf, legende, is_active) VALUES
   (204, 9, 'الوعد', 'وعد اليوم التاسع', 'عظة خاصة', '1988-06-26', NULL, NULL, NULL, '00:57:36', 'tl-9', 'تتمة عظة «النور الذي لا ينطفئ» (Tl.1).', NULL, NULL, 1);

@@ -45,10 +45,10 @@ function foldCase(ch: string): string {
   // Cherokee folds to its capitals; everything else to small letters.
   if (CHEROKEE.test(ch)) return ch.toUpperCase();
   let out = ch;
-  // Upper then lower reaches the folded form; twice for "ẞ" (→ "ß" → "ss").
+  // Upper then lower reaches the folded form (final sigma aside); twice for "ẞ" (→ "ß" → "ss").
   for (let i = 0; i < 3; i += 1) {
     let next = "";
-    for (const c of out) next += c === "ς" ? "σ" : c.toUpperCase().toLowerCase();
+    for (const c of out) next += c.toUpperCase().toLowerCase();
     next = next.replace(/ς/g, "σ");
     if (next === out) break;
     out = next;
@@ -87,20 +87,20 @@ function searchForm(piece: string, state: { base: string }): string {
   return out.normalize("NFC");
 }
 
-// Folded single code points, with the base character they leave for the marks after them.
-const cache: Record<"search", Map<string, [string, string]>> = { search: new Map() };
+// Folded pieces, with the base character they leave for the marks after them.
+const cache = new Map<string, [string, string]>();
 
-/** The folded form of one piece, remembered for pieces that are a single code point. */
+/** The folded form of one piece (a base character and its marks), remembered. */
 function foldPiece(piece: string, form: FoldForm, state: { base: string }): string {
   if (form === "exact") return exactForm(piece);
-  const single = piece.length === 1 || (piece.length === 2 && piece.codePointAt(0)! > 0xffff);
-  // A lone mark (at the start of a text) folds by the base before it: not remembered.
-  if (!single || MARK.test(piece)) return searchForm(piece, state);
-  let known = cache[form].get(piece);
+  // A piece that starts with a mark (only at the start of a text) folds by the base before it:
+  // not remembered. Any other folds the same wherever it stands.
+  if (MARK.test(String.fromCodePoint(piece.codePointAt(0)!))) return searchForm(piece, state);
+  let known = cache.get(piece);
   if (!known) {
     const own = { base: "" };
     known = [searchForm(piece, own), own.base];
-    if (cache[form].size < 20000) cache[form].set(piece, known);
+    if (cache.size < 20000) cache.set(piece, known);
   }
   state.base = known[1] || state.base;
   return known[0];

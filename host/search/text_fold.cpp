@@ -6,7 +6,6 @@
 #include <unicode/uscript.h>
 #include <unicode/utf16.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace tolmar {
@@ -39,22 +38,11 @@ icu::UnicodeString normalized(const icu::Normalizer2& n, const icu::UnicodeStrin
   return out;
 }
 
-bool is_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+void append_ascii_lower(std::string& out, std::string_view text) {
+  for (char c : text) out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// ASCII folds to its lower case in both forms: nothing in it is a mark, a compatibility form or
-// default-ignorable. Most verses of Latin-script languages are mostly ASCII, but only whole texts
-// take this way.
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-// Steps 1 and 2: the exact form, before it is written back as UTF-8.
+// The exact form, before it is written back as UTF-8.
 icu::UnicodeString case_folded(std::string_view utf8) {
   icu::UnicodeString text = icu::UnicodeString::fromUTF8(
       icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
@@ -82,7 +70,7 @@ bool is_mark(int8_t category) {
          category == U_ENCLOSING_MARK;
 }
 
-// Step 4: letter variants that are one letter to a reader, written as the common one.
+// Letter variants that are one letter to a reader, written as the common one.
 void append_variant(icu::UnicodeString& out, UChar32 c) {
   switch (c) {
     case 0x06CC:  // Farsi yeh
@@ -117,7 +105,7 @@ void append_variant(icu::UnicodeString& out, UChar32 c) {
   }
 }
 
-// Steps 3 to 5, from the exact form.
+// The search form from the exact form: marks shed, variants merged, composed again.
 icu::UnicodeString search_folded(const icu::UnicodeString& exact) {
   const icu::UnicodeString decomposed = normalized(nfd(), exact);
   icu::UnicodeString kept;
@@ -136,31 +124,42 @@ icu::UnicodeString search_folded(const icu::UnicodeString& exact) {
   return normalized(nfc(), kept);
 }
 
-std::string utf8_of(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
+// Both forms, or one, a piece at a time. ASCII folds to its lower case in both forms and never
+// combines with what precedes it, so only each run of other characters, with the ASCII
+// character before it (the base its first marks sit on, or compose with), goes through ICU.
+// Verses of Latin-script languages are mostly ASCII.
+FoldedForms fold_pieces(std::string_view text, bool search, bool exact) {
+  FoldedForms out;
+  if (search) out.search.reserve(text.size());
+  if (exact) out.exact.reserve(text.size());
+  auto append_lower = [&](std::string_view ascii) {
+    if (search) append_ascii_lower(out.search, ascii);
+    if (exact) append_ascii_lower(out.exact, ascii);
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t start = i;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    if (i == text.size()) {
+      append_lower(text.substr(start));
+      break;
+    }
+    const std::size_t piece = i > start ? i - 1 : i;
+    append_lower(text.substr(start, piece - start));
+    while (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80) ++i;
+    const icu::UnicodeString folded = case_folded(text.substr(piece, i - piece));
+    if (exact) folded.toUTF8String(out.exact);
+    if (search) search_folded(folded).toUTF8String(out.search);
+  }
   return out;
 }
 
 }  // namespace
 
-std::string case_fold(std::string_view utf8) {
-  if (is_ascii(utf8)) return ascii_lower(utf8);
-  return utf8_of(case_folded(utf8));
-}
+std::string case_fold(std::string_view utf8) { return fold_pieces(utf8, false, true).exact; }
 
-std::string search_fold(std::string_view utf8) {
-  if (is_ascii(utf8)) return ascii_lower(utf8);
-  return utf8_of(search_folded(case_folded(utf8)));
-}
+std::string search_fold(std::string_view utf8) { return fold_pieces(utf8, true, false).search; }
 
-FoldedForms fold_forms(std::string_view utf8) {
-  if (is_ascii(utf8)) {
-    std::string lower = ascii_lower(utf8);
-    return {lower, std::move(lower)};
-  }
-  const icu::UnicodeString exact = case_folded(utf8);
-  return {utf8_of(search_folded(exact)), utf8_of(exact)};
-}
+FoldedForms fold_forms(std::string_view utf8) { return fold_pieces(utf8, true, true); }
 
 }  // namespace tolmar

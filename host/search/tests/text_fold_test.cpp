@@ -37,21 +37,30 @@ TEST(TextFold, GivesEachCaseOfTheSharedTableItsTwoForms) {
 }
 
 TEST(TextFold, KeepsWhatHasNoFoldAndReplacesBrokenUtf8) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", ""},
-      {"already plain 123 %_", "already plain 123 %_"},
-      {std::string("a\0b", 3), std::string("a\0b", 3)},
-      // A mark with no letter before it has nothing to shed it.
-      {"\xCC\x81x", "\xCC\x81x"},
+  struct Case {
+    std::string text, search, exact;
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {"already plain 123 %_", "already plain 123 %_", "already plain 123 %_"},
+      {std::string("a\0b", 3), std::string("a\0b", 3), std::string("a\0b", 3)},
+      // A mark with no letter before it has nothing to shed it; one on a digit stays too.
+      {"\xCC\x81x", "\xCC\x81x", "\xCC\x81x"},
+      {"1\xCC\x81", "1\xCC\x81", "1\xCC\x81"},
+      // Marks on an ASCII letter among ASCII, out of their canonical order: put in order, the
+      // acute composed; both shed from the search form.
+      {"xA\xCC\x81\xCC\xA7Z", "xaz", "x\xC3\xA1\xCC\xA7z"},
       {"a\xFF"
        "b",
        "a\xEF\xBF\xBD"
+       "b",
+       "a\xEF\xBF\xBD"
        "b"},
-      {"\xC3", "\xEF\xBF\xBD"},
+      {"\xC3", "\xEF\xBF\xBD", "\xEF\xBF\xBD"},
   };
-  for (const auto& [text, folded] : cases) {
-    EXPECT_EQ(search_fold(text), folded) << text;
-    EXPECT_EQ(case_fold(text), folded) << text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(search_fold(c.text), c.search) << c.text;
+    EXPECT_EQ(case_fold(c.text), c.exact) << c.text;
   }
 }
 

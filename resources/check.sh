@@ -267,10 +267,10 @@ expect "ru-ru: sermon 1 has both свет and Свет" "
   SELECT (SELECT count(*) > 0 FROM verses WHERE sermon_id = 205 AND instr(content, 'свет') > 0)
       || (SELECT count(*) > 0 FROM verses WHERE sermon_id = 205 AND instr(content, 'Свет') > 0)" 11
 run_checks "$out/served/ru/vigil9q4x_ru.db"
-expect "sa-ar: sermon 1 has verses with fatha and kasra, and verses without any mark" "
-  SELECT (SELECT count(*) >= 2 FROM verses WHERE sermon_id = 205 AND instr(content, char(1614)) > 0
+expect "sa-ar: sermon 9 has verses with fatha and kasra, sermon 1 none with a mark" "
+  SELECT (SELECT count(*) >= 2 FROM verses WHERE sermon_id = 204 AND instr(content, char(1614)) > 0
           AND instr(content, char(1616)) > 0)
-      || (SELECT count(*) > 0 FROM verses WHERE sermon_id = 205 AND instr(content, char(1614)) = 0)" 11
+      || (SELECT count(*) = 0 FROM verses WHERE sermon_id = 205 AND instr(content, char(1614)) > 0)" 11
 run_checks "$out/served/sa/vigil9q4x_ar.db"
 expect "fr-fr: one verse holds École" "
   SELECT count(*) FROM verses WHERE instr(content, 'École') > 0" 1

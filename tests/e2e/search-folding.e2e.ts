@@ -3,6 +3,7 @@
 // reader's own search folds as well; Russian "Свет" and "свет" find the same verses and the
 // navigator's filter folds case; Arabic typed without its vowel marks finds the verses written
 // with them, and the other way round.
+// Over 300 lines: its scenarios share one running application, and the dialog's helpers are theirs.
 import assert from "node:assert/strict";
 import { copyFileSync, mkdirSync } from "node:fs";
 import path from "node:path";
@@ -285,18 +286,18 @@ describe("searches fold case, accents and marks", () => {
       await chooseLanguage(browser, "ru", "العربية");
       await expectReaderTitle(browser, "النور (Tl.1) : النور الذي لا ينطفئ");
       const plain = await search(browser, "ar", "نور العالم", 1);
-      assert.match(plain[0]!.text, /^\[t1\.v6\] /);
+      assert.match(plain[0]!.text, /^\[t9\.v4\] /);
       assert.deepEqual(plain[0]!.marks, ["نُورُ", "الْعَالَمِ"]);
       const night = await search(browser, "ar", "الليل", 2);
       assert.deepEqual(
         night.map((h) => h.text.slice(0, 8)),
-        ["[t1.v7] ", "[t1.v2] "],
+        ["[t1.v2] ", "[t9.v5] "],
       );
       // Typed with its marks, the word finds the verses written without them.
       const marked = await search(browser, "ar", "نُورٌ", 3);
       assert.deepEqual(
         marked.map((h) => h.text.slice(0, 8)),
-        ["[t1.v6] ", "[t1.v5] ", "[t1.v1] "],
+        ["[t1.v5] ", "[t1.v1] ", "[t9.v4] "],
       );
       await closeSearch(browser, "ar");
     },

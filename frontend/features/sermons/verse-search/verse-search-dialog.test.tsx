@@ -1,4 +1,5 @@
 // The verse search dialog against a real SQLite database through the test bridge.
+// Over 300 lines: its cases share one harness (the providers, the header button, the hits read).
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, cleanup, configure, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";

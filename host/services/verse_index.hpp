@@ -36,9 +36,9 @@ bool has_verses(sqlite3* db);
 // The index is a convenience: it never takes a disk's last room. A build starts only with free
 // space for the index, estimated from the database's size, and kVerseIndexSpare beside it, which
 // it may not grow into (SQLite's page limit), however wrong the estimate. Measured with the
-// folded text: 0.8 to 2.8 times the database for the sample and generated ones (2.3 for 300,000
-// French verses), 5.8 times for random Chinese text; the estimate is three times the database
-// and a mebibyte.
+// folded text: 2.3 to 2.9 times the database for generated ones (2.3 for 300,000 French verses),
+// 448 KiB (seven 64 KiB pages) for the 84 KiB samples, 6 times for random Chinese text; the
+// estimate is three times the database and a mebibyte.
 inline constexpr std::uint64_t kVerseIndexSpare = 16ull << 20;
 std::uint64_t verse_index_room(std::uint64_t database_bytes);
 

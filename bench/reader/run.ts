@@ -22,8 +22,10 @@ import {
   type RunningApp,
 } from "../../tests/e2e/support/app";
 import { repoRoot } from "../../tests/e2e/support/paths";
-import { clickWhenShown, text } from "../../tests/e2e/support/page-texts";
+import { text } from "../../tests/e2e/support/page-texts";
 import { eventually } from "../../tests/e2e/support/scenario";
+import { measureMarks } from "./marks";
+import { openFrenchReader } from "./french-reader";
 
 const SERMONS = 1000;
 const VERSES = 300;
@@ -106,11 +108,12 @@ const FORMS: { form: string; texts: string[]; exact: boolean }[] = [
 // Keystroke (after the pause) → first hits painted.
 const SEARCH_GOAL_MS = 30;
 const SEARCH_DELAY_MS = 300;
-// Parts to measure, from the command line ("reader", "search", "navigator"); all by default.
+// Parts to measure, from the command line ("reader", "search", "navigator", "marks"); all by
+// default.
 const parts = new Set(
   process.argv.slice(2).length
     ? process.argv.slice(2)
-    : ["reader", "search", "navigator"],
+    : ["reader", "search", "navigator", "marks"],
 );
 
 const FIND_VERSES =
@@ -511,20 +514,7 @@ try {
   copyFileSync(large, installed);
   const indexStart = performance.now();
   const handle = `sqlite:${installed}`;
-  await clickWhenShown(
-    app.browser,
-    'button[aria-label="Français"]',
-    "the French flag",
-  );
-  await eventually(
-    () =>
-      app.browser.execute(
-        () => document.querySelector('article[data-verse="300"]') !== null,
-      ),
-    (v) => v,
-    "sermon 1 of the large database",
-    60000,
-  );
+  await openFrenchReader(app, VERSES);
   await eventually(
     () =>
       app.browser.execute(() => document.querySelectorAll("nav ul li").length),
@@ -550,6 +540,7 @@ try {
   if (parts.has("reader")) await measureReader(app, handle);
   if (parts.has("search")) await measureSearch(app, handle);
   if (parts.has("navigator")) await measureNavigatorPart(app);
+  if (parts.has("marks")) await measureMarks(app, large, chooseSermon);
 } finally {
   await app.close();
   removeHome(app.home);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "bridge/platform_call.hpp"
+#include "user_store/store_file.hpp"
 
 namespace tolmar {
 namespace {
@@ -22,6 +23,12 @@ bool is_handle_operation(std::string_view service, std::string_view name) {
   for (const std::string_view op : kHandleOps)
     if (op == name) return true;
   return false;
+}
+
+std::optional<std::filesystem::path> store_folder(const std::string& identifier) {
+  const auto dirs = user_dirs(identifier.c_str());
+  if (!dirs) return std::nullopt;
+  return user_store::user_store_folder(*dirs);
 }
 
 }  // namespace
@@ -66,7 +73,8 @@ Platform::Platform(const Config& config, EventSink& sink)
           UpdaterSettings{.endpoints = config.settings.update_endpoints,
                           .pubkey = config.settings.update_pubkey,
                           .current_version = config.version,
-                          .plain_http_on_loopback = config.build_kind == BuildKind::developer}) {
+                          .plain_http_on_loopback = config.build_kind == BuildKind::developer}),
+      user_(store_folder(config.identifier)) {
   ops_ = std::make_unique<PlatformOps>(PlatformServices{
       .sql = sql_,
       .fs = fs_,
@@ -76,6 +84,7 @@ Platform::Platform(const Config& config, EventSink& sink)
       .updater = updater_,
       .dirs = [id = config.identifier] { return user_dirs(id.c_str()); },
       .sink = sink,
+      .user = user_,
   });
 }
 

@@ -10,6 +10,7 @@ import type { EventHandler, Transport } from "../transport";
 import { fetchBlob, NodeDownloads, openFile, resolveDbInfo } from "./node-commands";
 import { NodeFiles } from "./node-files";
 import { NodeSql } from "./node-sql";
+import { NodeUserStore } from "./node-user-store";
 
 export interface CallRecord {
   cmd: string;
@@ -41,12 +42,15 @@ export class NodeTransport implements Transport {
   private readonly files: NodeFiles;
   private readonly sql = new NodeSql();
   private readonly downloads: NodeDownloads;
+  /** The user store, in <AppData>/user; close() it to start a new run on the same files. */
+  readonly userStore: NodeUserStore;
   private readonly handlers = new Map<string, Set<EventHandler>>();
 
   constructor(root?: string) {
     this.root = root ?? mkdtempSync(path.join(tmpdir(), "tolmar-bridge-"));
     this.files = new NodeFiles(this.root);
     this.downloads = new NodeDownloads((event, payload) => this.emit(event, payload));
+    this.userStore = new NodeUserStore(path.join(this.files.directory("AppData"), "user"));
   }
 
   /** Absolute path of a base folder, the same as `resolve_directory` answers. */
@@ -99,6 +103,7 @@ export class NodeTransport implements Transport {
   /** Closes every database and removes the temporary folder. */
   dispose(): void {
     this.sql.closeAll();
+    this.userStore.close();
     rmSync(this.root, { recursive: true, force: true });
   }
 
@@ -125,12 +130,18 @@ export class NodeTransport implements Transport {
         return this.sqlCall(op, args);
       case "plugin:fs":
         return this.files.fs(op, args, body);
+      case "plugin:user":
+        return this.userStore.call(op, args);
       case "plugin:path":
         return this.files.path(op, args);
       case "plugin:event":
         if (op !== "emit" || typeof args.event !== "string")
           throw new Error(`unknown command: ${cmd}`);
         this.emit(args.event, args.payload);
+        return null;
+      case "plugin:mpris":
+        // The desktop's media controls: the host only shows what it is told.
+        if (op !== "update") throw new Error(`unknown command: ${cmd}`);
         return null;
       default:
         throw new Error(`unknown command: ${cmd}`);

@@ -261,6 +261,21 @@ for entry in "${scripts[@]}"; do
   run_checks "$out/$file" "ATTACH '$common' AS c;"
 done
 
+# The folded searches' cases: one word in lower case and capitalised (Russian), verses with and
+# without their vowel marks (Arabic), an accented capital (French).
+expect "ru-ru: sermon 1 has both свет and Свет" "
+  SELECT (SELECT count(*) > 0 FROM verses WHERE sermon_id = 205 AND instr(content, 'свет') > 0)
+      || (SELECT count(*) > 0 FROM verses WHERE sermon_id = 205 AND instr(content, 'Свет') > 0)" 11
+run_checks "$out/served/ru/vigil9q4x_ru.db"
+expect "sa-ar: sermon 9 has verses with fatha and kasra, sermon 1 none with a mark" "
+  SELECT (SELECT count(*) >= 2 FROM verses WHERE sermon_id = 204 AND instr(content, char(1614)) > 0
+          AND instr(content, char(1616)) > 0)
+      || (SELECT count(*) = 0 FROM verses WHERE sermon_id = 205 AND instr(content, char(1614)) > 0)" 11
+run_checks "$out/served/sa/vigil9q4x_ar.db"
+expect "fr-fr: one verse holds École" "
+  SELECT count(*) FROM verses WHERE instr(content, 'École') > 0" 1
+run_checks "$out/fr/vigil9q4x_fr.db"
+
 # --- Common database ----------------------------------------------------------
 
 expect "common: albums with 10 or more active hymns" "

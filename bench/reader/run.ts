@@ -1,7 +1,8 @@
 // Reader benchmark on a generated database of 1,000 sermons × 300 verses installed as fr-fr:
 // choosing a sermon in the navigator until its last verse is painted, against painting the same
 // verses from a JSON literal; the verse search from keystroke to hits painted, against the same
-// LIKE query in the sqlite3 program; and the navigator's 500 items. Run after `make build`:
+// LIKE query in the sqlite3 program, and each form of the folded search (words, phrases, accents,
+// the exact form); and the navigator's 500 items. Run after `make build`:
 //   cd frontend && npx tsx ../bench/reader/run.ts
 // Over 300 lines: each measurement beside its floor, against one running application.
 import { execFileSync } from "node:child_process";
@@ -40,6 +41,70 @@ const LONG_WORDS = [
   "ndations",
   "dations",
 ];
+// Each form of the folded search, five texts of it (each searched once, for the query cache's
+// sake, and none searched before in the run): what is typed, and whether accents must match.
+// Every phrase of the generated text stands in about 42,500 verses, so each text has about as
+// many hits.
+const FORMS: { form: string; texts: string[]; exact: boolean }[] = [
+  {
+    form: "single word",
+    texts: ["semeur", "chaleur", "lentement", "pourtant", "marchands"],
+    exact: false,
+  },
+  {
+    form: "accent-free",
+    texts: ["lumiere", "arrete", "fenetre", "elevee", "prepare"],
+    exact: false,
+  },
+  {
+    form: "capitals, accent-free",
+    texts: ["LUMIERE", "FENETRE", "SEMEUR", "CHALEUR", "ABRI"],
+    exact: false,
+  },
+  {
+    form: "phrase",
+    texts: [
+      '"flamme ne tremble"',
+      '"la tête"',
+      '"les bras croisés"',
+      '"au milieu de la ville"',
+      '"le coq annonce"',
+    ],
+    exact: false,
+  },
+  {
+    form: "several words",
+    texts: [
+      "semeur terre chaleur",
+      "lampe vent flamme",
+      "berger abri",
+      "coq oeil",
+      "huile jour tombee",
+    ],
+    exact: false,
+  },
+  {
+    form: "words in another order",
+    texts: [
+      "lundi foi",
+      "terre semeur",
+      "ville voix",
+      "tete grain",
+      "fondations maison",
+    ],
+    exact: false,
+  },
+  {
+    form: "exact accents",
+    texts: ["lumière", "fenêtre", "arrête", "élevée", "prépare"],
+    exact: true,
+  },
+  {
+    form: "about 42,500 hits",
+    texts: ["pourvu", "dimanche", "chandelier", "quartier", "problèmes"],
+    exact: false,
+  },
+];
 // Keystroke (after the pause) → first hits painted.
 const SEARCH_GOAL_MS = 30;
 const SEARCH_DELAY_MS = 300;
@@ -55,12 +120,15 @@ const FIND_VERSES =
   "SELECT v.id, v.sermon_id, v.number, v.title, v.content, v.verse_links, s.is_active, " +
   "s.number as sermon_number FROM verses v INNER JOIN sermons s ON v.sermon_id = s.id " +
   "WHERE s.is_active = 1 AND (v.title LIKE ? OR v.content LIKE ?) ORDER BY v.id DESC";
-// The dialog's first page through the verse index, as the page asks it.
+// The dialog's first page of one word through the verse index and its folded text, as the page
+// asks it.
 const FIRST_PAGE =
   "SELECT v.id, v.sermon_id, v.number, v.title, v.content, v.verse_links, s.is_active, " +
-  "s.number as sermon_number FROM trigrams.verse_trigrams t INNER JOIN verses v ON v.id = t.rowid " +
-  "INNER JOIN sermons s ON v.sermon_id = s.id WHERE verse_trigrams MATCH trigram_match(?) AND " +
-  "s.is_active = 1 AND (v.title LIKE ? OR v.content LIKE ?) ORDER BY t.rowid DESC LIMIT 50 OFFSET 0";
+  "s.number as sermon_number FROM trigrams.verse_trigrams t " +
+  "INNER JOIN trigrams.verse_folds f ON f.id = t.rowid INNER JOIN verses v ON v.id = t.rowid " +
+  "INNER JOIN sermons s ON v.sermon_id = s.id WHERE verse_trigrams MATCH trigram_match(search_fold(?)) " +
+  "AND s.is_active = 1 AND (f.title LIKE '%' || search_fold(?) || '%' OR " +
+  "f.content LIKE '%' || search_fold(?) || '%') ORDER BY t.rowid DESC LIMIT 50 OFFSET 0";
 const SERMON_VERSES =
   "SELECT verses.*, concordances.num_verset, concordances.num_pred, concordances.concordance " +
   "FROM verses LEFT JOIN concordances ON verses.number = concordances.num_verset " +
@@ -281,10 +349,9 @@ async function searchVerses(
         setValue.call(field, value);
         field.dispatchEvent(new Event("input", { bubbles: true }));
       };
+      // The list was emptied before: any mark in it is of this search.
       const hitsShown = () =>
-        [...document.querySelectorAll('[data-testid="verse-hits"] mark')].some(
-          (m) => m.textContent?.toLowerCase() === typed,
-        );
+        document.querySelector('[data-testid="verse-hits"] mark') !== null;
       const status = () =>
         document.querySelector('[role="dialog"] [role="status"]')
           ?.textContent ?? "";
@@ -305,7 +372,7 @@ async function searchVerses(
             done({
               toQueryMs: -1,
               totalMs: performance.now() - start,
-              hits: Number.parseInt(status(), 10),
+              hits: Number(/\d+/.exec(status())?.[0] ?? NaN),
               askedMs: markAt("verse-search-asked") - start,
               answeredMs: markAt("verse-search-answered") - start,
               inDomMs: inDom - start,
@@ -563,8 +630,8 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
       bridge: await bridgeSearchMs(app, handle, word),
       firstPage: await bridgeSearchMs(app, handle, word, FIRST_PAGE, [
         word,
-        `%${word}%`,
-        `%${word}%`,
+        word,
+        word,
       ]),
     });
   }
@@ -609,7 +676,79 @@ async function measureSearch(app: RunningApp, handle: string): Promise<void> {
   console.log(
     `  the whole LIKE query alone through the bridge (every hit, as before paging): ${ms(median(search.map((s) => s.bridge)))}`,
   );
+  await measureForms(app);
   await app.browser.keys("Escape");
+}
+
+/** Sets the dialog's exact-accents switch (a benchmark, not a test of the switch: by script). */
+async function setExact(app: RunningApp, exact: boolean): Promise<void> {
+  await app.browser.execute((wanted: boolean) => {
+    const button = document.querySelector<HTMLButtonElement>(
+      '[role="dialog"] button[role="switch"]',
+    )!;
+    if ((button.getAttribute("aria-checked") === "true") !== wanted)
+      button.click();
+  }, exact);
+  await eventually(
+    () =>
+      app.browser.execute(
+        () =>
+          document
+            .querySelector('[role="dialog"] button[role="switch"]')
+            ?.getAttribute("aria-checked") ?? "",
+      ),
+    (checked) => checked === String(exact),
+    "the exact-accents switch set",
+  );
+}
+
+/** The count the dialog shows once it has it. */
+async function countShown(app: RunningApp): Promise<number> {
+  return Number(
+    await eventually(
+      () =>
+        app.browser.execute(
+          () =>
+            document.querySelector('[data-testid="verse-hit-count"]')
+              ?.textContent ?? "",
+        ),
+      (line) => /\d/.test(line),
+      "the count of hits",
+      60000,
+    ).then((line) => /\d+/.exec(line)![0]),
+  );
+}
+
+async function measureForms(app: RunningApp): Promise<void> {
+  const rows: { form: string; hits: number[]; afterPause: number[] }[] = [];
+  for (const { form, texts, exact } of FORMS) {
+    const row = { form, hits: [] as number[], afterPause: [] as number[] };
+    for (const typed of texts) {
+      await clearSearch(app);
+      await setExact(app, exact);
+      const timing = await searchVerses(app, typed);
+      if (timing.failure) throw new Error(timing.failure);
+      row.afterPause.push(timing.totalMs - SEARCH_DELAY_MS);
+      row.hits.push(await countShown(app));
+    }
+    rows.push(row);
+  }
+  await clearSearch(app);
+  await setExact(app, false);
+  console.log(
+    "verse search by form, end of the pause → first hits painted (median of 5 texts each):",
+  );
+  for (const r of rows) {
+    const after = median(r.afterPause);
+    console.log(
+      `  ${r.form}: ${ms(after)}${after <= SEARCH_GOAL_MS ? "" : " (over the goal)"}; ` +
+        `${Math.min(...r.hits)} to ${Math.max(...r.hits)} hits`,
+    );
+  }
+  const after = median(rows.flatMap((r) => r.afterPause));
+  console.log(
+    `  median of all ${rows.length * 5} searches: ${ms(after)}, goal ≤ ${SEARCH_GOAL_MS} ms: ${after <= SEARCH_GOAL_MS ? "met" : "missed"}`,
+  );
 }
 
 // The navigator, measured by its own module when it is there.

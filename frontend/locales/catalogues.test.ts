@@ -416,6 +416,8 @@ const EXPECTED: [string, string, string][] = [
     "This sermon does not exist in this language.",
     "Cette prédication n'existe pas dans cette langue.",
   ],
+  ["search.exact_accents", "Exact accents", "Accents exacts"],
+  ["search.hits", "Verses found: {{count}}", "Versets trouvés : {{count}}"],
 ];
 
 const GROUP_SIZES = {
@@ -432,6 +434,7 @@ const GROUP_SIZES = {
   marks: 28,
   user_store: 1,
   parallel: 7,
+  search: 2,
 };
 
 function placeholders(text: string): string[] {
@@ -446,12 +449,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 194 keys in thirteen groups of the expected sizes", () => {
+  it("English has 196 keys in fourteen groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(194);
+    expect(english.size).toBe(196);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -472,7 +475,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(194);
+    expect(EXPECTED).toHaveLength(196);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

@@ -17,7 +17,9 @@ INSERT INTO sermons (id, number, chapter, title, sub_title, publication_date, au
 INSERT INTO verses (id, sermon_id, number, title, content, verse_links) VALUES
   (204001, 204, 1, 'اليوم التاسع', 'في اليوم التاسع، كما تقول القصة، فتحت الأبواب.', NULL),
   (204002, 204, 2, NULL, 'لم يكن أحد يعرف الساعة، لكن الجميع كانوا يعرفون اليوم.', NULL),
-  (204003, 204, 3, NULL, 'الانتظار ليس جلوسا مكتوف الأيدي: <em>الانتظار هو أن تكون مستعدا</em>.', NULL);
+  (204003, 204, 3, NULL, 'الانتظار ليس جلوسا مكتوف الأيدي: <em>الانتظار هو أن تكون مستعدا</em>.', NULL),
+  (204004, 204, 4, NULL, 'قَالَ: «أَنْتُمْ نُورُ الْعَالَمِ، فَلَا يُخْفَى السِّرَاجُ تَحْتَ الْمِكْيَالِ».', NULL),
+  (204005, 204, 5, NULL, 'طُوبَى لِلَّذِينَ يَسْهَرُونَ فِي اللَّيْلِ، فَإِنَّ الْفَجْرَ آتٍ.', NULL);
 
 INSERT INTO concordances (num_pred, num_verset, concordance) VALUES
   (1, 2, 'انظر [Tl.9v3]'),

@@ -58,7 +58,8 @@ INSERT INTO verses (id, sermon_id, number, title, content, verse_links) VALUES
   (202001, 202, 1, NULL, 'Il y a dans la colline une source que les passants ne voient pas.', NULL),
   (202002, 202, 2, NULL, 'Les bergers la connaissent, car ils y mènent leurs bêtes au temps de la sécheresse.', NULL),
   (202003, 202, 3, NULL, 'Ce qui est caché n''est pas perdu ; il attend d''être trouvé.', NULL),
-  (202004, 202, 4, NULL, 'Cherchez la source, et la soif s''en ira d''elle-même.', NULL);
+  (202004, 202, 4, NULL, 'Cherchez la source, et la soif s''en ira d''elle-même.', NULL),
+  (202005, 202, 5, NULL, 'À l''École de la source, on apprend à puiser avant d''avoir soif.', NULL);
 
 INSERT INTO sermons (id, number, chapter, title, sub_title, publication_date, audio, audio_name, video, time, cover, similar_sermon, pdf, legende, is_active) VALUES
   (211, 8, 'Moisson', 'Le temps de la moisson', 'Prédication du soir', '1987-10-04', 'https://media.prophettolmar.org/audio/fr/tl-08.mp3', 'tl-08.mp3', NULL, '01:10:02', NULL, NULL, 'https://media.prophettolmar.org/docs/fr/tl-08.pdf', NULL, 1);

@@ -9,7 +9,8 @@ INSERT INTO verses (id, sermon_id, number, title, content, verse_links) VALUES
   (205003, 205, 3, 'Лампа и ветер', 'Лампа у окна дрожит на ветру, но пламя внутри человека <strong>не дрожит</strong>.', NULL),
   (205004, 205, 4, NULL, 'Не прячьте того, что получили.
 Несите это на улицу и на рынок.', NULL),
-  (205005, 205, 5, NULL, 'Пусть этот свет сопровождает вас всю неделю. Аминь.', NULL);
+  (205005, 205, 5, NULL, 'Пусть этот свет сопровождает вас всю неделю. Аминь.', NULL),
+  (205006, 205, 6, NULL, 'Свет пришёл в мир, и тьма не объяла его.', NULL);
 
 INSERT INTO sermons (id, number, chapter, title, sub_title, publication_date, audio, audio_name, video, time, cover, similar_sermon, pdf, legende, is_active) VALUES
   (204, 9, 'Обетование', 'Обетование девятого дня', 'Особая проповедь', '1988-06-26', NULL, NULL, NULL, '00:57:36', 'tl-9', 'Продолжение проповеди «Свет, который не гаснет» (Tl.1).', NULL, NULL, 1);

@@ -228,7 +228,7 @@ describe("the sermon navigator and the verse search, in French", () => {
               document.querySelector('[role="dialog"] [role="status"]')
                 ?.textContent ?? "",
           ),
-        (status) => status === `1 ${fr("table.row")}`,
+        (status) => status === fr("search.hits").replace("{{count}}", "1"),
         "the number of hits",
       );
 
@@ -354,7 +354,7 @@ describe("the sermon navigator and the verse search, in French", () => {
               document.querySelector('[role="dialog"] [role="status"]')
                 ?.textContent ?? "",
           ),
-        (t) => t === `3 ${fr("table.row")}`,
+        (t) => t === fr("search.hits").replace("{{count}}", "3"),
         "the number of hits read out",
       );
       await browser.keys(["ArrowDown"]);

@@ -19,6 +19,9 @@ import { TABLE_NAMES as T } from "../../shared/lib/queries/table-names";
 const transport = installNodeTransport();
 afterEach(() => vi.restoreAllMocks());
 
+/** The host's folded test of one column. */
+const like = (column: string) => `search_fold(${column}) LIKE '%' || search_fold(?) || '%'`;
+
 /** The count query and the page query that the last list sent. */
 function sent() {
   const [count, page] = transport()
@@ -49,13 +52,12 @@ describe("list queries", () => {
         listHymns(
           T.sings,
           "fr-fr",
-          { is_active: true, album_id: 1, search: "foi", per_page: 100 },
+          { is_active: true, album_id: 1, search: "FOI", per_page: 100 },
           { column: "order", direction: "ASC" },
         ),
-      count:
-        "SELECT COUNT(*) as total FROM sings WHERE (title LIKE ? OR content LIKE ?) AND sings.album_id = ? AND is_active = ?",
-      page: 'SELECT * FROM sings WHERE (title LIKE ? OR content LIKE ?) AND sings.album_id = ? AND is_active = ?  ORDER BY "order" ASC LIMIT ? OFFSET ?',
-      values: ["%foi%", "%foi%", 1, 1],
+      count: `SELECT COUNT(*) as total FROM sings WHERE (${like("title")} OR ${like("content")}) AND sings.album_id = ? AND is_active = ?`,
+      page: `SELECT * FROM sings WHERE (${like("title")} OR ${like("content")}) AND sings.album_id = ? AND is_active = ?  ORDER BY "order" ASC LIMIT ? OFFSET ?`,
+      values: ["FOI", "FOI", 1, 1],
       ids: [1],
     },
     {
@@ -78,20 +80,20 @@ describe("list queries", () => {
         listCountries(
           T.countries,
           "fr-fr",
-          { per_page: 1000, search: "bj" },
+          { per_page: 1000, search: "BENIN" },
           { column: "order", direction: "ASC" },
         ),
-      count: "SELECT COUNT(*) as total FROM countries WHERE (name LIKE ? OR sigle LIKE ?)",
-      page: 'SELECT * FROM countries WHERE (name LIKE ? OR sigle LIKE ?)  ORDER BY "order" ASC LIMIT ? OFFSET ?',
-      values: ["%bj%", "%bj%"],
+      count: `SELECT COUNT(*) as total FROM countries WHERE (${like("name")} OR ${like("sigle")})`,
+      page: `SELECT * FROM countries WHERE (${like("name")} OR ${like("sigle")})  ORDER BY "order" ASC LIMIT ? OFFSET ?`,
+      values: ["BENIN", "BENIN"],
       ids: [2],
     },
     {
       name: "listCities with only a search sends one value",
       run: () => listCities(T.cities, "fr-fr", { search: "a" }),
-      count: "SELECT COUNT(*) as total FROM cities WHERE (libelle LIKE ?)",
-      page: 'SELECT * FROM cities WHERE (libelle LIKE ?) ORDER BY "id" DESC LIMIT ? OFFSET ?',
-      values: ["%a%"],
+      count: `SELECT COUNT(*) as total FROM cities WHERE ${like("libelle")}`,
+      page: `SELECT * FROM cities WHERE ${like("libelle")} ORDER BY "id" DESC LIMIT ? OFFSET ?`,
+      values: ["a"],
       ids: [2, 1],
     },
     {
@@ -139,11 +141,27 @@ describe("list queries", () => {
       ids: [1],
     },
     {
+      name: "listAssemblies searches the name, folded",
+      run: () => listAssemblies(T.assemblies, "fr-fr", { search: "AKPA" }),
+      count: `SELECT COUNT(DISTINCT id) as total FROM assemblies WHERE ${like("assemblies.name")}`,
+      page: `SELECT * FROM assemblies WHERE ${like("assemblies.name")} ORDER BY "id" DESC LIMIT ? OFFSET ?`,
+      values: ["AKPA"],
+      ids: [3],
+    },
+    {
+      name: "listLanguages searches name and code, folded",
+      run: () => listLanguages(T.langues, "fr-fr", { search: "FRANCAIS" }),
+      count: `SELECT COUNT(*) as total FROM langues WHERE (${like("libelle")} OR ${like("initial")})`,
+      page: `SELECT * FROM langues WHERE (${like("libelle")} OR ${like("initial")}) ORDER BY "id" DESC LIMIT ? OFFSET ?`,
+      values: ["FRANCAIS", "FRANCAIS"],
+      ids: [1],
+    },
+    {
       name: "a search holding % matches every row",
       run: () => listAlbums(T.albums, "fr-fr", { search: "%" }),
-      count: "SELECT COUNT(*) as total FROM albums WHERE (title LIKE ? OR description LIKE ?)",
-      page: 'SELECT * FROM albums WHERE (title LIKE ? OR description LIKE ?) ORDER BY "id" DESC LIMIT ? OFFSET ?',
-      values: ["%%%", "%%%"],
+      count: `SELECT COUNT(*) as total FROM albums WHERE (${like("title")} OR ${like("description")})`,
+      page: `SELECT * FROM albums WHERE (${like("title")} OR ${like("description")}) ORDER BY "id" DESC LIMIT ? OFFSET ?`,
+      values: ["%", "%"],
       ids: [2, 1],
     },
   ])("$name", async ({ run, count, page, values, ids }) => {

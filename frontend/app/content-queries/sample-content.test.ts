@@ -74,10 +74,17 @@ describe.skipIf(!sampleDatabasesBuilt())("sample content", () => {
     });
   });
 
-  it("searches verses for a literal percent sign", async () => {
-    const hits = await findVerses(T.verses, "fr-fr", "100 %");
+  it("searches verses for a phrase with a percent sign", async () => {
+    const hits = await findVerses(T.verses, "fr-fr", '"100 %"');
     expect(hits.length).toBeGreaterThan(0);
     expect(hits.every((h) => h.content.includes("100 %") || h.title?.includes("100 %"))).toBe(true);
+  });
+
+  it.each([
+    ["fr-fr", "ECOLE", [202005]],
+    ["fr-fr", "école", [202005]],
+  ])("in %s, %j finds the verse with École", async (locale, typed, ids) => {
+    expect((await findVerses(T.verses, locale, typed)).map((h) => h.id)).toEqual(ids);
   });
 
   it("lists the common content", async () => {

@@ -30,7 +30,7 @@ export async function listCountries(
 ): Promise<Paginated<Country>> {
   expectTable(table, "countries");
   const c = new Conditions();
-  addSearch(c, params.search, "(name LIKE ? OR sigle LIKE ?)");
+  addSearch(c, params.search, "name", "sigle");
   addActive(c, params.is_active, "is_active = ?");
   return listTable(
     { schema: countrySchema, what: "country" },
@@ -51,7 +51,7 @@ export async function listCities(
 ): Promise<Paginated<City>> {
   expectTable(table, "cities");
   const c = new Conditions();
-  addSearch(c, params.search, "(libelle LIKE ?)");
+  addSearch(c, params.search, "libelle");
   if (isSet(params.country_id)) c.add("cities.country_id = ?", params.country_id);
   addActive(c, params.is_active, "is_active = ?");
   return listTable(
@@ -73,7 +73,7 @@ export async function listAssemblies(
 ): Promise<Paginated<Assembly>> {
   expectTable(table, "assemblies");
   const c = new Conditions();
-  addSearch(c, params.search, "assemblies.name LIKE ?");
+  addSearch(c, params.search, "assemblies.name");
   if (isSet(params.city_id)) c.add("assemblies.city_id = ?", params.city_id);
   addActive(c, params.is_active, "assemblies.is_active = ?");
   const ordered = checkedOrder(table, order);

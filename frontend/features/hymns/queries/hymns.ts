@@ -21,7 +21,7 @@ export async function listHymns(
 ): Promise<Paginated<Hymn>> {
   expectTable(table, "sings");
   const c = new Conditions();
-  addSearch(c, params.search, "(title LIKE ? OR content LIKE ?)");
+  addSearch(c, params.search, "title", "content");
   if (isSet(params.album_id)) c.add("sings.album_id = ?", params.album_id);
   addActive(c, params.is_active, "is_active = ?");
   return listTable(
@@ -43,7 +43,7 @@ export async function listAlbums(
 ): Promise<Paginated<Album>> {
   expectTable(table, "albums");
   const c = new Conditions();
-  addSearch(c, params.search, "(title LIKE ? OR description LIKE ?)");
+  addSearch(c, params.search, "title", "description");
   addActive(c, params.is_active, "is_active = ?");
   return listTable(
     { schema: albumSchema, what: "album" },

@@ -15,9 +15,34 @@ describe("splitMarks", () => {
     ["a backslash and a bracket pair", "x\\[1] y", "\\[1]", ["x", "[\\[1]]", " y"]],
     ["nothing typed", "texte", "", ["texte"]],
     ["no occurrence", "texte", "zz", ["texte"]],
-  ])("marks %s", (_case, text, search, expected) => {
-    const shown = splitMarks(text, search).map((p) => (p.marked ? `[${p.text}]` : p.text));
-    expect(shown).toEqual(expected);
+    [
+      "accents folded, on the original letters",
+      "L'École, ecole",
+      "ECOLE",
+      ["L'", "[École]", ", ", "[ecole]"],
+    ],
+    ["a decomposed accent whole", "e\u0301te\u0301", "ete", ["[e\u0301te\u0301]"]],
+    ["Cyrillic in any case", "Свет, СВЕТ", "свет", ["[Свет]", ", ", "[СВЕТ]"]],
+    ["Arabic without its marks", "بِسْمِ ٱللَّهِ", "الله", ["بِسْمِ ", "[ٱللَّهِ]"]],
+    [
+      "each word of several, overlaps merged",
+      "la foi de la loi",
+      ["la", "a f", "loi"],
+      ["[la f]", "oi de ", "[la]", " ", "[loi]"],
+    ],
+  ] as [string, string, string | string[], string[]][])(
+    "marks %s",
+    (_case, text, search, expected) => {
+      const shown = splitMarks(text, search).map((p) => (p.marked ? `[${p.text}]` : p.text));
+      expect(shown).toEqual(expected);
+    },
+  );
+
+  it("keeps accents with the exact form", () => {
+    const shown = (search: string) =>
+      splitMarks("École et ecole", search, "exact").map((p) => (p.marked ? `[${p.text}]` : p.text));
+    expect(shown("ÉCOLE")).toEqual(["[École]", " et ecole"]);
+    expect(shown("ecole")).toEqual(["École et ", "[ecole]"]);
   });
 });
 
@@ -64,6 +89,12 @@ describe("markedHtml", () => {
       '<p onclick="x()">foi<script>foi()</script><img src=x onerror="foi()"></p>',
       "foi",
       `<p><mark class="${M}">foi</mark></p>`,
+    ],
+    [
+      "marks accented letters for a text typed without accents, across formatting",
+      "<p>L'<b>Éco</b>le</p>",
+      "ecole",
+      `<p>L'<b><mark class="${M}">Éco</mark></b><mark class="${M}">le</mark></p>`,
     ],
   ])("%s", (_case, html, search, expected) => {
     expect(markedHtml(html, search, M)).toBe(expected);

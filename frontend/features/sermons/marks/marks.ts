@@ -1,28 +1,37 @@
-// Search marks: every occurrence of the typed text, matched literally and without regard to case,
-// wrapped in a highlight. In HTML only text nodes are split, so the markup around them stays whole.
+// Search marks: every occurrence of the searched terms, compared in the searches' folded form
+// (case in every script and, unless exact, accents and marks) and otherwise literally, wrapped in
+// a highlight on the original text. In HTML only text nodes are split, so the markup around them
+// stays whole.
 import { sanitizeHtml } from "../../../shared/lib/html/sanitize";
+import { foldedRanges, foldMapped, type FoldForm } from "../../../shared/lib/text-fold/text-fold";
 
 export interface MarkedPart {
   text: string;
   marked: boolean;
 }
 
-/** A pattern that finds `search` as typed ("(", "*", "?" match themselves), any case; none for "". */
-export function markPattern(search: string): RegExp | undefined {
-  if (search === "") return undefined;
-  return new RegExp(search.replace(/[.*+?^${}()|[\]\\/]/g, "\\$&"), "giu");
+/** The searched terms: one text as typed, or several (words and phrases). */
+export type MarkTerms = string | readonly string[];
+
+/** Where in `text` the terms occur, as [start, end) ranges in order; none for "". */
+function markRanges(text: string, terms: MarkTerms, form: FoldForm): [number, number][] {
+  const list = (typeof terms === "string" ? [terms] : terms).filter((t) => t !== "");
+  if (list.length === 0 || text === "") return [];
+  return foldedRanges(foldMapped(text, form), list, form);
 }
 
 /** `text` cut into its marked and unmarked parts, in order; no empty parts. */
-export function splitMarks(text: string, search: string): MarkedPart[] {
-  const pattern = markPattern(search);
-  if (!pattern) return text === "" ? [] : [{ text, marked: false }];
+export function splitMarks(
+  text: string,
+  terms: MarkTerms,
+  form: FoldForm = "search",
+): MarkedPart[] {
   const parts: MarkedPart[] = [];
   let last = 0;
-  for (const match of text.matchAll(pattern)) {
-    if (match.index > last) parts.push({ text: text.slice(last, match.index), marked: false });
-    parts.push({ text: match[0], marked: true });
-    last = match.index + match[0].length;
+  for (const [from, to] of markRanges(text, terms, form)) {
+    if (from > last) parts.push({ text: text.slice(last, from), marked: false });
+    parts.push({ text: text.slice(from, to), marked: true });
+    last = to;
   }
   if (last < text.length) parts.push({ text: text.slice(last), marked: false });
   return parts;
@@ -47,21 +56,17 @@ export function textRuns(root: Node): { text: string; runs: { node: Text; start:
 }
 
 /**
- * Wraps every occurrence of `search` in the text under `root` in `<mark>`s with `className`: an
+ * Wraps every occurrence of the terms in the text under `root` in `<mark>`s with `className`: an
  * occurrence that spans formatting ("sœurs, ce" across a `</b>`) gets one mark in each text node
  * it covers, so the markup stays whole. Returns the count of occurrences.
  */
-function markTextNodes(root: Node, search: string, className: string): number {
-  const pattern = markPattern(search);
-  if (!pattern) return 0;
+function markTextNodes(root: Node, terms: MarkTerms, className: string, form: FoldForm): number {
   const doc = root.ownerDocument ?? (root as Document);
   const { text, runs } = textRuns(root);
   // For each text node, the parts of it to mark, in its own offsets.
   const ranges = new Map<Text, [number, number][]>();
   let count = 0;
-  for (const match of text.matchAll(pattern)) {
-    const from = match.index;
-    const to = from + match[0].length;
+  for (const [from, to] of markRanges(text, terms, form)) {
     count += 1;
     for (const { node, start } of runs) {
       const end = start + node.data.length;
@@ -88,13 +93,18 @@ function markTextNodes(root: Node, search: string, className: string): number {
   return count;
 }
 
-/** Stored HTML reduced to formatting markup, with the occurrences of `search` marked. */
-export function markedHtml(html: string, search: string, className: string): string {
+/** Stored HTML reduced to formatting markup, with the occurrences of the terms marked. */
+export function markedHtml(
+  html: string,
+  terms: MarkTerms,
+  className: string,
+  form: FoldForm = "search",
+): string {
   const clean = sanitizeHtml(html);
-  if (search === "") return clean;
+  if (terms === "" || terms.length === 0) return clean;
   // An inert template: nothing in it loads or runs while it is marked.
   const template = document.createElement("template");
   template.innerHTML = clean;
-  if (markTextNodes(template.content, search, className) === 0) return clean;
+  if (markTextNodes(template.content, terms, className, form) === 0) return clean;
   return template.innerHTML;
 }

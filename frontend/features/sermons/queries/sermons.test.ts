@@ -56,10 +56,12 @@ describe("listSermons", () => {
   it.each([
     ["foi", [1]],
     ["FOI", [1]],
-    ["été", []], // accented letters match only in the same case
-    ["Été", [4]],
+    ["été", [4]], // case and accents folded in every script
+    ["ETE", [4]],
+    ["esperance", [2]],
     ["%", [1, 2, 4]],
-  ])("searches chapter and title for %j", async (search, numbers) => {
+    ["e_e", [4]],
+  ])("searches chapter and title, folded, for %j", async (search, numbers) => {
     languageDatabase(transport(), "fr", SERMONS);
     const result = await listSermons(
       T.sermons,
@@ -68,11 +70,12 @@ describe("listSermons", () => {
       { column: "number", direction: "ASC" },
     );
     expect(result.data.map((s) => s.number)).toEqual(numbers);
-    expect(transport().callsOf("plugin:sql|select")[0]?.args.values).toEqual([
-      `%${search}%`,
-      `%${search}%`,
-      1,
-    ]);
+    const [count] = transport().callsOf("plugin:sql|select");
+    expect(count?.args.query).toBe(
+      "SELECT COUNT(DISTINCT s.id) as total FROM sermons s LEFT JOIN verses v ON v.sermon_id = s.id AND v.number = 1 WHERE " +
+        "(search_fold(s.chapter) LIKE '%' || search_fold(?) || '%' OR search_fold(s.title) LIKE '%' || search_fold(?) || '%') AND s.is_active = ?",
+    );
+    expect(count?.args.values).toEqual([search, search, 1]);
   });
 
   it.each([
@@ -206,7 +209,9 @@ describe("loadSermon", () => {
 
 const VERSE_COLUMNS =
   "SELECT v.id, v.sermon_id, v.number, v.title, v.content, v.verse_links, s.is_active, s.number as sermon_number";
-const LIKE = "s.is_active = 1 AND (v.title LIKE ? OR v.content LIKE ?)";
+// One term's test, on the index's folded columns and on the verse's own.
+const FOLDED = (t: string, c: string) =>
+  `(${t} LIKE '%' || search_fold(?) || '%' OR ${c} LIKE '%' || search_fold(?) || '%')`;
 
 describe("findVerses", () => {
   it("tries the host's trigram index first and falls back to the plain scan without it", async () => {
@@ -220,12 +225,12 @@ describe("findVerses", () => {
         .map((c) => [c.args.query, c.args.values]),
     ).toEqual([
       [
-        `${VERSE_COLUMNS} FROM trigrams.verse_trigrams t INNER JOIN verses v ON v.id = t.rowid INNER JOIN sermons s ON v.sermon_id = s.id WHERE verse_trigrams MATCH trigram_match(?) AND ${LIKE} ORDER BY t.rowid DESC`,
-        ["foi", "%foi%", "%foi%"],
+        `${VERSE_COLUMNS} FROM trigrams.verse_trigrams t INNER JOIN trigrams.verse_folds f ON f.id = t.rowid INNER JOIN verses v ON v.id = t.rowid INNER JOIN sermons s ON v.sermon_id = s.id WHERE verse_trigrams MATCH trigram_match(search_fold(?)) AND s.is_active = 1 AND ${FOLDED("f.title", "f.content")} ORDER BY t.rowid DESC`,
+        ["foi", "foi", "foi"],
       ],
       [
-        `${VERSE_COLUMNS} FROM verses v INNER JOIN sermons s ON v.sermon_id = s.id WHERE ${LIKE} ORDER BY v.id DESC`,
-        ["%foi%", "%foi%"],
+        `${VERSE_COLUMNS} FROM verses v INNER JOIN sermons s ON v.sermon_id = s.id WHERE s.is_active = 1 AND ${FOLDED("search_fold(v.title)", "search_fold(v.content)")} ORDER BY v.id DESC`,
+        ["foi", "foi"],
       ],
     ]);
   });
@@ -237,6 +242,13 @@ describe("findVerses", () => {
     ["été", true],
     ["%foi%", true],
     ["世界和", true],
+    // Three characters once folded, as the index holds them.
+    ["e\u0301t", false],
+    ["ﬃ", true],
+    ["ßa", true],
+    ["fo ab", false],
+    ["fo foi", true],
+    ['"de la"', true],
   ])("uses the index for %j in id order: %s", async (text, indexed) => {
     languageDatabase(transport(), "fr", SERMONS);
     await findVerses(T.verses, "fr-fr", text, { column: "id", direction: "ASC" });

@@ -21,7 +21,7 @@ export async function listSermons(
 ): Promise<Paginated<Sermon>> {
   expectTable(table, "sermons");
   const c = new Conditions();
-  addSearch(c, params.search, "(s.chapter LIKE ? OR s.title LIKE ?)");
+  addSearch(c, params.search, "s.chapter", "s.title");
   c.add("s.is_active = ?", 1);
   const page = await paginate<unknown>(
     locale,

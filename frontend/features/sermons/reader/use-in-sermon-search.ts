@@ -1,8 +1,8 @@
 // The reader's own search: the first verse whose text holds the typed words becomes the verse
-// shown, and is brought into view a moment later.
+// shown, and is brought into view a moment later. Texts are compared folded, as the marks are.
 import { useEffect, useRef } from "react";
 import { plainText } from "../../../shared/lib/html/plain-text";
-import { markPattern } from "../marks/marks";
+import { fold } from "../../../shared/lib/text-fold/text-fold";
 import type { Verse } from "../queries/sermon-schema";
 
 /** Searches and marks start at three characters, blanks around them not counted. */
@@ -22,11 +22,11 @@ export function useInSermonSearch({
   setVerseNumber,
   centreBlock,
 }: SearchInputs) {
-  // The verses' plain text, made on the first search only: most readings never search.
+  // The verses' folded plain text, made on the first search only: most readings never search.
   const texts = useRef<{ of: Verse[]; texts: string[] }>({ of: [], texts: [] });
-  const plainTexts = () => {
+  const foldedTexts = () => {
     if (texts.current.of !== verses)
-      texts.current = { of: verses, texts: verses.map((v) => plainText(v.content)) };
+      texts.current = { of: verses, texts: verses.map((v) => fold(plainText(v.content))) };
     return texts.current.texts;
   };
   const searchTimer = useRef<number | undefined>(undefined);
@@ -35,8 +35,8 @@ export function useInSermonSearch({
   return (text: string) => {
     setSearch(text);
     window.clearTimeout(searchTimer.current);
-    const pattern = text.trim().length >= SEARCH_MINIMUM ? markPattern(text) : undefined;
-    const index = pattern ? plainTexts().findIndex((plain) => plain.search(pattern) >= 0) : -1;
+    const term = text.trim().length >= SEARCH_MINIMUM ? fold(text) : "";
+    const index = term !== "" ? foldedTexts().findIndex((folded) => folded.includes(term)) : -1;
     const found = verses[index];
     if (!found) {
       setVerseNumber("");

@@ -16,16 +16,21 @@ const ORDER: Order = { column: "id", direction: "DESC" };
 
 interface FirstPage {
   text: string;
+  exact: boolean;
   hits: VerseHit[];
 }
 
-const NONE: FirstPage = { text: "", hits: [] };
+const NONE: FirstPage = { text: "", exact: false, hits: [] };
 
-function pageOf(lng: string, text: string, page: number) {
-  return findVerses(TABLE_NAMES.verses, lng, text, ORDER, {
-    offset: page * HIT_PAGE_SIZE,
-    limit: HIT_PAGE_SIZE,
-  });
+function pageOf(lng: string, text: string, exact: boolean, page: number) {
+  return findVerses(
+    TABLE_NAMES.verses,
+    lng,
+    text,
+    ORDER,
+    { offset: page * HIT_PAGE_SIZE, limit: HIT_PAGE_SIZE },
+    { exact },
+  );
 }
 
 /** The latest mark of `name` alone: marks are kept until cleared, one per search would pile up. */
@@ -34,49 +39,54 @@ function markOnce(name: string) {
   performance.mark(name);
 }
 
-function firstPageQuery(lng: string, text: string) {
+function firstPageQuery(lng: string, text: string, exact: boolean) {
   return {
-    queryKey: ["verse-search", lng, text, 0],
+    queryKey: ["verse-search", lng, exact, text, 0],
     queryFn: async (): Promise<FirstPage> => {
       // Marks for the benchmark: where the time from keystroke to painted hits goes.
       markOnce("verse-search-asked");
-      const hits = await pageOf(lng, text, 0);
+      const hits = await pageOf(lng, text, exact, 0);
       markOnce("verse-search-answered");
-      return { text, hits };
+      return { text, exact, hits };
     },
   };
 }
 
-export function useVerseHits(lng: string, text: string) {
+/** The hits for `text`; `exact` keeps accents and marks as typed. */
+export function useVerseHits(lng: string, text: string, exact = false) {
   const queryClient = useQueryClient();
   // The first page is asked from the pause's timer itself, so that no render and effect stand
   // between the end of the pause and the query.
   const settled = useDebouncedValue(text, SEARCH_DELAY_MS, (typed) => {
-    void queryClient.prefetchQuery(firstPageQuery(lng, typed));
+    void queryClient.prefetchQuery(firstPageQuery(lng, typed, exact));
   });
   // Painted without waiting for the count: counting reads every hit, the first page a screenful.
   // The timer asks every time typing pauses; this only takes up that answer, never asking again
   // itself once there is one.
   const first = useQuery({
-    ...firstPageQuery(lng, settled),
+    ...firstPageQuery(lng, settled, exact),
     staleTime: Infinity,
     // While a new text is asked, the hits of the last one stay on screen.
     placeholderData: (previous) => previous,
   });
   const counted = useQuery({
-    queryKey: ["verse-search", lng, settled, "count"],
+    queryKey: ["verse-search", lng, exact, settled, "count"],
     // After the first page, so that it never waits behind the count on the host's SQL thread.
     enabled: first.data?.text === settled && !first.isPlaceholderData,
     queryFn: async () => ({
       text: settled,
-      total: await countVerses(TABLE_NAMES.verses, lng, settled),
+      exact,
+      total: await countVerses(TABLE_NAMES.verses, lng, settled, { exact }),
     }),
     placeholderData: (previous) => previous,
   });
   const failed = first.isError || counted.isError;
   const shown = failed ? NONE : (first.data ?? NONE);
   // Until the count comes, the list is as long as the first page (exact when it is not full).
-  const countKnown = counted.data !== undefined && counted.data.text === shown.text;
+  const countKnown =
+    counted.data !== undefined &&
+    counted.data.text === shown.text &&
+    counted.data.exact === shown.exact;
   const total = countKnown ? (counted.data?.total ?? 0) : shown.hits.length;
 
   // Pages past the first that the list has scrolled to, for the text shown.
@@ -84,8 +94,8 @@ export function useVerseHits(lng: string, text: string) {
   const pages = wanted.text === shown.text ? wanted.pages : [];
   const loaded = useQueries({
     queries: pages.map((page) => ({
-      queryKey: ["verse-search", lng, shown.text, page],
-      queryFn: () => pageOf(lng, shown.text, page),
+      queryKey: ["verse-search", lng, exact, shown.text, page],
+      queryFn: () => pageOf(lng, shown.text, exact, page),
       staleTime: Infinity,
     })),
   });

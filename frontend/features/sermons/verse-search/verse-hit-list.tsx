@@ -17,7 +17,10 @@ export interface VerseHitListProps {
   hitAt: (index: number) => VerseHit | undefined;
   /** Rows `first` to `last` are in view (or about to be). */
   showRange: (first: number, last: number) => void;
-  marks: string;
+  /** The searched terms, marked in each hit. */
+  marks: readonly string[];
+  /** Accents and marks compared as typed. */
+  exact: boolean;
   fontSize: number;
   onChoose: (hit: VerseHit) => void;
   /** Arrow up from the first hit leaves the list for the search field. */
@@ -33,6 +36,7 @@ export function VerseHitList({
   hitAt,
   showRange,
   marks,
+  exact,
   fontSize,
   onChoose,
   onLeaveTop,
@@ -106,7 +110,13 @@ export function VerseHitList({
               style={{ transform: `translateY(${item.start}px)` }}
             >
               {hit ? (
-                <HitRow hit={hit} marks={marks} fontSize={fontSize} onChoose={onChoose} />
+                <HitRow
+                  hit={hit}
+                  marks={marks}
+                  exact={exact}
+                  fontSize={fontSize}
+                  onChoose={onChoose}
+                />
               ) : (
                 <div aria-hidden="true" style={{ height: estimate }} />
               )}
@@ -120,14 +130,18 @@ export function VerseHitList({
 
 interface HitRowProps {
   hit: VerseHit;
-  marks: string;
+  marks: readonly string[];
+  exact: boolean;
   fontSize: number;
   onChoose: (hit: VerseHit) => void;
 }
 
-const HitRow = memo(function HitRow({ hit, marks, fontSize, onChoose }: HitRowProps) {
+const HitRow = memo(function HitRow({ hit, marks, exact, fontSize, onChoose }: HitRowProps) {
   const text = useMemo(() => plainText(hit.content), [hit.content]);
-  const parts = useMemo(() => splitMarks(text, marks), [text, marks]);
+  const parts = useMemo(
+    () => splitMarks(text, marks, exact ? "exact" : "search"),
+    [text, marks, exact],
+  );
   return (
     <button
       type="button"

@@ -1,4 +1,5 @@
 // The verse search dialog against a real SQLite database through the test bridge.
+// Over 300 lines: its cases share one harness (the providers, the header button, the hits read).
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, cleanup, configure, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
@@ -126,6 +127,17 @@ describe("verse search dialog", () => {
         { text: "[t1.v2] La foi (dit-il) vient de l'écoute", marks: ["foi"] },
       ],
     ],
+    // Accents folded unless exact; words in any order; a phrase as written (in the stored
+    // text, so not across the markup of verse 10).
+    ["ecoute", [{ text: "[t1.v2] La foi (dit-il) vient de l'écoute", marks: ["écoute"] }]],
+    ["FOI dit", [{ text: "[t1.v2] La foi (dit-il) vient de l'écoute", marks: ["foi", "dit"] }]],
+    [
+      '"la foi"',
+      [
+        { text: "[t12.v5] Voir (Tl.3) et (Tl.4) : la foi", marks: ["la foi"] },
+        { text: "[t1.v3] Qui croira? Celui qui a la FOI*", marks: ["la FOI"] },
+      ],
+    ],
   ])(
     "finds %j literally, newest verse first, and marks it in the plain text",
     async (text, hits) => {
@@ -138,7 +150,7 @@ describe("verse search dialog", () => {
       const tag = within(dialog).getAllByText(/^\[t\d+\.v\d+\]$/)[0];
       expect(tag?.className).toBe(dialog.querySelector("mark")?.className);
       // The count follows the first page, on screen and not for screen readers alone.
-      await waitFor(() => expect(status()).toBe(`${hits.length} row(s)`));
+      await waitFor(() => expect(status()).toBe(`Verses found: ${hits.length}`));
       expect(within(dialog).getByRole("status").querySelector(".sr-only")).toBeNull();
       // The hits are one Tab stop, and each takes its own direction.
       const rows = within(dialog).getAllByRole("listitem");
@@ -160,11 +172,9 @@ describe("verse search dialog", () => {
       .filter((c) => String(c.args.query).includes("LIKE"));
     expect(searches.length).toBeGreaterThanOrEqual(2);
     for (const c of searches)
-      expect((c.args.values as unknown[]).filter((v) => typeof v === "string")).toEqual(
-        expect.arrayContaining(["%foi%", "%foi%"]),
+      expect(new Set((c.args.values as unknown[]).filter((v) => typeof v === "string"))).toEqual(
+        new Set(["foi"]),
       );
-    const typed = searches.flatMap((c) => c.args.values as unknown[]);
-    expect(typed.filter((v) => v === "%f%" || v === "%fo%" || v === "fo")).toEqual([]);
     // The first page once: asked when the pause ends, not again when the hits are shown.
     await new Promise((r) => setTimeout(r, 100));
     const firstPages = transport()
@@ -225,6 +235,28 @@ describe("verse search dialog", () => {
     expect(seen).toEqual({ number: "12", verseNumber: "5", path: "/sermons" });
   });
 
+  it("keeps accents as typed while its exact-accents switch is on", async () => {
+    languageDatabase(transport(), "en", VERSES);
+    show();
+    await openAndType("ecoute");
+    await waitFor(() => expect(hitRows().map((h) => h.marks)).toEqual([["écoute"]]));
+    const exact = screen.getByRole("switch", { name: "Exact accents" });
+    expect(exact.getAttribute("aria-checked")).toBe("false");
+    await user().click(exact);
+    expect(exact.getAttribute("aria-checked")).toBe("true");
+    await waitFor(() => expect(status()).toBe("No results...."));
+    const field = screen.getByRole("searchbox", { name: "Search" });
+    await user().clear(field);
+    await user().type(field, "ÉCOUTE");
+    await waitFor(() => expect(hitRows().map((h) => h.marks)).toEqual([["écoute"]]));
+    // Off again: the first answer comes back from the cache.
+    await user().click(screen.getByText("Exact accents"));
+    expect(exact.getAttribute("aria-checked")).toBe("false");
+    await user().clear(field);
+    await user().type(field, "ecoute");
+    await waitFor(() => expect(hitRows().map((h) => h.marks)).toEqual([["écoute"]]));
+  });
+
   it("leaves one timing mark of each kind however many searches are made", async () => {
     languageDatabase(transport(), "en", VERSES);
     show();
@@ -269,7 +301,7 @@ describe("verse search dialog", () => {
     });
     show();
     await openAndType("foi");
-    await waitFor(() => expect(status()).toBe("3000 row(s)"));
+    await waitFor(() => expect(status()).toBe("Verses found: 3000"));
     const drawn = hitRows();
     expect(drawn.length).toBeGreaterThan(5);
     expect(drawn.length).toBeLessThan(40);

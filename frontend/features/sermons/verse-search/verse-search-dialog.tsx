@@ -2,7 +2,7 @@
 // stays mounted while closed, so reopening shows the same text and hits.
 import { Search, X } from "lucide-react";
 import { Dialog } from "radix-ui";
-import { useCallback, useDeferredValue, useRef, useState } from "react";
+import { useCallback, useDeferredValue, useMemo, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 import { useSermon } from "../../../shared/lib/reading/sermon-provider";
@@ -11,6 +11,8 @@ import { useLanguage } from "../../../shared/lib/i18n/language-context";
 import type { VerseHit } from "../../../shared/lib/queries/content-types";
 import { useReturnFocus } from "../../../shared/ui/dialogs/return-focus";
 import { requestVerseFocus, verseFocusWanted, focusWantedVerse } from "../reader/verse-focus";
+import { searchTerms } from "../../../shared/lib/text-fold/search-terms";
+import { ExactAccentsSwitch } from "./exact-accents-switch";
 import { useVerseHits } from "./use-verse-hits";
 import { VerseHitList } from "./verse-hit-list";
 
@@ -32,11 +34,14 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
   // Opened by a shortcut as often as by its button: focus goes back to wherever it was.
   const returnFocus = useReturnFocus();
   const [text, setText] = useState("");
+  const [exact, setExact] = useState(false);
   // Marks follow the field, but never hold up the keystroke that changed it.
-  const marks = useDeferredValue(text);
+  const typed = useDeferredValue(text);
+  const marks = useMemo(() => searchTerms(typed), [typed]);
   const { count, countKnown, hitAt, showRange, loading, failed, answered } = useVerseHits(
     lng,
     text,
+    exact,
   );
 
   const choose = useCallback(
@@ -116,15 +121,16 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
               <X aria-hidden="true" size={18} />
             </Dialog.Close>
           </div>
-          {/* Read out politely: the state, or how many hits there are. */}
+          <ExactAccentsSwitch exact={exact} onExactChange={setExact} />
+          {/* Shown, and read out politely: the state, or how many hits there are. */}
           <div role="status" aria-live="polite" aria-atomic="true">
             {state !== undefined ? (
               <p dir="auto" className="px-3 py-2 text-center">
                 {state}
               </p>
             ) : count > 0 && countKnown ? (
-              <p className="px-3 text-sm opacity-80">
-                {count} {t("table.row")}
+              <p data-testid="verse-hit-count" className="px-3 text-sm">
+                {t("search.hits", { count })}
               </p>
             ) : null}
           </div>
@@ -134,6 +140,7 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
               hitAt={hitAt}
               showRange={showRange}
               marks={marks}
+              exact={exact}
               fontSize={textSize}
               onChoose={choose}
               onLeaveTop={() => field.current?.focus()}

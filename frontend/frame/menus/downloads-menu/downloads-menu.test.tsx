@@ -198,6 +198,20 @@ describe("DownloadsMenu", () => {
     expect(within(menu).queryAllByRole("listitem")).toHaveLength(0);
   });
 
+  it("searches names folded, accents and case alike", async () => {
+    writeHistory([...HISTORY, record("Éternité", 5)]);
+    show();
+    const menu = await openMenu();
+    await userEvent.type(within(menu).getByRole("searchbox"), "ETERNITE");
+    await waitFor(() =>
+      expect(
+        within(menu)
+          .getAllByRole("listitem")
+          .map((li) => li.textContent),
+      ).toEqual([expect.stringContaining("Éternité")]),
+    );
+  });
+
   it("cancels an unfinished download after the question and drops its record", async () => {
     show();
     const menu = await openMenu();

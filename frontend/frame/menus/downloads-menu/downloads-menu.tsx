@@ -13,6 +13,7 @@ import { DownloadRow, endedWithoutFile } from "./download-row";
 import { openHistoryEntry } from "./open-history-entry";
 import { scrollingListClass } from "../../../shared/ui/scrolling-list";
 import { MenuSearch } from "../menu-search";
+import { fold } from "../../../shared/lib/text-fold/text-fold";
 
 const SEARCH_DELAY_MS = 300;
 
@@ -23,9 +24,9 @@ export function DownloadsMenu() {
   const { setAudio } = usePlayerControls();
   const [open, setOpen] = useState(false);
   const [search, setSearch] = useState("");
-  const term = useDebouncedValue(search, SEARCH_DELAY_MS).toLowerCase();
+  const term = fold(useDebouncedValue(search, SEARCH_DELAY_MS));
 
-  const listed = history.filter((r) => (r.fileOriginalName ?? "").toLowerCase().includes(term));
+  const listed = history.filter((r) => fold(r.fileOriginalName ?? "").includes(term));
   const unfinished = listed.filter((r) => r.progress < 100 && !endedWithoutFile(r)).length;
   const anyFinished = listed.some((r) => r.progress === 100);
 

@@ -168,7 +168,7 @@ describe("LanguageMenu", () => {
     expect(actions(row(menu, "Español"))).toEqual(["download"]);
     expect(document.activeElement?.getAttribute("placeholder")).toBe("Search");
 
-    await userEvent.type(within(menu).getByPlaceholderText("Search"), "FRAN");
+    await userEvent.type(within(menu).getByPlaceholderText("Search"), "FRANCAIS");
     expect(
       within(menu)
         .getAllByRole("listitem")

@@ -14,6 +14,7 @@ import { MenuSearch } from "../menu-search";
 import { LanguageRow } from "./language-row";
 import { useLanguageList, type LanguageEntry } from "./use-language-list";
 import { scrollingListClass } from "../../../shared/ui/scrolling-list";
+import { fold } from "../../../shared/lib/text-fold/text-fold";
 
 const NO_PROGRESS: DownloadProgress = { percent: 0, downloadSize: 0, totalSize: 0 };
 
@@ -38,7 +39,8 @@ export function LanguageMenu() {
   const trigger = useRef<HTMLButtonElement>(null);
 
   const current = languages.find((l) => l.lang === lng);
-  const shown = languages.filter((l) => l.name.toLowerCase().includes(search.toLowerCase()));
+  const needle = fold(search);
+  const shown = languages.filter((l) => fold(l.name).includes(needle));
 
   const choose = (language: LanguageEntry) => {
     if (!language.exist) {

@@ -40,6 +40,9 @@ describe("the panel's list", () => {
     ["all", "BONJ", [1]],
     ["all", "<p>l", [2]],
     ["deleted", "bonjour", []],
+    // Folded as every search: accents and case.
+    ["deleted", "SUPPRIME", [3]],
+    ["all", "MARQUÉ", [7]],
   ])("tab %s searching %j lists %j", (tab, search, ids) => {
     expect(tabRows(base, tab, search).map((r) => r.id)).toEqual(ids);
   });

@@ -1,6 +1,7 @@
 // What the notification panel lists: the records addressed to the interface language, their
 // counts and the rows of each tab.
 import { isDeleted, isUnread, type StoredNotification } from "./notification-store";
+import { fold } from "../text-fold/text-fold";
 
 export type NotificationTab = "all" | "unread" | "deleted";
 
@@ -37,7 +38,8 @@ export function contentOf(record: StoredNotification): string | null {
 }
 
 /**
- * The rows of `tab`: records with content whose content holds `search`, compared without case.
+ * The rows of `tab`: records with content whose content holds `search`, both folded as searches
+ * fold them (case in every script, accents and marks).
  * The search runs over the stored HTML, as typed: no character in it has a special meaning.
  */
 export function tabRows(
@@ -45,10 +47,10 @@ export function tabRows(
   tab: NotificationTab,
   search: string,
 ): StoredNotification[] {
-  const term = search.toLowerCase();
+  const term = fold(search);
   return base.filter((r) => {
     const content = contentOf(r);
-    return content !== null && inTab[tab](r) && content.toLowerCase().includes(term);
+    return content !== null && inTab[tab](r) && fold(content).includes(term);
   });
 }
 

@@ -14,7 +14,7 @@ export async function listLanguages(
 ): Promise<Paginated<Language>> {
   expectTable(table, "langues");
   const c = new Conditions();
-  addSearch(c, params.search, "(libelle LIKE ? OR initial LIKE ?)");
+  addSearch(c, params.search, "libelle", "initial");
   addActive(c, params.is_active, "is_active = ?");
   if (isSet(params.web_translation)) c.add("web_translation IS NOT NULL");
   return listTable(

@@ -21,8 +21,6 @@ function activeFlag(value: ListParams["is_active"]): number {
   return value === true || value === 1 || value === "1" || value === "true" ? 1 : 0;
 }
 
-export const likeTerm = (search: string) => `%${search}%`;
-
 export class Conditions {
   readonly terms: string[] = [];
   readonly values: unknown[] = [];
@@ -38,11 +36,16 @@ export class Conditions {
   }
 }
 
-/** The search, when there is one, added with its term repeated for each placeholder. */
-export function addSearch(c: Conditions, search: string | undefined, term: string): void {
+/**
+ * The search, when there is one: a row matches when one of `columns` contains it, both folded by
+ * the host (case in every script, accents and marks) as the verse search folds them. The text is
+ * bound once per column; "%" and "_" in it keep their LIKE meaning.
+ */
+export function addSearch(c: Conditions, search: string | undefined, ...columns: string[]): void {
   if (!isSet(search)) return;
-  const placeholders = term.split("?").length - 1;
-  c.add(term, ...Array.from({ length: placeholders }, () => likeTerm(search as string)));
+  const tests = columns.map((col) => `search_fold(${col}) LIKE '%' || search_fold(?) || '%'`);
+  const term = tests.length === 1 ? tests[0]! : `(${tests.join(" OR ")})`;
+  c.add(term, ...columns.map(() => search));
 }
 
 export function addActive(c: Conditions, value: ListParams["is_active"], term: string): void {

@@ -15,7 +15,7 @@ async function listMedia(
 ): Promise<Paginated<MediaItem>> {
   expectTable(table, expected);
   const c = new Conditions();
-  addSearch(c, params.search, "(title LIKE ? OR description LIKE ?)");
+  addSearch(c, params.search, "title", "description");
   addActive(c, params.is_active, "is_active = ?");
   // The galleries page with "page".
   const paging = { ...params, current_page: params.page ?? params.current_page };

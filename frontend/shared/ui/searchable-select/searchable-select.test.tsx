@@ -38,7 +38,7 @@ function renderSelect() {
 }
 
 describe("SearchableSelect", () => {
-  it("filters case-insensitively from a focused box, and reports the choice with an integer id", async () => {
+  it("filters without regard to case or accents from a focused box, and reports the choice with an integer id", async () => {
     const { onChoose, trigger } = renderSelect();
     const user = userEvent.setup();
     await user.click(trigger);
@@ -48,6 +48,10 @@ describe("SearchableSelect", () => {
 
     await user.type(box, "ON");
     expect(screen.getAllByRole("option").map((o) => o.textContent)).toEqual(["Gabon", "Congo"]);
+    // Accents folded as every search folds them.
+    await user.clear(box);
+    await user.type(box, "COTE");
+    expect(screen.getAllByRole("option").map((o) => o.textContent)).toEqual(["Côte d'Ivoire"]);
     await user.clear(box);
     await user.type(box, "d'IVO");
     await user.click(screen.getByRole("option", { name: "Côte d'Ivoire" }));

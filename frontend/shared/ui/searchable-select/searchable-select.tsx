@@ -1,6 +1,7 @@
 import { ChevronDown } from "lucide-react";
 import { Popover } from "radix-ui";
 import { useId, useMemo, useRef, useState, type KeyboardEvent } from "react";
+import { fold } from "../../lib/text-fold/text-fold";
 
 export interface SelectItem {
   id: number | string;
@@ -47,8 +48,8 @@ export function SearchableSelect({
   const labelId = useId();
 
   const shown = useMemo(() => {
-    const needle = filter.toLowerCase();
-    return items.filter((item) => labelOf(item, columnName).toLowerCase().includes(needle));
+    const needle = fold(filter);
+    return items.filter((item) => fold(labelOf(item, columnName)).includes(needle));
   }, [items, columnName, filter]);
 
   // The trigger names the chosen item while it is still in the list (a new list clears it).

@@ -1,8 +1,10 @@
 // The SQL service of the test double: real SQLite files through better-sqlite3, with the host's
 // rules: a handle is "sqlite:" + absolute path, an absent file is an error (never created), and a
 // connection whose file was replaced since it was opened is reopened before the next statement.
+// Every connection has the host's search functions (node-sql-functions.ts).
 import { statSync } from "node:fs";
 import Database from "better-sqlite3";
+import { registerSqlFunctions } from "./node-sql-functions";
 
 const PREFIX = "sqlite:";
 
@@ -109,6 +111,7 @@ export class NodeSql {
     if (existing && existing.identity === identity) return existing;
     if (existing) existing.db.close();
     const conn = { db: new Database(path, { fileMustExist: true }), identity };
+    registerSqlFunctions(conn.db);
     this.connections.set(path, conn);
     return conn;
   }

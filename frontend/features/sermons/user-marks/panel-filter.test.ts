@@ -42,6 +42,11 @@ describe("filterMarks", () => {
     ["one colour", { color: 2 }, ["fr-new"]],
     ["colour 0 is a colour, not 'any'", { color: 0 }, ["fr-old"]],
     ["words of the quote, any case", { text: "LUMIÈRE" }, ["fr-old"]],
+    [
+      "words of the quote without their accents, as the search finds them",
+      { text: "lumiere" },
+      ["fr-old"],
+    ],
     ["words of the note", { text: "lundi" }, ["fr-new"]],
     ["words in another script, any case", { text: "свет" }, ["ru"]],
     ["everything at once", { lang: "fr-fr", sermon: "12", color: 2, text: "semeur" }, ["fr-new"]],

@@ -1,5 +1,7 @@
 // Which marks the panel lists: by language, sermon, colour and words, newest first. Words are
-// compared without regard to case; the quote and the note both count.
+// compared as the search compares them (case, accents and marks folded); the quote and the note
+// both count.
+import { foldedIncludes } from "../../../shared/lib/text-fold/text-fold";
 import type { Mark } from "../../../shared/lib/user-store/types";
 
 export interface MarkFilter {
@@ -14,12 +16,8 @@ export interface MarkFilter {
 
 export const NO_FILTER: MarkFilter = { lang: "", sermon: "", color: undefined, text: "" };
 
-function folded(text: string): string {
-  return text.toLocaleLowerCase();
-}
-
 export function filterMarks(marks: readonly Mark[], filter: MarkFilter): Mark[] {
-  const words = folded(filter.text.trim());
+  const words = filter.text.trim();
   const sermon = filter.sermon.trim();
   return marks
     .filter(
@@ -27,7 +25,7 @@ export function filterMarks(marks: readonly Mark[], filter: MarkFilter): Mark[] 
         (filter.lang === "" || m.lang === filter.lang) &&
         (sermon === "" || String(m.sermon) === sermon) &&
         (filter.color === undefined || m.color === filter.color) &&
-        (words === "" || folded(`${m.quote}\n${m.note ?? ""}`).includes(words)),
+        (words === "" || foldedIncludes(`${m.quote}\n${m.note ?? ""}`, words)),
     )
     .sort((a, b) => b.updated - a.updated);
 }

@@ -301,6 +301,18 @@ const EXPECTED: [string, string, string][] = [
     "La mise à jour n'a pas pu être installée : elle n'a pas été téléchargée entièrement ou n'a pas passé le contrôle de sécurité. Votre version actuelle est inchangée.",
   ],
   ["update.released_on", "Released on {{date}}", "Publiée le {{date}}"],
+  // The player's steps, speed and sleep timer: names read out for its buttons, and the choices.
+  ["player_more.back_30", "Back 30 seconds", "Reculer de 30 secondes"],
+  ["player_more.back_10", "Back 10 seconds", "Reculer de 10 secondes"],
+  ["player_more.forward_10", "Forward 10 seconds", "Avancer de 10 secondes"],
+  ["player_more.forward_30", "Forward 30 seconds", "Avancer de 30 secondes"],
+  ["player_more.speed_current", "Playback speed: {{speed}}", "Vitesse de lecture : {{speed}}"],
+  ["player_more.sleep_current", "Sleep timer: {{choice}}", "Minuterie de sommeil : {{choice}}"],
+  ["player_more.sleep_off", "Off", "Désactivée"],
+  ["player_more.sleep_15", "15 minutes", "15 minutes"],
+  ["player_more.sleep_30", "30 minutes", "30 minutes"],
+  ["player_more.sleep_60", "1 hour", "1 heure"],
+  ["player_more.sleep_end", "End of track", "Fin de la piste"],
 ];
 
 const GROUP_SIZES = {
@@ -313,6 +325,7 @@ const GROUP_SIZES = {
   notification: 11,
   update: 3,
   failure: 9,
+  player_more: 11,
 };
 
 function placeholders(text: string): string[] {
@@ -327,12 +340,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 141 keys in nine groups of the expected sizes", () => {
+  it("English has 152 keys in ten groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(141);
+    expect(english.size).toBe(152);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -353,7 +366,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(141);
+    expect(EXPECTED).toHaveLength(152);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

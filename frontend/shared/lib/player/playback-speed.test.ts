@@ -1,0 +1,44 @@
+// The speeds offered, a stored speed read back, its label in the language's digits, and the
+// element given its speed with the pitch kept.
+import { describe, expect, it } from "vitest";
+import { applySpeed, SPEEDS, speedLabel, speedOf } from "./playback-speed";
+
+describe("playback speed", () => {
+  it("offers 0.75× to 2× in quarter steps", () => {
+    expect(SPEEDS).toEqual([0.75, 1, 1.25, 1.5, 1.75, 2]);
+  });
+
+  it.each([
+    [1.5, 1.5],
+    [0.75, 0.75],
+    [2, 2],
+    [1.3, 1],
+    [3, 1],
+    [0.5, 1],
+    ["1.5", 1],
+    [null, 1],
+    [{ speed: 1.5 }, 1],
+  ])("a stored %j is read as %s", (stored, speed) => {
+    expect(speedOf(stored)).toBe(speed);
+  });
+
+  it.each([
+    [1.25, "en", "1.25×"],
+    [1.25, "fr", "1,25×"],
+    [0.75, "de", "0,75×"],
+    [2, "ar-EG", "٢×"],
+    [1.5, "fa", "۱٫۵×"],
+  ])("%s in %s reads %s", (speed, locale, label) => {
+    expect(speedLabel(speed, locale)).toBe(label);
+  });
+
+  it("sets the rate for this source and the next ones, pitch kept", () => {
+    const audio = document.createElement("audio");
+    applySpeed(audio, 1.75);
+    expect([audio.playbackRate, audio.defaultPlaybackRate, audio.preservesPitch]).toEqual([
+      1.75,
+      1.75,
+      true,
+    ]);
+  });
+});

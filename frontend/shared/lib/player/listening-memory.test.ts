@@ -98,11 +98,13 @@ const place = async (id: number, lang = "fr-fr") => listeningGet(keyOf(id, lang)
 describe("listening memory", () => {
   it.each([
     ["never played", undefined, 0],
-    ["left at 10:00", { position: 600, duration: 1200 }, 600],
-    ["left 20 s before the end", { position: 1180, duration: 1200 }, 0],
+    ["left at 10:00", { position: 600, duration: 1200, finished: false }, 600],
+    ["left 20 s before the end", { position: 1180, duration: 1200, finished: false }, 0],
     ["heard to its end", { position: 1200, duration: 1200, finished: true }, 0],
   ])("a track %s starts at %s s", async (_what, saved, expected) => {
-    if (saved) await listeningSet(keyOf(7), saved.position, saved.duration, saved);
+    if (saved) {
+      await listeningSet(keyOf(7), saved.position, saved.duration, { finished: saved.finished });
+    }
     await start(sermon(7), 1200);
     expect(media.audio.currentTime).toBe(expected);
   });
@@ -110,11 +112,16 @@ describe("listening memory", () => {
   it("writes nothing for a track before its saved place is given to it", async () => {
     await listeningSet(keyOf(7), 600, 1200);
     memory.trackChanged(sermon(7));
-    // The old source still plays: its position is not this track's.
-    media.audio.currentTime = 3;
-    media.pause();
-    media.seek(5);
-    await vi.advanceTimersByTimeAsync(SAVE_EVERY_MS * 2);
+    // The old source still plays: its position is not this track's, before the new key is known
+    // and after (the place read, the new source not loaded yet).
+    for (const wait of [0, 100]) {
+      await new Promise((resolve) => setTimeout(resolve, wait));
+      media.play();
+      media.audio.currentTime = 3;
+      media.seek(5);
+      await vi.advanceTimersByTimeAsync(SAVE_EVERY_MS * 2);
+      media.pause();
+    }
     expect((await place(7))?.position).toBe(600);
   });
 

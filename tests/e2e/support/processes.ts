@@ -5,7 +5,7 @@ import {
   type SpawnOptions,
 } from "node:child_process";
 import { once } from "node:events";
-import { readdirSync, readFileSync } from "node:fs";
+import { readdirSync, readFileSync, readlinkSync } from "node:fs";
 import net from "node:net";
 
 import { marked } from "./run-marker";
@@ -151,4 +151,21 @@ export function descendantsNamed(pid: number, name: string): number[] {
     }
   }
   return found;
+}
+
+/** SIGKILL to the application running on `home` (the driver's child, found by its HOME). */
+export function killProgramOf(home: string): void {
+  for (const pid of readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
+    try {
+      const exe = readlinkSync(`/proc/${pid}/exe`);
+      if (!exe.endsWith("zevozad-tolmar")) continue;
+      const environ = readFileSync(`/proc/${pid}/environ`)
+        .toString()
+        .split("\0");
+      if (environ.includes(`HOME=${home}`))
+        process.kill(Number(pid), "SIGKILL");
+    } catch {
+      // a process that ended meanwhile, or not ours to read
+    }
+  }
 }

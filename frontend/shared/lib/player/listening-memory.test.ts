@@ -144,6 +144,16 @@ describe("listening memory", () => {
     expect((await place(7))?.position).toBe(611.5);
   });
 
+  it("at 2× writes the place twice as often, so it never falls 4 s of the track behind", async () => {
+    await start(sermon(7), 1200);
+    media.play();
+    media.audio.playbackRate = 2;
+    media.audio.dispatchEvent(new Event("ratechange"));
+    media.audio.currentTime = 40;
+    await vi.advanceTimersByTimeAsync(SAVE_EVERY_MS / 2);
+    await vi.waitFor(async () => expect((await place(7))?.position).toBe(40));
+  });
+
   it("marks a track heard at its end, and it starts over next time", async () => {
     await start(sermon(7), 1200);
     media.play();

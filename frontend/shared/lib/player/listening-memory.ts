@@ -3,7 +3,7 @@
 // language changes and when the page goes away; and puts a track started again back there.
 // Nothing is written for a track until its saved place has been read and given to the element,
 // so a track that starts at 0:00 never overwrites where the listener was.
-import { resumeAt, SAVE_EVERY_MS, type SavedPlace } from "./listening-rules";
+import { resumeAt, saveIntervalMs, type SavedPlace } from "./listening-rules";
 import { sameSource, type TrackFields } from "./track-fields";
 
 export interface PlaceStore {
@@ -82,7 +82,18 @@ export class ListeningMemory {
   /** Listens to the element; answers the function that stops it. */
   attach(element: HTMLMediaElement): () => void {
     this.media = element;
+    let ticks = 0;
+    const tick = () => {
+      if (!element.paused) this.save();
+    };
+    // The ticks follow the speed, so the track never moves on more than 4 s between two saves.
+    const schedule = () => {
+      window.clearInterval(ticks);
+      ticks = window.setInterval(tick, saveIntervalMs(element.playbackRate));
+    };
+    schedule();
     const handlers: Record<string, () => void> = {
+      ratechange: schedule,
       loadstart: () => {
         if (!this.session) return;
         this.session.loading = true;
@@ -111,9 +122,6 @@ export class ListeningMemory {
     const onLeave = () => this.save();
     document.addEventListener("visibilitychange", onHidden);
     window.addEventListener("pagehide", onLeave);
-    const ticks = window.setInterval(() => {
-      if (!element.paused) this.save();
-    }, SAVE_EVERY_MS);
     return () => {
       for (const [name, handler] of Object.entries(handlers)) {
         element.removeEventListener(name, handler);

@@ -1,6 +1,6 @@
 // Where a track resumes: its saved place, unless it is within the last 30 s or cannot be used.
 import { describe, expect, it } from "vitest";
-import { resumeAt } from "./listening-rules";
+import { resumeAt, saveIntervalMs } from "./listening-rules";
 
 describe("where a track resumes", () => {
   it.each([
@@ -19,5 +19,18 @@ describe("where a track resumes", () => {
     ["a negative place", { position: -4, duration: 1200 }, 1200, 0],
   ])("%s", (_what, saved, duration, expected) => {
     expect(resumeAt(saved, duration)).toBe(expected);
+  });
+});
+
+describe("how often a playing track's place is saved", () => {
+  it.each([
+    [1, 4000],
+    [0.75, 4000],
+    [1.5, 4000 / 1.5],
+    [2, 2000],
+    [NaN, 4000],
+    [0, 4000],
+  ])("at %s× every %s ms of the clock", (rate, ms) => {
+    expect(saveIntervalMs(rate)).toBeCloseTo(ms, 9);
   });
 });

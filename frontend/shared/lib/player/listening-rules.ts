@@ -4,8 +4,16 @@
 /** A place within this many seconds of the end counts as heard to the end: the track starts over. */
 export const RESUME_TAIL_SECONDS = 30;
 
-/** How often the place of a playing track is saved. */
+/**
+ * How often the place of a playing track is saved: every 4 s of the track, so a killed program
+ * loses no more than that at any speed (at 2× the place is saved every 2 s of the clock).
+ */
 export const SAVE_EVERY_MS = 4000;
+
+/** The clock's time between two saves at `rate`; never longer than at normal speed. */
+export function saveIntervalMs(rate: number): number {
+  return SAVE_EVERY_MS / (Number.isFinite(rate) && rate > 1 ? rate : 1);
+}
 
 export interface SavedPlace {
   position: number;

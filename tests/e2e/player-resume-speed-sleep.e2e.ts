@@ -1,0 +1,318 @@
+// The player remembers and obeys, in the real application on a 1024 × 700 screen: a 20-minute
+// track played to 10:00 and the program killed with SIGKILL resumes there at the next start, the
+// speed chosen is kept, the −30/−10/+10/+30 s buttons and Ctrl+Up/Down move the track, and the
+// sleep timer fades and pauses. Every press is the real pointer (WebDriver pointer actions) or
+// the real keyboard. The sleep timer's minutes are shortened through the developer setting
+// TOLMAR_SLEEP_MINUTE_MS, so "15 minutes" passes in a few seconds through the product's own timer.
+import assert from "node:assert/strict";
+import path from "node:path";
+import { after, before, describe } from "node:test";
+
+import { launchApp, removeHome, type RunningApp } from "./support/app";
+import {
+  startContentService,
+  type ContentService,
+} from "./support/content-service";
+import { resourcesDir } from "./support/paths";
+import {
+  audioFigures,
+  keepSermonAudio,
+  makeTone,
+  seekTo,
+  type Sermon,
+  sermonsWithAudio,
+  waitForPlayback,
+} from "./support/player";
+import { placementOf, pointerClickOn, pressWhenShown } from "./support/pointer";
+import { killProgramOf } from "./support/processes";
+import { waitForElement } from "./support/page-texts";
+import { eventually, scenario } from "./support/scenario";
+import type { Browser } from "./support/app";
+
+const LONG_SECONDS = 1200;
+const SCREEN = { width: 1024, height: 700 };
+// "15 minutes" lasts 15 × 400 ms = 6 s, the last 4 of them fading.
+const SLEEP_MINUTE_MS = 400;
+const [long] = sermonsWithAudio(
+  path.join(resourcesDir, "en/vigil9q4x_en.db"),
+  1,
+) as [Sermon];
+
+const bar = "section#player";
+
+/** Opens the downloads menu with the pointer and presses play on the row of `title`. */
+async function playFromMenu(browser: Browser, title: string): Promise<void> {
+  await pressWhenShown(
+    browser,
+    'header button[aria-label="Download"]',
+    "the downloads menu",
+  );
+  const rows = await eventually(
+    () =>
+      browser.execute(() =>
+        [...document.querySelectorAll('[data-testid="download-row"]')].map(
+          (row) => row.querySelector("span")?.textContent ?? "",
+        ),
+      ),
+    (titles) => titles.includes(title),
+    `the downloads menu row of ${title}`,
+  );
+  await pressWhenShown(
+    browser,
+    `[data-testid="download-row"]:nth-of-type(${rows.indexOf(title) + 1}) button[aria-label="Play"]`,
+    `play on ${title}`,
+  );
+}
+
+/** Presses the bar's control named `name` with the pointer. */
+const press = (browser: Browser, name: string) =>
+  pressWhenShown(browser, `${bar} button[aria-label="${name}"]`, name);
+
+/** Opens the bar's menu whose name starts with `menu` and picks `choice` with the pointer. */
+async function choose(
+  browser: Browser,
+  menu: string,
+  choice: string,
+): Promise<void> {
+  await pressWhenShown(
+    browser,
+    `${bar} button[aria-label^="${menu}"]`,
+    `the ${menu} menu`,
+  );
+  const item = await eventually(
+    async () => {
+      for (const e of await browser.$$('[role="menuitemradio"]'))
+        if ((await e.getText()) === choice) return e;
+      return undefined;
+    },
+    (e) => e !== undefined,
+    `the choice ${choice}`,
+  );
+  await pointerClickOn(browser, item!);
+  await waitForElement(browser, '[role="menu"]', "the menu closed", {
+    state: "gone",
+  });
+}
+
+const barName = (browser: Browser, menu: string) =>
+  browser.execute(
+    (selector: string) =>
+      document.querySelector(selector)?.getAttribute("aria-label") ?? "",
+    `${bar} button[aria-label^="${menu}"]`,
+  );
+
+describe("the player keeps its place and its speed, steps and sleeps", () => {
+  let app: RunningApp | undefined;
+  let content: ContentService | undefined;
+  let home = "";
+  const launch = async () => {
+    app = await launchApp({
+      screen: SCREEN,
+      home: home || undefined,
+      env: {
+        TOLMAR_CONTENT_API: content!.url,
+        TOLMAR_SLEEP_MINUTE_MS: String(SLEEP_MINUTE_MS),
+      },
+    });
+    home = app.home;
+    await app.browser.execute(() => {
+      window.location.hash = "#/sermons";
+    });
+  };
+
+  before(async () => {
+    content = await startContentService();
+    makeTone(path.join(content.filesDir, "long.mp3"), LONG_SECONDS, 300, 8000);
+    await launch();
+    await keepSermonAudio(app!, long, `${content.url}/files/long.mp3`);
+  });
+  after(async () => {
+    await app?.close();
+    await content?.stop();
+    if (home) removeHome(home);
+  });
+
+  scenario(
+    "a 20-minute track at 10:00 and 1.5×, killed with SIGKILL, resumes within 5 s of where it was, at 1.5×",
+    () => app,
+    async () => {
+      await playFromMenu(app!.browser, long.title);
+      await waitForPlayback(app!.browser, () => true);
+      await choose(app!.browser, "Playback speed", "1.5×");
+      assert.equal(
+        await barName(app!.browser, "Playback speed"),
+        "Playback speed: 1.5×",
+      );
+      const seek = await seekTo(app!.browser, 600);
+      assert.ok(Math.abs(seek.landed - 600) <= 0.5, `landed at ${seek.landed}`);
+      // Past the seek, the place is written by the ticks alone.
+      await new Promise((r) => setTimeout(r, 5000));
+      const before = await audioFigures(app!.browser);
+      assert.ok(
+        !before.paused && before.currentTime > 603,
+        `${before.currentTime}`,
+      );
+      assert.ok(
+        Math.abs(
+          (await app!.browser.execute(
+            () => document.querySelector("audio")!.playbackRate,
+          )) - 1.5,
+        ) < 1e-9,
+      );
+      killProgramOf(home);
+      await app!.close();
+      app = undefined;
+
+      await launch();
+      await playFromMenu(app!.browser, long.title);
+      const resumed = await waitForPlayback(app!.browser, () => true);
+      console.log(
+        `# killed at ${before.currentTime.toFixed(2)} s, resumed at ${resumed.currentTime.toFixed(2)} s`,
+      );
+      assert.ok(
+        resumed.currentTime >= before.currentTime - 5 &&
+          resumed.currentTime <= before.currentTime + 3,
+        `killed at ${before.currentTime}, resumed at ${resumed.currentTime}`,
+      );
+      assert.ok(Math.abs(resumed.currentTime - 600) <= 12);
+      assert.equal(
+        await barName(app!.browser, "Playback speed"),
+        "Playback speed: 1.5×",
+      );
+      const rate = await app!.browser.execute(() => {
+        const a = document.querySelector("audio")!;
+        return [a.playbackRate, a.preservesPitch];
+      });
+      assert.deepEqual(rate, [1.5, true]);
+      // WebKit has the property itself (not one the page made up), so the pitch is really kept.
+      assert.ok(
+        await app!.browser.execute(
+          () => "preservesPitch" in HTMLMediaElement.prototype,
+        ),
+      );
+      // And the track goes half as fast again as the clock.
+      const a = await audioFigures(app!.browser);
+      const started = Date.now();
+      await new Promise((r) => setTimeout(r, 3000));
+      const b = await audioFigures(app!.browser);
+      const ratio =
+        (b.currentTime - a.currentTime) / ((Date.now() - started) / 1000);
+      console.log(`# played ${ratio.toFixed(2)} s a second`);
+      assert.ok(ratio > 1.25 && ratio < 1.75, `${ratio} s a second`);
+    },
+  );
+
+  scenario(
+    "the step buttons and Ctrl+Up/Down move the paused track by their seconds; every control of the bar shows on top",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      await press(browser, "Pause");
+      await eventually(
+        () => audioFigures(browser),
+        (f) => f.paused,
+        "paused",
+      );
+      for (const name of [
+        "Previous",
+        "Back 30 seconds",
+        "Back 10 seconds",
+        "Play",
+        "Forward 10 seconds",
+        "Forward 30 seconds",
+        "Next",
+        "Playback speed: 1.5×",
+        "Sleep timer: Off",
+        "Mute",
+      ]) {
+        const at = await placementOf(
+          browser,
+          await waitForElement(browser, `${bar} [aria-label="${name}"]`, name),
+        );
+        assert.ok(
+          at.onTop && at.left >= 0 && at.right <= SCREEN.width,
+          `${name}: ${JSON.stringify(at)}`,
+        );
+      }
+      const steps: [string, number][] = [
+        ["Back 30 seconds", -30],
+        ["Forward 10 seconds", 10],
+        ["Back 10 seconds", -10],
+        ["Forward 30 seconds", 30],
+      ];
+      for (const [name, seconds] of steps) {
+        const from = (await audioFigures(browser)).currentTime;
+        await press(browser, name);
+        await eventually(
+          () => audioFigures(browser),
+          (f) => Math.abs(f.currentTime - (from + seconds)) < 0.3,
+          `${name} from ${from}`,
+        );
+      }
+      // The keys, with the focus on the page rather than on a control.
+      await browser.execute(() =>
+        (document.activeElement as HTMLElement)?.blur(),
+      );
+      for (const [key, seconds] of [
+        ["ArrowUp", 30],
+        ["ArrowDown", -30],
+      ] as const) {
+        const from = (await audioFigures(browser)).currentTime;
+        await browser.keys(["Control", key]);
+        await eventually(
+          () => audioFigures(browser),
+          (f) => Math.abs(f.currentTime - (from + seconds)) < 0.3,
+          `Ctrl+${key} from ${from}`,
+        );
+      }
+    },
+  );
+
+  scenario(
+    "the sleep timer fades the volume out and pauses playback, then gives the volume back",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      await press(browser, "Play");
+      await waitForPlayback(browser, () => true);
+      const chosen = Date.now();
+      await choose(browser, "Sleep timer", "15 minutes");
+      assert.equal(
+        await barName(browser, "Sleep timer"),
+        "Sleep timer: 15 minutes",
+      );
+      // Watched every 200 ms: the volume falls while it still plays, then playback pauses.
+      let lowest = 1;
+      const paused = await eventually(
+        async () => {
+          const state = await browser.execute(() => {
+            const a = document.querySelector("audio")!;
+            return { volume: a.volume, paused: a.paused };
+          });
+          if (!state.paused) lowest = Math.min(lowest, state.volume);
+          await new Promise((r) => setTimeout(r, 200));
+          return state;
+        },
+        (state) => state.paused,
+        "the sleep timer's pause",
+        15 * SLEEP_MINUTE_MS + 8000,
+      );
+      const took = Date.now() - chosen;
+      console.log(
+        `# paused ${took} ms after the choice; lowest volume heard ${lowest}`,
+      );
+      assert.ok(lowest < 0.7, `the volume fell to ${lowest} before the pause`);
+      assert.ok(took >= 15 * SLEEP_MINUTE_MS - 1500, `paused after ${took} ms`);
+      assert.ok(paused.paused);
+      const after = await browser.execute(
+        () => document.querySelector("audio")!.volume,
+      );
+      assert.equal(after, 1);
+      assert.equal(await barName(browser, "Sleep timer"), "Sleep timer: Off");
+      assert.equal(
+        await browser.$(`${bar} button[aria-label="Play"]`).isExisting(),
+        true,
+      );
+    },
+  );
+});

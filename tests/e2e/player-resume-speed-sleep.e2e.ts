@@ -5,6 +5,7 @@
 // the real keyboard. The sleep timer's minutes are shortened through the developer setting
 // TOLMAR_SLEEP_MINUTE_MS, so "15 minutes" passes in a few seconds through the product's own timer.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import path from "node:path";
 import { after, before, describe } from "node:test";
 
@@ -33,10 +34,15 @@ const LONG_SECONDS = 1200;
 const SCREEN = { width: 1024, height: 700 };
 // "15 minutes" lasts 15 × 400 ms = 6 s, the last 4 of them fading.
 const SLEEP_MINUTE_MS = 400;
-const [long] = sermonsWithAudio(
-  path.join(resourcesDir, "en/vigil9q4x_en.db"),
-  1,
-) as [Sermon];
+const database = path.join(resourcesDir, "en/vigil9q4x_en.db");
+const [long, short] = sermonsWithAudio(database, 2) as [Sermon, Sermon];
+const numberOf = (sermon: Sermon) =>
+  Number(
+    execFileSync("sqlite3", [
+      database,
+      `SELECT number FROM sermons WHERE id = ${sermon.id}`,
+    ]).toString(),
+  );
 
 const bar = "section#player";
 
@@ -123,8 +129,10 @@ describe("the player keeps its place and its speed, steps and sleeps", () => {
   before(async () => {
     content = await startContentService();
     makeTone(path.join(content.filesDir, "long.mp3"), LONG_SECONDS, 300, 8000);
+    makeTone(path.join(content.filesDir, "short.mp3"), 3, 440);
     await launch();
     await keepSermonAudio(app!, long, `${content.url}/files/long.mp3`);
+    await keepSermonAudio(app!, short, `${content.url}/files/short.mp3`);
   });
   after(async () => {
     await app?.close();
@@ -313,6 +321,39 @@ describe("the player keeps its place and its speed, steps and sleeps", () => {
         await browser.$(`${bar} button[aria-label="Play"]`).isExisting(),
         true,
       );
+    },
+  );
+
+  scenario(
+    "another track at 1.5× plays at that speed to its end and is kept as heard, under its sermon's number and id",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      await playFromMenu(browser, short.title);
+      await waitForPlayback(browser, (src) => src.includes("/Sermons/"), 0.2);
+      assert.equal(
+        await browser.execute(
+          () => document.querySelector("audio")!.playbackRate,
+        ),
+        1.5,
+      );
+      const track = `en-en/sermon/${numberOf(short)}/${short.id}`;
+      const place = await eventually(
+        () =>
+          app!.invoke<{ heard: boolean; position: number } | null>(
+            "plugin:user|listening_get",
+            { track },
+          ),
+        (row) => row?.heard === true,
+        `${track} heard`,
+        20000,
+      );
+      assert.ok(
+        Math.abs(place!.position - 3) < 0.5,
+        `kept at ${place!.position}`,
+      );
+      // A source loaded at another speed once took the page's process down (see applySpeed).
+      assert.ok(!app!.output().includes("The page's process crashed"));
     },
   );
 });

@@ -140,7 +140,7 @@ describe("the playback speed", () => {
     await user.click(items[3]!);
     expect([audio.playbackRate, audio.defaultPlaybackRate, audio.preservesPitch]).toEqual([
       1.5,
-      1.5,
+      1,
       true,
     ]);
     await vi.waitFor(async () => expect(await settingGet("player.speed")).toBe(1.5));

@@ -32,12 +32,12 @@ describe("playback speed", () => {
     expect(speedLabel(speed, locale)).toBe(label);
   });
 
-  it("sets the rate for this source and the next ones, pitch kept", () => {
+  it("sets the rate of the current source, pitch kept, and leaves the default rate at 1", () => {
     const audio = document.createElement("audio");
     applySpeed(audio, 1.75);
     expect([audio.playbackRate, audio.defaultPlaybackRate, audio.preservesPitch]).toEqual([
       1.75,
-      1.75,
+      1,
       true,
     ]);
   });

@@ -16,9 +16,12 @@ export function speedLabel(speed: number, locale: string): string {
   return `${new Intl.NumberFormat(locale, { maximumFractionDigits: 2 }).format(speed)}×`;
 }
 
-/** Gives the element its speed, pitch kept, for this source and the ones loaded after it. */
+/**
+ * Gives the element's current source its speed, pitch kept. The default rate stays 1: WebKitGTK's
+ * page process crashes when a new source loads with another default rate (measured on 2.50, at
+ * each change of track), so each source is given its speed once its length is known.
+ */
 export function applySpeed(element: HTMLMediaElement, speed: number): void {
   element.preservesPitch = true;
-  element.defaultPlaybackRate = speed;
   element.playbackRate = speed;
 }

@@ -21,8 +21,7 @@ export function usePlaybackSpeed(audioRef: RefObject<HTMLAudioElement | null>) {
     const element = audioRef.current;
     if (!element) return;
     applySpeed(element, speed);
-    // A new source starts at the default rate, which applySpeed set too; WebKit may still reset
-    // the rate itself at a load, so it is given again.
+    // A new source starts at the default rate (1): it is given the speed once it has loaded.
     const again = () => applySpeed(element, speed);
     element.addEventListener("loadedmetadata", again);
     return () => element.removeEventListener("loadedmetadata", again);

@@ -1,9 +1,13 @@
 // The player remembers and obeys, in the real application on a 1024 × 700 screen: a 20-minute
 // track played to 10:00 and the program killed with SIGKILL resumes there at the next start, the
-// speed chosen is kept, the −30/−10/+10/+30 s buttons and Ctrl+Up/Down move the track, and the
-// sleep timer fades and pauses. Every press is the real pointer (WebDriver pointer actions) or
-// the real keyboard. The sleep timer's minutes are shortened through the developer setting
-// TOLMAR_SLEEP_MINUTE_MS, so "15 minutes" passes in a few seconds through the product's own timer.
+// speed chosen is kept, the −30/−10/+10/+30 s buttons and Ctrl+Up/Down move the track, the sleep
+// timer fades and pauses, a track heard to its end is kept as heard, and a closed window keeps the
+// place it was closed at. Every press is the real pointer (WebDriver pointer actions) or the real
+// keyboard; the window is closed as a window manager's close button closes it. The sleep timer's
+// minutes are shortened through the developer setting TOLMAR_SLEEP_MINUTE_MS, so "15 minutes"
+// passes in a few seconds through the product's own timer, fade and pause.
+// Over 300 lines: its scenarios run in order on one home and one track, each starting from what
+// the one before left (the place, the speed, a paused player), so they stay together.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import path from "node:path";
@@ -24,11 +28,18 @@ import {
   sermonsWithAudio,
   waitForPlayback,
 } from "./support/player";
-import { placementOf, pointerClickOn, pressWhenShown } from "./support/pointer";
-import { killProgramOf } from "./support/processes";
+import { placementOf } from "./support/pointer";
+import {
+  bar,
+  barName,
+  choose,
+  playFromMenu,
+  press,
+} from "./support/player-bar";
+import { killProgramOf, programsOf } from "./support/processes";
+import { closeWindowLikeAUser } from "./support/window-close";
 import { waitForElement } from "./support/page-texts";
 import { eventually, scenario } from "./support/scenario";
-import type { Browser } from "./support/app";
 
 const LONG_SECONDS = 1200;
 const SCREEN = { width: 1024, height: 700 };
@@ -42,69 +53,6 @@ const numberOf = (sermon: Sermon) =>
       database,
       `SELECT number FROM sermons WHERE id = ${sermon.id}`,
     ]).toString(),
-  );
-
-const bar = "section#player";
-
-/** Opens the downloads menu with the pointer and presses play on the row of `title`. */
-async function playFromMenu(browser: Browser, title: string): Promise<void> {
-  await pressWhenShown(
-    browser,
-    'header button[aria-label="Download"]',
-    "the downloads menu",
-  );
-  const rows = await eventually(
-    () =>
-      browser.execute(() =>
-        [...document.querySelectorAll('[data-testid="download-row"]')].map(
-          (row) => row.querySelector("span")?.textContent ?? "",
-        ),
-      ),
-    (titles) => titles.includes(title),
-    `the downloads menu row of ${title}`,
-  );
-  await pressWhenShown(
-    browser,
-    `[data-testid="download-row"]:nth-of-type(${rows.indexOf(title) + 1}) button[aria-label="Play"]`,
-    `play on ${title}`,
-  );
-}
-
-/** Presses the bar's control named `name` with the pointer. */
-const press = (browser: Browser, name: string) =>
-  pressWhenShown(browser, `${bar} button[aria-label="${name}"]`, name);
-
-/** Opens the bar's menu whose name starts with `menu` and picks `choice` with the pointer. */
-async function choose(
-  browser: Browser,
-  menu: string,
-  choice: string,
-): Promise<void> {
-  await pressWhenShown(
-    browser,
-    `${bar} button[aria-label^="${menu}"]`,
-    `the ${menu} menu`,
-  );
-  const item = await eventually(
-    async () => {
-      for (const e of await browser.$$('[role="menuitemradio"]'))
-        if ((await e.getText()) === choice) return e;
-      return undefined;
-    },
-    (e) => e !== undefined,
-    `the choice ${choice}`,
-  );
-  await pointerClickOn(browser, item!);
-  await waitForElement(browser, '[role="menu"]', "the menu closed", {
-    state: "gone",
-  });
-}
-
-const barName = (browser: Browser, menu: string) =>
-  browser.execute(
-    (selector: string) =>
-      document.querySelector(selector)?.getAttribute("aria-label") ?? "",
-    `${bar} button[aria-label^="${menu}"]`,
   );
 
 describe("the player keeps its place and its speed, steps and sleeps", () => {
@@ -354,6 +302,52 @@ describe("the player keeps its place and its speed, steps and sleeps", () => {
       );
       // A source loaded at another speed once took the page's process down (see applySpeed).
       assert.ok(!app!.output().includes("The page's process crashed"));
+    },
+  );
+
+  scenario(
+    "closing the window writes down where the track was, between two of the saves made while it plays",
+    () => app,
+    async () => {
+      const browser = app!.browser;
+      const track = `en-en/sermon/${numberOf(long)}/${long.id}`;
+      const saved = () =>
+        app!.invoke<{ position: number; updated: number } | null>(
+          "plugin:user|listening_get",
+          { track },
+        );
+      await playFromMenu(browser, long.title);
+      await waitForPlayback(browser, (src) => src.includes("/Sermons/"));
+      // Just after a save made while it plays, the next one is 4 s of the track away.
+      const before = (await saved())?.updated;
+      await eventually(
+        saved,
+        (row) => row?.updated !== before,
+        "a save while it plays",
+      );
+      await new Promise((r) => setTimeout(r, 1000));
+      const at = (await audioFigures(browser)).currentTime;
+      assert.equal(
+        closeWindowLikeAUser(app!.display.name, "Zevozad Tolmar"),
+        1,
+      );
+      await eventually(
+        async () => programsOf(home).length,
+        (running) => running === 0,
+        "the program ends",
+      );
+      await app!.close();
+      app = undefined;
+
+      await launch();
+      const row = await saved();
+      console.log(
+        `# closed at ${at.toFixed(2)} s, kept ${row?.position.toFixed(2)} s`,
+      );
+      assert.ok(
+        row !== null && row.position >= at - 0.3 && row.position <= at + 1,
+        `closed at ${at}, kept ${row?.position}`,
+      );
     },
   );
 });

@@ -153,8 +153,9 @@ export function descendantsNamed(pid: number, name: string): number[] {
   return found;
 }
 
-/** SIGKILL to the application running on `home` (the driver's child, found by its HOME). */
-export function killProgramOf(home: string): void {
+/** The application's processes running on `home` (the driver's child, found by its HOME). */
+export function programsOf(home: string): number[] {
+  const found: number[] = [];
   for (const pid of readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
     try {
       const exe = readlinkSync(`/proc/${pid}/exe`);
@@ -162,10 +163,21 @@ export function killProgramOf(home: string): void {
       const environ = readFileSync(`/proc/${pid}/environ`)
         .toString()
         .split("\0");
-      if (environ.includes(`HOME=${home}`))
-        process.kill(Number(pid), "SIGKILL");
+      if (environ.includes(`HOME=${home}`)) found.push(Number(pid));
     } catch {
       // a process that ended meanwhile, or not ours to read
+    }
+  }
+  return found;
+}
+
+/** SIGKILL to the application running on `home`. */
+export function killProgramOf(home: string): void {
+  for (const pid of programsOf(home)) {
+    try {
+      process.kill(pid, "SIGKILL");
+    } catch {
+      // ended meanwhile
     }
   }
 }

@@ -172,6 +172,7 @@ describe("listening memory", () => {
     ["another track takes its place", () => memory.trackChanged(sermon(8))],
     ["the player closes", () => memory.trackChanged(NO_TRACK)],
     ["the page is left", () => window.dispatchEvent(new Event("pagehide"))],
+    ["the window is closing", () => window.dispatchEvent(new Event("beforeunload"))],
   ])("writes the place when %s", async (_what, leave) => {
     await start(sermon(7), 1200);
     media.play();

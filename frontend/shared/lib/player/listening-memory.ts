@@ -1,6 +1,6 @@
 // Keeps each track's place in the user store: every few seconds while it plays, at a pause, a
 // seek, its end (heard), when another track takes its place or the player closes, when the
-// language changes and when the page goes away; and puts a track started again back there.
+// language changes and when the page goes away (the window closing included); and puts a track started again back there.
 // Nothing is written for a track until its saved place has been read and given to the element,
 // so a track that starts at 0:00 never overwrites where the listener was.
 import { resumeAt, saveIntervalMs, type SavedPlace } from "./listening-rules";
@@ -121,12 +121,15 @@ export class ListeningMemory {
     };
     const onLeave = () => this.save();
     document.addEventListener("visibilitychange", onHidden);
+    // The window's close asks the page first (its "beforeunload"); a reload or a page left says so too.
+    window.addEventListener("beforeunload", onLeave);
     window.addEventListener("pagehide", onLeave);
     return () => {
       for (const [name, handler] of Object.entries(handlers)) {
         element.removeEventListener(name, handler);
       }
       document.removeEventListener("visibilitychange", onHidden);
+      window.removeEventListener("beforeunload", onLeave);
       window.removeEventListener("pagehide", onLeave);
       window.clearInterval(ticks);
       this.media = null;

@@ -41,4 +41,27 @@ describe("playback speed", () => {
       true,
     ]);
   });
+
+  it("touches the element only where it differs, so a starting pipeline is left alone", () => {
+    const audio = document.createElement("audio");
+    const set = { rate: 0, pitch: 0 };
+    let rate = 1;
+    let pitch = true;
+    Object.defineProperty(audio, "playbackRate", {
+      get: () => rate,
+      set: (value: number) => ((rate = value), set.rate++),
+    });
+    Object.defineProperty(audio, "preservesPitch", {
+      get: () => pitch,
+      set: (value: boolean) => ((pitch = value), set.pitch++),
+    });
+    applySpeed(audio, 1);
+    expect(set).toEqual({ rate: 0, pitch: 0 });
+    applySpeed(audio, 1.5);
+    applySpeed(audio, 1.5);
+    expect(set).toEqual({ rate: 1, pitch: 0 });
+    pitch = false;
+    applySpeed(audio, 1.5);
+    expect([set, pitch]).toEqual([{ rate: 1, pitch: 1 }, true]);
+  });
 });

@@ -22,6 +22,8 @@ export function speedLabel(speed: number, locale: string): string {
  * each change of track), so each source is given its speed once its length is known.
  */
 export function applySpeed(element: HTMLMediaElement, speed: number): void {
-  element.preservesPitch = true;
-  element.playbackRate = speed;
+  // Only what differs is set: each setting reaches the media pipeline, which stalls more often
+  // when touched while it starts.
+  if (!element.preservesPitch) element.preservesPitch = true;
+  if (element.playbackRate !== speed) element.playbackRate = speed;
 }

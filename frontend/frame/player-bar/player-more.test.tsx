@@ -9,11 +9,7 @@ import { installNodeTransport } from "../../shared/lib/bridge/testing/test-bridg
 import { LanguageProvider } from "../../shared/lib/i18n/language-context";
 import { AudioPlayerProvider } from "../../shared/lib/player/audio-player-provider";
 import { FADE_MS } from "../../shared/lib/player/sleep-timer";
-import {
-  currentPlayer as player,
-  PlayerProbe,
-  stubPlayback,
-} from "../../shared/lib/player/testing/player-probe";
+import { playerProbe, stubMediaPlayback } from "../../shared/lib/player/testing/player-probe";
 import {
   listeningGet,
   listeningSet,
@@ -25,12 +21,13 @@ import { AlertHost } from "../../shared/ui/dialogs/alert-host";
 import { PlayerBar } from "./player-bar";
 
 const transport = installNodeTransport();
+const { Probe, current: player } = playerProbe();
 
 let playSpy: Mock<() => Promise<void>>;
 let pauseSpy: Mock<() => void>;
 beforeEach(() => {
   localStorage.clear();
-  ({ play: playSpy, pause: pauseSpy } = stubPlayback());
+  ({ play: playSpy, pause: pauseSpy } = stubMediaPlayback());
   vi.spyOn(console, "log").mockImplementation(() => {});
   // Sermon 12 (id 7): its track's place is kept under its number.
   languageDatabase(
@@ -51,7 +48,7 @@ async function mountWithTrack() {
   const view = render(
     <LanguageProvider>
       <AudioPlayerProvider bar={<PlayerBar />}>
-        <PlayerProbe />
+        <Probe />
         <AlertHost />
       </AudioPlayerProvider>
     </LanguageProvider>,

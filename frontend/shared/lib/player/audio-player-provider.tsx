@@ -32,6 +32,7 @@ import { useListeningMemory } from "./use-listening-memory";
 import { useNeighbourTrack } from "./use-neighbour-track";
 import { useSleepTimer } from "./use-sleep-timer";
 import { useTrackSource } from "./use-track-source";
+import { useMediaSession } from "./use-media-session";
 
 /** The player and its audio element, with the player `bar` beside the rest so it shows on every route. */
 export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; children: ReactNode }) {
@@ -159,6 +160,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
       sleep,
     ],
   );
+  useMediaSession(value);
 
   return (
     <AudioPlayerContext.Provider value={value}>

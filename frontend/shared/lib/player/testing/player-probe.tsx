@@ -1,27 +1,36 @@
-// For unit tests of what uses the player: its state as the last render saw it, and the media
-// element's playback stubbed, since jsdom plays nothing.
+// For tests of the player through its provider: the state its last render gave, and the media
+// element's playback stubbed (jsdom plays nothing; its element stays paused).
 import { useEffect } from "react";
 import { vi, type Mock } from "vitest";
 import { useAudioPlayer, type AudioPlayerState } from "../player-context";
 
-let seen: AudioPlayerState | undefined;
-
-/** Rendered inside the provider, it keeps the player's state for `currentPlayer`. */
-export function PlayerProbe() {
-  const state = useAudioPlayer();
-  useEffect(() => {
-    seen = state;
-  });
-  return null;
+export interface PlayerProbe {
+  /** Render inside the provider. */
+  Probe: () => null;
+  /** The state of the probe's last render. */
+  current: () => AudioPlayerState;
 }
 
-export function currentPlayer(): AudioPlayerState {
-  if (!seen) throw new Error("no PlayerProbe has rendered");
-  return seen;
+export function playerProbe(): PlayerProbe {
+  let player: AudioPlayerState | undefined;
+  function Probe() {
+    const state = useAudioPlayer();
+    useEffect(() => {
+      player = state;
+    });
+    return null;
+  }
+  return {
+    Probe,
+    current: () => {
+      if (!player) throw new Error("the probe has not rendered");
+      return player;
+    },
+  };
 }
 
-/** play(), pause() and load() of every media element stubbed; restored by vi.restoreAllMocks. */
-export function stubPlayback(): { play: Mock<() => Promise<void>>; pause: Mock<() => void> } {
+/** Stubs play(), pause() and load() of every media element; call in beforeEach. */
+export function stubMediaPlayback(): { play: Mock<() => Promise<void>>; pause: Mock<() => void> } {
   const play = vi.fn(() => Promise.resolve());
   const pause = vi.fn(() => {});
   vi.spyOn(HTMLMediaElement.prototype, "play").mockImplementation(play);

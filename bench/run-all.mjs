@@ -169,6 +169,11 @@ const benches = [
         /navigator, route change[^:]*: ([\d.]+) ms[\s\S]*alone, before the on-disk answer: ([\d.]+) ms/,
         ms(1.5),
       ],
+      [
+        "sermon with 200 highlights → verse 300 painted, against none",
+        /without marks:\s+([\d.]+) ms\s+with 200 highlights:\s+([\d.]+) ms/,
+        (m) => ms(1.1)([m[0], m[2], m[1]]),
+      ],
     ],
   },
   {

@@ -32,7 +32,7 @@ export function splitMarks(text: string, search: string): MarkedPart[] {
  * The text under `root` as one string, as it reads (a line break as a space), with where each
  * text node's own text begins in it.
  */
-function textRuns(root: Node): { text: string; runs: { node: Text; start: number }[] } {
+export function textRuns(root: Node): { text: string; runs: { node: Text; start: number }[] } {
   const doc = root.ownerDocument ?? (root as Document);
   const walker = doc.createTreeWalker(root, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT);
   const runs: { node: Text; start: number }[] = [];

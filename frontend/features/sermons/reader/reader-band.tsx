@@ -1,4 +1,5 @@
 import { Printer } from "lucide-react";
+import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import type { SermonWithVerses } from "../queries/sermons";
 import { RowAudioControl } from "../../../shared/ui/row-audio-control/row-audio-control";
@@ -8,6 +9,8 @@ export interface ReaderBandProps {
   search: string;
   onSearch: (text: string) => void;
   onPrint: () => void;
+  /** More tools, before the export. */
+  tools?: (className: string) => ReactNode;
 }
 
 const toolClass =
@@ -16,7 +19,7 @@ const toolClass =
   "dark:text-white dark:hover:bg-neutral-700 dark:focus-visible:ring-white";
 
 /** The band held at the top of the reader: the sermon's title, its audio, export and search. */
-export function ReaderBand({ sermon, search, onSearch, onPrint }: ReaderBandProps) {
+export function ReaderBand({ sermon, search, onSearch, onPrint, tools }: ReaderBandProps) {
   const { t } = useTranslation();
   return (
     <div
@@ -28,6 +31,7 @@ export function ReaderBand({ sermon, search, onSearch, onPrint }: ReaderBandProp
       </h1>
       <div className="flex items-center justify-end gap-3">
         {sermon.audio ? <RowAudioControl row={sermon} category="Sermons" /> : null}
+        {tools?.(toolClass)}
         <button
           type="button"
           className={toolClass}

@@ -13,6 +13,7 @@ import { failureText } from "../../../shared/lib/failures/failure-text";
 import { DownloadProgressDialog } from "../../../shared/ui/dialogs/download-progress-dialog";
 import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
 import { PageLoader } from "../../../shared/ui/page-loader/page-loader";
+import { PdfWithMarksButton } from "../marks-io/pdf-with-marks-button";
 import { exportSermonPdf } from "../pdf/export-sermon-pdf";
 import { ReaderBand } from "./reader-band";
 import { distinctVerses, verseTarget } from "./reader-verses";
@@ -25,6 +26,9 @@ import { useSermonPicture } from "./use-sermon-picture";
 import { useVerseBlocks } from "./use-verse-blocks";
 import { focusWantedVerse } from "./verse-focus";
 import { VerseList } from "./verse-list";
+import { MarksPanelButton } from "../user-marks/marks-panel-button";
+import { ReaderMarks } from "../user-marks/reader-marks";
+import { marksByVerse, useUserMarks } from "../user-marks/use-user-marks";
 
 const PICTURE_LAST = 9;
 
@@ -39,6 +43,12 @@ export default function SermonReader() {
   const picture = useSermonPicture(lng, sermon?.cover);
   const { percents, activate } = useLinkActivation(sermon?.id ?? 0);
   const { blockRefs, bringIntoView, centreBlock, showFirst } = useVerseBlocks(verses);
+  const userMarks = useUserMarks(lng);
+  const sermonMarks = useMemo(
+    () => marksByVerse(userMarks.marks, sermon?.number ?? Number.NaN),
+    [userMarks.marks, sermon?.number],
+  );
+  const sectionRef = useRef<HTMLElement>(null);
 
   // A new sermon or verse number brings the verse into view, once its blocks are on screen.
   useEffect(() => {
@@ -99,7 +109,12 @@ export default function SermonReader() {
 
   return (
     <>
-      <section aria-label={t("home.sermon")} data-sermon={sermon?.number} className="flex flex-col">
+      <section
+        ref={sectionRef}
+        aria-label={t("home.sermon")}
+        data-sermon={sermon?.number}
+        className="flex flex-col"
+      >
         <PageLoader
           loadMessage={failed ? `${t("home.sermon_unvailable")} ${langName}` : t("home.waiting")}
           isLoading={!sermon || query.isPending || failed}
@@ -112,6 +127,12 @@ export default function SermonReader() {
                 search={search}
                 onSearch={onSearch}
                 onPrint={onPrint}
+                tools={(className) => (
+                  <>
+                    <MarksPanelButton lang={lng} className={className} />
+                    <PdfWithMarksButton sermon={sermon} className={className} />
+                  </>
+                )}
               />
               {sermon.number !== PICTURE_LAST ? pictureElement : null}
               <VerseList
@@ -121,6 +142,7 @@ export default function SermonReader() {
                 verseNumber={verseNumber}
                 marks={marks}
                 percents={percents}
+                userMarks={sermonMarks}
                 onLink={onLink}
                 onReference={onReference}
                 blockRefs={blockRefs}
@@ -131,6 +153,13 @@ export default function SermonReader() {
                 </p>
               ) : null}
               {sermon.number === PICTURE_LAST ? pictureElement : null}
+              <ReaderMarks
+                key={`${lng}/${sermon.number}`}
+                container={sectionRef}
+                lang={lng}
+                sermon={sermon}
+                store={userMarks}
+              />
             </div>
           ) : null}
         </PageLoader>

@@ -2,6 +2,9 @@ import { memo, useMemo, type Ref } from "react";
 import type { Link, Verse } from "../queries/sermon-schema";
 import type { Reference } from "../queries/concordance";
 import { markedHtml } from "../marks/marks";
+import type { Mark } from "../../../shared/lib/user-store/types";
+import { useDrawnMarks } from "../user-marks/use-drawn-marks";
+import { VerseBookmark } from "../user-marks/verse-bookmark";
 import { ConcordanceChips } from "./concordance-chips";
 import { VerseLinks } from "./verse-links";
 import { verseReferences } from "./reader-verses";
@@ -22,6 +25,8 @@ export interface VerseBlockProps {
   search: string;
   /** Percent of the verse's last link download. */
   percent: number | undefined;
+  /** The reader's own marks in this verse. */
+  userMarks: readonly Mark[];
   onLink: (link: Link, verseId: number) => void;
   onReference: (reference: Reference) => void;
   articleRef?: Ref<HTMLElement>;
@@ -34,6 +39,7 @@ export const VerseBlock = memo(function VerseBlock({
   marked,
   search,
   percent,
+  userMarks,
   onLink,
   onReference,
   articleRef,
@@ -43,6 +49,8 @@ export const VerseBlock = memo(function VerseBlock({
     () => markedHtml(verse.content, marked ? "" : search, SEARCH_MARK_CLASS),
     [verse.content, marked, search],
   );
+  const text = useDrawnMarks(html, userMarks);
+  const bookmark = userMarks.find((m) => m.kind === "bookmark");
   const links = verse.verse_links ?? [];
   const references = verseReferences(verse);
   return (
@@ -65,7 +73,10 @@ export const VerseBlock = memo(function VerseBlock({
         ) : null}
         <p dir="auto">
           <span className="font-bold dark:text-red-500">{verse.number}</span>{" "}
+          {bookmark ? <VerseBookmark bookmark={bookmark} /> : null}
           <span
+            ref={text}
+            data-verse-text
             className={`whitespace-pre-line [&_a]:underline ${marked ? "" : LINK_COLOURS}`}
             // Sanitised by markedHtml: formatting markup only.
             dangerouslySetInnerHTML={{ __html: html }}

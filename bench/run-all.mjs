@@ -177,6 +177,18 @@ const benches = [
     ],
   },
   {
+    name: "parallel",
+    cwd: frontend,
+    cmd: [tsx, "../bench/reader/parallel.ts"],
+    rows: [
+      [
+        "parallel view of 300 verses painted, against the single view",
+        /parallel view, query[^:]*: ([\d.]+) ms[\s\S]*single view, query[^:]*: ([\d.]+) ms/,
+        ms(2),
+      ],
+    ],
+  },
+  {
     name: "pdf",
     cwd: frontend,
     // Only the 300-verse sermons feed rows.

@@ -21,9 +21,10 @@ import {
   type RunningApp,
 } from "../../tests/e2e/support/app";
 import { repoRoot } from "../../tests/e2e/support/paths";
-import { clickWhenShown, text } from "../../tests/e2e/support/page-texts";
+import { text } from "../../tests/e2e/support/page-texts";
 import { eventually } from "../../tests/e2e/support/scenario";
 import { measureMarks } from "./marks";
+import { openFrenchReader } from "./french-reader";
 
 const SERMONS = 1000;
 const VERSES = 300;
@@ -446,20 +447,7 @@ try {
   copyFileSync(large, installed);
   const indexStart = performance.now();
   const handle = `sqlite:${installed}`;
-  await clickWhenShown(
-    app.browser,
-    'button[aria-label="Français"]',
-    "the French flag",
-  );
-  await eventually(
-    () =>
-      app.browser.execute(
-        () => document.querySelector('article[data-verse="300"]') !== null,
-      ),
-    (v) => v,
-    "sermon 1 of the large database",
-    60000,
-  );
+  await openFrenchReader(app, VERSES);
   await eventually(
     () =>
       app.browser.execute(() => document.querySelectorAll("nav ul li").length),

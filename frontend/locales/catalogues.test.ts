@@ -397,6 +397,25 @@ const EXPECTED: [string, string, string][] = [
     "Your saved reading places, history and notes could not be read. They were kept aside, unchanged, in the file {{file}}, and a new record was started.",
     "Vos positions de lecture, votre historique et vos notes enregistrés n'ont pas pu être lus. Ils ont été mis de côté, intacts, dans le fichier {{file}}, et un nouvel enregistrement a commencé.",
   ],
+  ["parallel.second_language", "Second language", "Deuxième langue"],
+  ["parallel.single_language", "One language", "Une seule langue"],
+  ["parallel.preview", "Preview: {{label}}", "Aperçu : {{label}}"],
+  ["parallel.open", "Open", "Ouvrir"],
+  [
+    "parallel.missing_sermon",
+    "Sermon {{sermon}} does not exist.",
+    "La prédication {{sermon}} n'existe pas.",
+  ],
+  [
+    "parallel.missing_verse",
+    "Sermon {{sermon}} has no verse {{verse}}.",
+    "La prédication {{sermon}} n'a pas de verset {{verse}}.",
+  ],
+  [
+    "parallel.missing_here",
+    "This sermon does not exist in this language.",
+    "Cette prédication n'existe pas dans cette langue.",
+  ],
   // The player's steps, speed and sleep timer: names read out for its buttons, and the choices.
   ["player_more.back_30", "Back 30 seconds", "Reculer de 30 secondes"],
   ["player_more.back_10", "Back 10 seconds", "Reculer de 10 secondes"],
@@ -424,6 +443,7 @@ const GROUP_SIZES = {
   marks_io: 17,
   marks: 28,
   user_store: 1,
+  parallel: 7,
   player_more: 11,
 };
 
@@ -439,12 +459,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 198 keys in thirteen groups of the expected sizes", () => {
+  it("English has 205 keys in fourteen groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(198);
+    expect(english.size).toBe(205);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -465,7 +485,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(198);
+    expect(EXPECTED).toHaveLength(205);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

@@ -9,7 +9,7 @@ export interface ReaderBandProps {
   search: string;
   onSearch: (text: string) => void;
   onPrint: () => void;
-  /** More tools, before the export. */
+  /** More tools before the printer icon (the marks, the second language's switch). */
   tools?: (className: string) => ReactNode;
 }
 

@@ -10,7 +10,7 @@ import { VerseLinks } from "./verse-links";
 import { verseReferences } from "./reader-verses";
 
 /** The in-sermon search highlight. */
-const SEARCH_MARK_CLASS =
+export const SEARCH_MARK_CLASS =
   "rounded-[0.25em] bg-yellow-300 px-[0.2em] py-[0.1em] text-inherit dark:bg-[#ca8a04] dark:text-white";
 
 // Links inside the text look like links; in the marked verse they take its colours.
@@ -30,6 +30,12 @@ export interface VerseBlockProps {
   onLink: (link: Link, verseId: number) => void;
   onReference: (reference: Reference) => void;
   articleRef?: Ref<HTMLElement>;
+  /** The verse's content language, when it is not the reader's own (a parallel column). */
+  locale?: string;
+  /** A name for screen readers that also says the language; `label` and the number otherwise. */
+  name?: string;
+  /** The text's direction when its language is known (a parallel column); from the text otherwise. */
+  dir?: "ltr" | "rtl" | "auto";
 }
 
 /** One verse: its heading, number and text, then its links and concordance chips. */
@@ -43,6 +49,9 @@ export const VerseBlock = memo(function VerseBlock({
   onLink,
   onReference,
   articleRef,
+  locale,
+  name,
+  dir = "auto",
 }: VerseBlockProps) {
   // The marked verse carries no search marks: its own highlight says enough.
   const html = useMemo(
@@ -56,7 +65,7 @@ export const VerseBlock = memo(function VerseBlock({
   return (
     <article
       ref={articleRef}
-      aria-label={`${label} ${verse.number}`}
+      aria-label={name ?? `${label} ${verse.number}`}
       data-verse={verse.number}
       data-marked={marked ? "true" : undefined}
       // Focused from code only (a verse opened from the verse search), never a Tab stop.
@@ -67,11 +76,11 @@ export const VerseBlock = memo(function VerseBlock({
         className={`rounded px-1 py-1 ${marked ? "bg-blue-600 text-white dark:bg-yellow-300 dark:text-black" : ""}`}
       >
         {verse.title ? (
-          <h2 dir="auto" className="text-start font-bold">
+          <h2 dir={dir} className="text-start font-bold">
             {verse.title}
           </h2>
         ) : null}
-        <p dir="auto">
+        <p dir={dir}>
           <span className="font-bold dark:text-red-500">{verse.number}</span>{" "}
           {bookmark ? <VerseBookmark bookmark={bookmark} /> : null}
           <span
@@ -87,7 +96,13 @@ export const VerseBlock = memo(function VerseBlock({
         <VerseLinks links={links} percent={percent} onActivate={(link) => onLink(link, verse.id)} />
       ) : null}
       {references.length > 0 ? (
-        <ConcordanceChips references={references} onChoose={onReference} />
+        <ConcordanceChips
+          references={references}
+          onChoose={onReference}
+          locale={locale}
+          search={search}
+          markClass={SEARCH_MARK_CLASS}
+        />
       ) : null}
     </article>
   );

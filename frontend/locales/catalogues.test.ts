@@ -418,6 +418,18 @@ const EXPECTED: [string, string, string][] = [
   ],
   ["search.exact_accents", "Exact accents", "Accents exacts"],
   ["search.hits", "Verses found: {{count}}", "Versets trouvés : {{count}}"],
+  // The player's steps, speed and sleep timer: names read out for its buttons, and the choices.
+  ["player_more.back_30", "Back 30 seconds", "Reculer de 30 secondes"],
+  ["player_more.back_10", "Back 10 seconds", "Reculer de 10 secondes"],
+  ["player_more.forward_10", "Forward 10 seconds", "Avancer de 10 secondes"],
+  ["player_more.forward_30", "Forward 30 seconds", "Avancer de 30 secondes"],
+  ["player_more.speed_current", "Playback speed: {{speed}}", "Vitesse de lecture : {{speed}}"],
+  ["player_more.sleep_current", "Sleep timer: {{choice}}", "Minuterie de sommeil : {{choice}}"],
+  ["player_more.sleep_off", "Off", "Désactivée"],
+  ["player_more.sleep_15", "15 minutes", "15 minutes"],
+  ["player_more.sleep_30", "30 minutes", "30 minutes"],
+  ["player_more.sleep_60", "1 hour", "1 heure"],
+  ["player_more.sleep_end", "End of track", "Fin de la piste"],
 ];
 
 const GROUP_SIZES = {
@@ -435,6 +447,7 @@ const GROUP_SIZES = {
   user_store: 1,
   parallel: 7,
   search: 2,
+  player_more: 11,
 };
 
 function placeholders(text: string): string[] {
@@ -449,12 +462,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 196 keys in fourteen groups of the expected sizes", () => {
+  it("English has 207 keys in fifteen groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(196);
+    expect(english.size).toBe(207);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -475,7 +488,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(196);
+    expect(EXPECTED).toHaveLength(207);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

@@ -30,6 +30,16 @@ void override_from_env(const char* name, std::string& value) {
 
 }  // namespace
 
+int sleep_minute_ms_of(const std::string& text) {
+  if (text.empty() || text.size() > 5) return 0;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + (c - '0');
+  }
+  return value <= 60000 ? value : 0;
+}
+
 const char* build_kind_name(BuildKind kind) {
   return kind == BuildKind::developer ? "developer" : "release";
 }
@@ -83,6 +93,9 @@ Config build_config() {
   override_from_env("TOLMAR_LOG_ASSETS", log_assets);
   config.log_assets = log_assets == "1";
   override_from_env("TOLMAR_VIDEO_EMBED", config.settings.video_embed_base);
+  std::string sleep_minute;
+  override_from_env("TOLMAR_SLEEP_MINUTE_MS", sleep_minute);
+  config.sleep_minute_ms = sleep_minute_ms_of(sleep_minute);
 #endif
   return config;
 }

@@ -46,12 +46,16 @@ struct Config {
   Settings settings;
   std::string bench_probe;  // a script the benchmarks add to the page; developer builds only
   bool log_assets = false;  // print each app:// file served, with its size; developer builds only
+  int sleep_minute_ms = 0;  // a sleep timer's minute in ms, 0 for a real one; developer builds only
 };
 
 // The built-in configuration. In a developer build, TOLMAR_CONTENT_API, TOLMAR_UPDATE_ENDPOINTS
 // (addresses separated by spaces) and TOLMAR_UPDATE_PUBKEY replace the matching settings, and
 // TOLMAR_BENCH_PROBE names the benchmarks' probe script; TOLMAR_VIDEO_EMBED points the video
-// player at a stand-in.
+// player at a stand-in; TOLMAR_SLEEP_MINUTE_MS shortens the sleep timer's minutes.
 Config build_config();
+
+// TOLMAR_SLEEP_MINUTE_MS's text as milliseconds: a whole number from 1 to 60000, else 0.
+int sleep_minute_ms_of(const std::string& text);
 
 }  // namespace tolmar

@@ -23,6 +23,7 @@
 #include "shell/upload_route.hpp"
 #include "shell/user_scripts.hpp"
 #include "shell/web_context.hpp"
+#include "shell/window_close.hpp"
 #include "startup/provisioning.hpp"
 #include "startup/temporary_sweep.hpp"
 
@@ -62,6 +63,7 @@ void open_window(const Config& config, MainView& main, SingleInstance& instance)
   gtk_container_add(GTK_CONTAINER(main.window), GTK_WIDGET(main.view));
   g_signal_connect(main.window, "destroy",
                    G_CALLBACK(+[](GtkWidget*, gpointer) { quit_main_loop(0); }), nullptr);
+  connect_window_close(main);
   // GtkApplication has taken the later start's startup id, so the window may take the focus.
   instance.on_activate([&main] {
     std::cout << "👋 Another start asked for the window: brought to the front" << std::endl;

@@ -16,7 +16,7 @@ std::string origin_of(std::string_view url) {
 std::string settings_script(const Config& config, const std::string& media_base,
                             const std::string& upload_base) {
   const auto& s = config.settings;
-  const nlohmann::json settings = {
+  nlohmann::json settings = {
       {"productName", config.product_name},
       {"version", config.version},
       {"identifier", config.identifier},
@@ -31,6 +31,7 @@ std::string settings_script(const Config& config, const std::string& media_base,
       {"mediaBase", media_base},
       {"uploadBase", upload_base},
   };
+  if (config.sleep_minute_ms > 0) settings["sleepMinuteMs"] = config.sleep_minute_ms;
   // dump() escapes nothing that could close a script; the text is evaluated, not parsed as HTML.
   return "window.__TOLMAR_SETTINGS__ = Object.freeze(" + settings.dump() + ");";
 }

@@ -17,7 +17,6 @@ import {
   mkdtempSync,
   readdirSync,
   readFileSync,
-  readlinkSync,
   symlinkSync,
 } from "node:fs";
 import os from "node:os";
@@ -25,6 +24,7 @@ import path from "node:path";
 import { after, before, describe, it } from "node:test";
 
 import { launchApp, removeHome, type RunningApp } from "./support/app";
+import { killProgramOf } from "./support/processes";
 import {
   startContentService,
   type ContentService,
@@ -464,20 +464,3 @@ describe("kill -9 at a random moment, then the application started on what was l
     },
   );
 });
-
-/** SIGKILL to the application running on `home` (the driver's child, found by its HOME). */
-function killProgramOf(home: string): void {
-  for (const pid of readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
-    try {
-      const exe = readlinkSync(`/proc/${pid}/exe`);
-      if (!exe.endsWith("zevozad-tolmar")) continue;
-      const environ = readFileSync(`/proc/${pid}/environ`)
-        .toString()
-        .split("\0");
-      if (environ.includes(`HOME=${home}`))
-        process.kill(Number(pid), "SIGKILL");
-    } catch {
-      // a process that ended meanwhile, or not ours to read
-    }
-  }
-}

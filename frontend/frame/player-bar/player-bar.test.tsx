@@ -138,7 +138,7 @@ describe("player bar", () => {
     expect(within(bar).getByRole("button", { name: "Unmute" })).toBeTruthy();
   });
 
-  it("moves ten seconds with Ctrl+Right and Ctrl+Left, within the track, but not from a field", async () => {
+  it("moves ten seconds with Ctrl+Right and Ctrl+Left, thirty with Ctrl+Up and Ctrl+Down, within the track, but not from a field", async () => {
     const { audio } = await mountWithTrack();
     Object.defineProperty(audio, "duration", { configurable: true, value: 200 });
     const key = (target: Element, key: string) => fireEvent.keyDown(target, { key, ctrlKey: true });
@@ -148,6 +148,10 @@ describe("player bar", () => {
       ["ArrowLeft", 110, 100],
       ["ArrowRight", 195, 200], // no further than the end
       ["ArrowLeft", 5, 0], // nor back past the start
+      ["ArrowUp", 100, 130],
+      ["ArrowDown", 130, 100],
+      ["ArrowUp", 185, 200],
+      ["ArrowDown", 25, 0],
     ] as const) {
       audio.currentTime = from;
       key(document.body, pressed);

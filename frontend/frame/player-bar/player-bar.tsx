@@ -7,8 +7,12 @@ import { useAudioPlayer } from "../../shared/lib/player/player-context";
 import { useLanguage } from "../../shared/lib/i18n/language-context";
 import { useHeightVariable } from "../../shared/lib/hooks/use-height-variable";
 import { showAlert } from "../../shared/ui/dialogs/alert-store";
+import { usePlaybackSpeed } from "../../shared/lib/player/use-playback-speed";
 import { ProgressRow } from "./progress-row";
 import { BAR_OLIVE, iconButtonClass } from "./player-style";
+import { SkipButtons } from "./skip-buttons";
+import { SleepMenu } from "./sleep-menu";
+import { SpeedMenu } from "./speed-menu";
 import { TitleBlock } from "./title-block";
 import { useMediaFigures } from "./use-media-value";
 import { usePlayerKeys } from "./use-player-keys";
@@ -22,6 +26,7 @@ export function PlayerBar() {
   const { audioRef } = player;
   const figures = useMediaFigures(audioRef);
   const heightRef = useHeightVariable("--player-bar-height");
+  const { speed, choose: chooseSpeed } = usePlaybackSpeed(audioRef);
 
   // Space anywhere plays or pauses the shown track, unless focus is where the key types or presses.
   const shown = Boolean(player.audioUrl && player.playedAudioUrl);
@@ -87,6 +92,7 @@ export function PlayerBar() {
           >
             <SkipBack aria-hidden size={20} />
           </button>
+          <SkipButtons audioRef={audioRef} direction="back" />
           <button
             type="button"
             className={`${iconButtonClass} size-10`}
@@ -95,6 +101,7 @@ export function PlayerBar() {
           >
             {player.play ? <Pause aria-hidden size={24} /> : <Play aria-hidden size={24} />}
           </button>
+          <SkipButtons audioRef={audioRef} direction="forward" />
           <button
             type="button"
             className={iconButtonClass}
@@ -103,6 +110,10 @@ export function PlayerBar() {
           >
             <SkipForward aria-hidden size={20} />
           </button>
+        </div>
+        <div className="flex items-center gap-1">
+          <SpeedMenu speed={speed} onSpeed={chooseSpeed} />
+          <SleepMenu choice={player.sleep.choice} onChoice={player.sleep.set} />
         </div>
         <VolumeControl
           volume={figures.volume}

@@ -1,9 +1,15 @@
 // The player's keys anywhere in the window while a track is shown (shared/lib/keyboard says
-// which): ten seconds forward or back, the next or the previous item.
+// which): ten or thirty seconds forward or back, the next or the previous item.
 import { useEffect, type RefObject } from "react";
-import { playerMove } from "../../shared/lib/keyboard/keyboard";
+import { playerMove, type PlayerMove } from "../../shared/lib/keyboard/keyboard";
+import { skipBy } from "../../shared/lib/player/skip-by";
 
-const STEP_SECONDS = 10;
+const STEP_SECONDS: Record<Exclude<PlayerMove, "next" | "previous">, number> = {
+  forward: 10,
+  back: -10,
+  forward_far: 30,
+  back_far: -30,
+};
 
 export interface PlayerKeyActions {
   audioRef: RefObject<HTMLAudioElement | null>;
@@ -21,10 +27,7 @@ export function usePlayerKeys(shown: boolean, { audioRef, next, previous }: Play
       if (move === "next") return next();
       if (move === "previous") return previous();
       const audio = audioRef.current;
-      if (!audio) return;
-      const step = move === "forward" ? STEP_SECONDS : -STEP_SECONDS;
-      const end = Number.isFinite(audio.duration) ? audio.duration : Infinity;
-      audio.currentTime = Math.min(end, Math.max(0, audio.currentTime + step));
+      if (audio) skipBy(audio, STEP_SECONDS[move]);
     };
     window.addEventListener("keydown", onKeyDown);
     return () => window.removeEventListener("keydown", onKeyDown);

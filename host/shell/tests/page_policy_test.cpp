@@ -114,6 +114,14 @@ TEST(PagePolicy, SettingsReachThePageAsOneFrozenObject) {
   EXPECT_NE(script.find("\"version\":\"1.1.3\""), std::string::npos);
 }
 
+TEST(PagePolicy, AShortenedSleepMinuteReachesThePageOnlyWhenSet) {
+  Config config = build_config();
+  config.sleep_minute_ms = 0;
+  EXPECT_EQ(settings_script(config).find("sleepMinuteMs"), std::string::npos);
+  config.sleep_minute_ms = 250;
+  EXPECT_NE(settings_script(config).find("\"sleepMinuteMs\":250"), std::string::npos);
+}
+
 TEST(AssetServer, ServesDecompressedFilesAndIndexAtTheRoot) {
   // Real brotli data: "<p>hi</p>" compressed at build time by the same encoder.
   const std::string text = "<!doctype html><title>x</title>";

@@ -5,7 +5,7 @@ import {
   type SpawnOptions,
 } from "node:child_process";
 import { once } from "node:events";
-import { readdirSync, readFileSync } from "node:fs";
+import { readdirSync, readFileSync, readlinkSync } from "node:fs";
 import net from "node:net";
 
 import { marked } from "./run-marker";
@@ -151,4 +151,33 @@ export function descendantsNamed(pid: number, name: string): number[] {
     }
   }
   return found;
+}
+
+/** The application's processes running on `home` (the driver's child, found by its HOME). */
+export function programsOf(home: string): number[] {
+  const found: number[] = [];
+  for (const pid of readdirSync("/proc").filter((p) => /^\d+$/.test(p))) {
+    try {
+      const exe = readlinkSync(`/proc/${pid}/exe`);
+      if (!exe.endsWith("zevozad-tolmar")) continue;
+      const environ = readFileSync(`/proc/${pid}/environ`)
+        .toString()
+        .split("\0");
+      if (environ.includes(`HOME=${home}`)) found.push(Number(pid));
+    } catch {
+      // a process that ended meanwhile, or not ours to read
+    }
+  }
+  return found;
+}
+
+/** SIGKILL to the application running on `home`. */
+export function killProgramOf(home: string): void {
+  for (const pid of programsOf(home)) {
+    try {
+      process.kill(pid, "SIGKILL");
+    } catch {
+      // ended meanwhile
+    }
+  }
 }

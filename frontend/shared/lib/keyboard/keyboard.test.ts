@@ -105,7 +105,13 @@ describe("the player's keys", () => {
     ["the previous-track key", press("MediaTrackPrevious"), "", "previous"],
     ["Right alone", press("ArrowRight"), "<button id=t>", undefined],
     ["Ctrl+Alt+Right", press("ArrowRight", { ctrlKey: true, altKey: true }), "", undefined],
-    ["Ctrl+Up", press("ArrowUp", { ctrlKey: true }), "", undefined],
+    ["Ctrl+Up", press("ArrowUp", { ctrlKey: true }), "", "forward_far"],
+    ["Ctrl+Down", press("ArrowDown", { ctrlKey: true }), "<p id=t>", "back_far"],
+    ["Cmd+Up", press("ArrowUp", { metaKey: true }), "", "forward_far"],
+    ["Ctrl+Shift+Up", press("ArrowUp", { ctrlKey: true, shiftKey: true }), "", undefined],
+    ["Ctrl+Alt+Down", press("ArrowDown", { ctrlKey: true, altKey: true }), "", undefined],
+    ["Up alone", press("ArrowUp"), "", undefined],
+    ["Ctrl+Up in a field", press("ArrowUp", { ctrlKey: true }), "<textarea id=t>", undefined],
     // Ctrl with an arrow moves the caret by words, or the slider.
     ["Ctrl+Right in a field", press("ArrowRight", { ctrlKey: true }), "<input id=t>", undefined],
     [

@@ -79,8 +79,11 @@ export function listMove(key: string, index: number, count: number): number | un
   return target;
 }
 
-/** What a player key does: ten seconds forward or back, or the next or previous item. */
-export type PlayerMove = "forward" | "back" | "next" | "previous";
+/**
+ * What a player key does: ten seconds forward or back, thirty ("far"), or the next or previous
+ * item.
+ */
+export type PlayerMove = "forward" | "back" | "forward_far" | "back_far" | "next" | "previous";
 
 // Where Ctrl with an arrow already moves something: a caret by words, a slider; and a dialog over
 // the page, which owns the keyboard.
@@ -89,8 +92,9 @@ const ARROW_TAKERS =
 
 /**
  * Ctrl+Right and Ctrl+Left (Cmd on a Mac keyboard) move ten seconds forward and back; with Shift
- * they go to the next and the previous item; the keyboard's own media keys do too. Not in a text
- * field, on a slider or in a dialog.
+ * they go to the next and the previous item; the keyboard's own media keys do too. Ctrl+Up and
+ * Ctrl+Down move thirty seconds forward and back (bigger steps on the other axis, as media players
+ * do). Not in a text field, on a slider or in a dialog.
  */
 export function playerMove(press: KeyPress): PlayerMove | undefined {
   if (press.defaultPrevented || press.altKey) return undefined;
@@ -102,5 +106,8 @@ export function playerMove(press: KeyPress): PlayerMove | undefined {
   }
   if (press.key === "ArrowRight") return press.shiftKey ? "next" : "forward";
   if (press.key === "ArrowLeft") return press.shiftKey ? "previous" : "back";
+  if (press.shiftKey) return undefined;
+  if (press.key === "ArrowUp") return "forward_far";
+  if (press.key === "ArrowDown") return "back_far";
   return undefined;
 }

@@ -26,9 +26,11 @@ import { showPlayerNotice } from "./player-notices";
 import { INITIAL_PLAYER, playerReducer } from "./player-state";
 import { TrackButtonStore } from "./track-button-store";
 import { trackCategory } from "./track-category";
-import { askedTrack, closes, trackFields } from "./track-fields";
+import { askedTrack, closes, NO_TRACK, trackFields } from "./track-fields";
 import { useAudioElement } from "./use-audio-element";
+import { useListeningMemory } from "./use-listening-memory";
 import { useNeighbourTrack } from "./use-neighbour-track";
+import { useSleepTimer } from "./use-sleep-timer";
 import { useTrackSource } from "./use-track-source";
 import { useMediaSession } from "./use-media-session";
 
@@ -54,12 +56,17 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
   }, []);
   const element = useAudioElement(dispatch, trackFailed);
   const { audioRef, playedAudioUrl, showSource, pause, replay, togglePlayPause } = element;
+  const memory = useListeningMemory(audioRef, lng);
+  const sleep = useSleepTimer(audioRef);
+  const { set: setSleep, takesEnd } = sleep;
 
   const closeTrack = useCallback(() => {
+    memory.trackChanged(NO_TRACK);
+    setSleep(undefined);
     trackVersion.current += 1;
     dispatch({ type: "close" });
     showSource("", false);
-  }, [showSource]);
+  }, [showSource, memory, setSleep]);
   const tellOffline = useCallback(() => {
     showPlayerNotice(latest.current.t("alert.cannot_download"));
   }, []);
@@ -84,10 +91,11 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
       }
       trackVersion.current += 1;
       const next = trackFields(track);
+      memory.trackChanged(next);
       startTransition(() => dispatch({ type: "track", fields: next }));
       follow(next);
     },
-    [clear, follow],
+    [clear, follow, memory],
   );
 
   const { playNext, playPrevious } = useNeighbourTrack({
@@ -99,9 +107,10 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
 
   const onEnded = useCallback(() => {
     dispatch({ type: "play", play: false });
+    if (takesEnd()) return;
     if (latest.current.repeatMode === "one" && replay()) return;
     void playNext();
-  }, [replay, playNext]);
+  }, [replay, playNext, takesEnd]);
 
   const setPlay = useCallback((playing: boolean) => dispatch({ type: "play", play: playing }), []);
   const setRepeatMode = useCallback((mode: RepeatMode) => dispatch({ type: "repeat", mode }), []);
@@ -132,6 +141,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
       togglePlayPause,
       setPlay,
       setRepeatMode,
+      sleep,
     }),
     [
       fields,
@@ -147,6 +157,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
       togglePlayPause,
       setPlay,
       setRepeatMode,
+      sleep,
     ],
   );
   useMediaSession(value);

@@ -4,6 +4,7 @@ import type { AudioTrack, RepeatMode } from "./audio-track";
 import type { TrackButtonState, TrackButtonStore } from "./track-button-store";
 import type { TrackCategory } from "./track-category";
 import type { TrackFields } from "./track-fields";
+import type { SleepTimer } from "./use-sleep-timer";
 
 export interface AudioPlayerState extends TrackFields {
   /** What the audio element plays: the kept copy's address or `audioUrl`; empty until resolved. */
@@ -26,6 +27,7 @@ export interface AudioPlayerState extends TrackFields {
   togglePlayPause: () => void;
   setPlay: (play: boolean) => void;
   setRepeatMode: (mode: RepeatMode) => void;
+  sleep: SleepTimer;
 }
 
 /** Never changes, so its consumers are not re-rendered by the player. */

@@ -5,3 +5,4 @@ import { lazyModule } from "./lazy-module";
 
 export const sourceLookup = lazyModule(() => import("./resolve-source"));
 export const neighbourLookup = lazyModule(() => import("./neighbour-track"));
+export const numberLookup = lazyModule(() => import("./sermon-number-query"));

@@ -17,6 +17,8 @@ export interface AppSettings {
   mediaBase?: string;
   /** Where byte uploads go ("http://127.0.0.1:PORT/upload/"); empty when that server is down. */
   uploadBase?: string;
+  /** How long a minute of the sleep timer lasts, in ms; set only by a developer build's override. */
+  sleepMinuteMs?: number;
 }
 
 declare global {

@@ -301,6 +301,17 @@ const EXPECTED: [string, string, string][] = [
     "La mise à jour n'a pas pu être installée : elle n'a pas été téléchargée entièrement ou n'a pas passé le contrôle de sécurité. Votre version actuelle est inchangée.",
   ],
   ["update.released_on", "Released on {{date}}", "Publiée le {{date}}"],
+  // Where the reader was, the history's buttons and the navigator's read marks.
+  [
+    "reading.continue",
+    "Continue: Tl.{{sermon}}, verse {{verse}}",
+    "Reprendre : Tl.{{sermon}}, verset {{verse}}",
+  ],
+  ["reading.back", "Go back", "Revenir en arrière"],
+  ["reading.forward", "Go forward", "Aller en avant"],
+  ["reading.read", "Read to the end", "Lu jusqu'à la fin"],
+  ["reading.heard", "Heard to the end", "Écouté jusqu'à la fin"],
+  ["reading.mark_unread", "Mark as unread", "Marquer comme non lu"],
 ];
 
 const GROUP_SIZES = {
@@ -313,6 +324,7 @@ const GROUP_SIZES = {
   notification: 11,
   update: 3,
   failure: 9,
+  reading: 6,
 };
 
 function placeholders(text: string): string[] {
@@ -327,12 +339,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 141 keys in nine groups of the expected sizes", () => {
+  it("English has 147 keys in ten groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(141);
+    expect(english.size).toBe(147);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -353,7 +365,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(141);
+    expect(EXPECTED).toHaveLength(147);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

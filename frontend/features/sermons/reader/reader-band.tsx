@@ -1,4 +1,5 @@
 import { Printer } from "lucide-react";
+import type { ReactNode } from "react";
 import { useTranslation } from "react-i18next";
 import type { SermonWithVerses } from "../queries/sermons";
 import { RowAudioControl } from "../../../shared/ui/row-audio-control/row-audio-control";
@@ -8,15 +9,17 @@ export interface ReaderBandProps {
   search: string;
   onSearch: (text: string) => void;
   onPrint: () => void;
+  /** Shown first on the band's second line (the history's buttons, where to continue). */
+  tools?: ReactNode;
 }
 
-const toolClass =
+export const BAND_TOOL_CLASS =
   "inline-flex cursor-pointer items-center rounded-md p-1 text-ocean hover:bg-white/60 " +
   "focus-visible:ring-2 focus-visible:ring-ocean focus-visible:outline-none " +
   "dark:text-white dark:hover:bg-neutral-700 dark:focus-visible:ring-white";
 
 /** The band held at the top of the reader: the sermon's title, its audio, export and search. */
-export function ReaderBand({ sermon, search, onSearch, onPrint }: ReaderBandProps) {
+export function ReaderBand({ sermon, search, onSearch, onPrint, tools }: ReaderBandProps) {
   const { t } = useTranslation();
   return (
     <div
@@ -27,10 +30,11 @@ export function ReaderBand({ sermon, search, onSearch, onPrint }: ReaderBandProp
         {`${sermon.chapter} (Tl.${sermon.number}) : ${sermon.title}`}
       </h1>
       <div className="flex items-center justify-end gap-3">
+        {tools}
         {sermon.audio ? <RowAudioControl row={sermon} category="Sermons" /> : null}
         <button
           type="button"
-          className={toolClass}
+          className={BAND_TOOL_CLASS}
           aria-label={t("button.pdf")}
           title={t("button.pdf")}
           onClick={onPrint}

@@ -1,6 +1,7 @@
 // The reader's history for the whole run, kept in the user store so the next start goes on from
 // it. Read once, on the first use; changes made before the store answered are laid over what it
 // held. Written a moment after the last change, and at once when the page goes away.
+import { transport, type Transport } from "../../../shared/lib/bridge/transport";
 import { historyGet, historySet } from "../../../shared/lib/user-store/client";
 import {
   EMPTY_HISTORY,
@@ -110,14 +111,15 @@ export class HistoryKeeper {
   }
 }
 
-let shared: HistoryKeeper | undefined;
+let shared: { keeper: HistoryKeeper; bridge: Transport } | undefined;
 
-/** The run's one history. */
+/** The run's one history: one for each bridge installed (the application installs one). */
 export function readingHistory(): HistoryKeeper {
-  if (!shared) {
+  const bridge = transport();
+  if (shared?.bridge !== bridge) {
     const keeper = new HistoryKeeper();
-    shared = keeper;
+    shared = { keeper, bridge };
     window.addEventListener("pagehide", () => void keeper.flush());
   }
-  return shared;
+  return shared.keeper;
 }

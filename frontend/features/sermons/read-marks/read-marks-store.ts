@@ -2,6 +2,7 @@
 // heard to its end, as the user store says, for the navigator's marks. Asked again whenever the
 // navigator's list or the player changes; the reader's own "read" and "Mark as unread" show at
 // once.
+import { transport, type Transport } from "../../../shared/lib/bridge/transport";
 import { listeningMany, readingMarks, readingUnread } from "../../../shared/lib/user-store/client";
 import { sermonTrackKey } from "../../../shared/lib/user-store/track-keys";
 import type { ListeningSummary } from "../../../shared/lib/user-store/types";
@@ -79,10 +80,11 @@ export class ReadMarks {
   }
 }
 
-let shared: ReadMarks | undefined;
+let shared: { marks: ReadMarks; bridge: Transport } | undefined;
 
-/** The run's one set of marks. */
+/** The run's one set of marks: one for each bridge installed (the application installs one). */
 export function readMarks(): ReadMarks {
-  shared ??= new ReadMarks();
-  return shared;
+  const bridge = transport();
+  if (shared?.bridge !== bridge) shared = { marks: new ReadMarks(), bridge };
+  return shared.marks;
 }

@@ -23,6 +23,8 @@ class Args {
   nlohmann::json value(const char* name) const;
   // A nested object (absent or null gives an empty one).
   Args object(const char* name) const;
+  // Every argument as it came, for a service that checks its own.
+  const nlohmann::json& all() const { return args_; }
 
  private:
   [[noreturn]] void wrong(const char* name, const char* expected) const;

@@ -51,6 +51,11 @@ PermissionSet PermissionSet::standard() {
   set.add_service("shell", {"open"});
   set.add_service("sql", {"close", "execute", "load", "select"});
   set.add_service("updater", {"check", "download", "download_and_install", "install"});
+  set.add_service("user",
+                  {"history_get", "history_set", "listening_get", "listening_many", "listening_set",
+                   "listening_unheard", "mark_delete", "mark_put", "marks_import", "marks_list",
+                   "reading_get", "reading_last", "reading_marks", "reading_set", "reading_unread",
+                   "setting_get", "setting_set", "status"});
   // Registered with the host, but the page may call none of its operations.
   set.add_service("opener", {});
   return set;

@@ -104,6 +104,11 @@ CommandOutcome event_emit_to(PlatformCall& call) {
   return Json(nullptr);
 }
 
+// The user store checks its own arguments, on its worker.
+void user_op(PlatformCall& call, Reply& reply) {
+  call.s.user.call_async(call.op.substr(call.op.find('|') + 1), call.args.all(), std::move(reply));
+}
+
 PlatformHandler now(AnswerNow handler) { return {handler, nullptr}; }
 PlatformHandler later(AnswerLater handler) { return {nullptr, handler}; }
 
@@ -147,6 +152,24 @@ const std::map<std::string_view, PlatformHandler>& handlers() {
       {"updater|download", later(updater_download)},
       {"updater|download_and_install", later(updater_download_and_install)},
       {"updater|install", later(updater_install)},
+      {"user|history_get", later(user_op)},
+      {"user|history_set", later(user_op)},
+      {"user|listening_get", later(user_op)},
+      {"user|listening_many", later(user_op)},
+      {"user|listening_set", later(user_op)},
+      {"user|listening_unheard", later(user_op)},
+      {"user|mark_delete", later(user_op)},
+      {"user|mark_put", later(user_op)},
+      {"user|marks_import", later(user_op)},
+      {"user|marks_list", later(user_op)},
+      {"user|reading_get", later(user_op)},
+      {"user|reading_last", later(user_op)},
+      {"user|reading_marks", later(user_op)},
+      {"user|reading_set", later(user_op)},
+      {"user|reading_unread", later(user_op)},
+      {"user|setting_get", later(user_op)},
+      {"user|setting_set", later(user_op)},
+      {"user|status", later(user_op)},
   };
   return table;
 }

@@ -24,6 +24,13 @@ bool is_handle_operation(std::string_view service, std::string_view name) {
   return false;
 }
 
+// <data dir>/user: beside the language databases, never among them (they are *.db files).
+std::optional<std::filesystem::path> user_store_folder(const std::string& identifier) {
+  const auto dirs = user_dirs(identifier.c_str());
+  if (!dirs) return std::nullopt;
+  return dirs->app_data / "user";
+}
+
 }  // namespace
 
 PlatformOps::PlatformOps(PlatformServices services, PermissionSet permissions)
@@ -66,7 +73,8 @@ Platform::Platform(const Config& config, EventSink& sink)
           UpdaterSettings{.endpoints = config.settings.update_endpoints,
                           .pubkey = config.settings.update_pubkey,
                           .current_version = config.version,
-                          .plain_http_on_loopback = config.build_kind == BuildKind::developer}) {
+                          .plain_http_on_loopback = config.build_kind == BuildKind::developer}),
+      user_(user_store_folder(config.identifier)) {
   ops_ = std::make_unique<PlatformOps>(PlatformServices{
       .sql = sql_,
       .fs = fs_,
@@ -76,6 +84,7 @@ Platform::Platform(const Config& config, EventSink& sink)
       .updater = updater_,
       .dirs = [id = config.identifier] { return user_dirs(id.c_str()); },
       .sink = sink,
+      .user = user_,
   });
 }
 

@@ -21,6 +21,7 @@
 #include "services/sql_service.hpp"
 #include "services/updater.hpp"
 #include "services/url_opener.hpp"
+#include "user_store/user_store_service.hpp"
 
 namespace tolmar {
 
@@ -34,6 +35,7 @@ struct PlatformServices {
   Updater& updater;
   DirsProvider dirs;
   EventSink& sink;  // carries the updater's download events
+  user_store::UserStoreService& user;
 };
 
 class PlatformOps {
@@ -74,6 +76,7 @@ class Platform {
   ProcessControl process_;
   EventRegistry events_;
   Updater updater_;
+  user_store::UserStoreService user_;
   std::unique_ptr<PlatformOps> ops_;  // last: uses the members above
 };
 

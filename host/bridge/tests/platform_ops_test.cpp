@@ -49,8 +49,9 @@ class PlatformOpsTest : public ::testing::Test {
                    .arch = "x86_64",
                    .install_path = tmp / "program",
                    .plain_http_on_loopback = true}};
+  user_store::UserStoreService user{home / ".local/share" / kId / "user"};
   PlatformOps ops{
-      {sql, files, opener, process, events, updater, [] { return user_dirs(kId); }, sink}};
+      {sql, files, opener, process, events, updater, [] { return user_dirs(kId); }, sink, user}};
 
   void SetUp() override {
     fs::create_directories(home / "Downloads");

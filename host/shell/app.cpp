@@ -13,6 +13,7 @@
 #include "shell/accessible_name.hpp"
 #include "shell/app_scheme.hpp"
 #include "shell/bridge_transport.hpp"
+#include "shell/history_buttons.hpp"
 #include "shell/late_dispatcher.hpp"
 #include "shell/main_view.hpp"
 #include "shell/main_window.hpp"
@@ -122,6 +123,7 @@ int run_app(const Config& config, const AppOptions& options,
   main.view = create_web_view(context.get(), content.get(), options.automation);
   transport.set_view(main.view);
   connect_view_signals(main);
+  forward_history_buttons(main.view, transport);
   if (dirs) dispatcher.set(make_dispatcher(transport, config, *dirs));
 
   open_window(config, main, instance);

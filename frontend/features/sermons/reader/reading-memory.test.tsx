@@ -8,7 +8,7 @@ import { askForVerse } from "../../../shared/lib/reading/verse-request";
 import { historyGet, readingGet, readingSet } from "../../../shared/lib/user-store/client";
 import { band, installReader, verse } from "./testing/reader-harness";
 
-const { seen, show } = installReader();
+const { transport, seen, show } = installReader();
 
 const heading = () => screen.getByRole("heading", { level: 1 }).textContent ?? "";
 const marked = () => [...document.querySelectorAll("[data-marked]")].map((e) => e.id || "marked");
@@ -102,6 +102,11 @@ describe("the reader's memory", () => {
         .hasAttribute("disabled"),
     ).toBe(true);
 
+    // The mouse's buttons, as the host tells them and as a page may see them itself.
+    act(() => transport().emit("history_button", { direction: -1 }));
+    await sermonShown(1);
+    act(() => transport().emit("history_button", { direction: 1 }));
+    await sermonShown(12);
     fireEvent.mouseUp(window, { button: 3 });
     await sermonShown(1);
     fireEvent.mouseUp(window, { button: 4 });

@@ -29,6 +29,17 @@ interface Arrival {
   returnedTo?: number;
 }
 
+/**
+ * Runs `place` now and again once the page's entry animations have ended: a sermon rises into
+ * place as it arrives, and a verse centred while it moves ends up off the middle.
+ */
+function placeAfterSettling(place: () => void): void {
+  place();
+  const moving = document.getAnimations?.() ?? [];
+  if (moving.length === 0) return;
+  void Promise.allSettled(moving.map((animation) => animation.finished)).then(place);
+}
+
 /** The verse a verse number stands for in the history: the verse itself, else the first. */
 function stepVerse(verses: Verse[], verseNumber: string): number {
   const target = verseTarget(verses, verseNumber);
@@ -75,14 +86,14 @@ export function usePlacement(inputs: PlacementInputs): Placement {
         // A verse of another sermon left in the state is not the place read here.
         if (verses.some((v) => isMarkedVerse(v, verseNumber))) setVerseNumber("");
         current.returnedTo = index;
-        centreBlock(index);
+        placeAfterSettling(() => centreBlock(index));
         visit(kept.verse);
         return;
       }
     }
     current.placed = true;
     if (verseNumber !== "") {
-      bringIntoView(verseNumber);
+      placeAfterSettling(() => bringIntoView(verseNumber));
       focusWantedVerse();
     }
     visit(stepVerse(verses, verseNumber));

@@ -14,8 +14,8 @@ const heading = () => screen.getByRole("heading", { level: 1 }).textContent ?? "
 const marked = () => [...document.querySelectorAll("[data-marked]")].map((e) => e.id || "marked");
 const centred = (n: number) => ({ verse: String(n), block: "center" });
 
-/** Lays the verses out for a window `height` high scrolled `scrollY` down, and scrolls it. */
-function scrollTo(scrollY: number, height = 700) {
+/** Lays the verses out for a window `height` high scrolled `scrollY` down. */
+function layOut(scrollY: number, height: number) {
   Object.defineProperty(window, "innerHeight", { value: height, configurable: true });
   Object.defineProperty(window, "scrollY", { value: scrollY, configurable: true });
   vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockImplementation(function (
@@ -24,6 +24,11 @@ function scrollTo(scrollY: number, height = 700) {
     const top = Number(this.dataset.verse ?? 0) * 200 - scrollY;
     return { top, bottom: top + 180, left: 0, right: 0, width: 0, height: 180 } as DOMRect;
   });
+}
+
+/** The same, the window scrolled there. */
+function scrollTo(scrollY: number, height = 700) {
+  layOut(scrollY, height);
   act(() => void window.dispatchEvent(new Event("scroll")));
 }
 
@@ -77,6 +82,24 @@ describe("the reader's memory", () => {
     scrollTo(2000);
     await waitFor(async () =>
       expect(await readingGet("fr-fr", 12)).toMatchObject({ verse: 11, read: true }),
+    );
+  });
+
+  it("keeps a sermon stayed on for a while without scrolling, read when it is shown whole", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    try {
+      show({ number: "12" });
+      await band();
+      // The whole sermon in view: nothing to scroll.
+      layOut(0, 3000);
+      await act(() => vi.advanceTimersByTimeAsync(4000));
+      expect(await readingGet("fr-fr", 12)).toBeNull();
+      await act(() => vi.advanceTimersByTimeAsync(1500));
+    } finally {
+      vi.useRealTimers();
+    }
+    await waitFor(async () =>
+      expect(await readingGet("fr-fr", 12)).toMatchObject({ verse: 1, read: true }),
     );
   });
 

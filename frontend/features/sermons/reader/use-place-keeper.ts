@@ -1,6 +1,6 @@
-// Keeps where the reader stands in the sermon shown: measured as the window scrolls, written to
-// the user store a moment after it stops and at once when the reader leaves the sermon (another
-// sermon, another screen, the page going away). The history's current step follows it, and a
+// Keeps where the reader stands in the sermon shown: measured as the window scrolls (and once
+// after a while on the sermon), written to the user store a moment after it stops and at once
+// when the reader leaves the sermon (another sermon, another screen, the page going away). The history's current step follows it, and a
 // sermon read to its end is marked read.
 import { useEffect } from "react";
 import { readingSet } from "../../../shared/lib/user-store/client";
@@ -10,6 +10,9 @@ import { readingPlace, verseSpans, type ReadingPlace } from "./reading-place";
 import { placeKey } from "./use-kept-place";
 
 const SAVE_DELAY_MS = 400;
+// A sermon stayed on this long is kept even when the window never scrolled (a short sermon, read
+// whole at a glance).
+const STAY_MS = 5000;
 
 function sermonSection(sermon: number): HTMLElement | undefined {
   return [...document.querySelectorAll<HTMLElement>("section[data-sermon]")].find(
@@ -67,7 +70,9 @@ export function usePlaceKeeper(
     };
     window.addEventListener("scroll", onScroll, { passive: true });
     window.addEventListener("pagehide", save);
+    const stayed = setTimeout(measure, STAY_MS);
     return () => {
+      clearTimeout(stayed);
       window.removeEventListener("scroll", onScroll);
       window.removeEventListener("pagehide", save);
       cancelAnimationFrame(frame);

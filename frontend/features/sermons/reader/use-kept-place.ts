@@ -17,6 +17,13 @@ export function placeKey(lng: string, sermon: number): string {
 
 export function useKeptPlace(lng: string, number: string): KeptPlace | undefined {
   const [place, setPlace] = useState<KeptPlace | undefined>();
+  // Forgotten in the render that names another sermon: coming back to a sermon soon after
+  // leaving it must not find the place it had before it was read.
+  const [askedFor, setAskedFor] = useState(`${lng}/${number}`);
+  if (askedFor !== `${lng}/${number}`) {
+    setAskedFor(`${lng}/${number}`);
+    setPlace(undefined);
+  }
   useEffect(() => {
     const sermon = leadingInteger(number);
     if (Number.isNaN(sermon)) return;

@@ -7,7 +7,8 @@ let asked: string | undefined;
 
 /** The verse `verse` (as the navigation state holds it) is wanted, whatever was read before. */
 export function askForVerse(verse: string): void {
-  asked = verse;
+  // An emptied verse field asks for nothing.
+  asked = verse.trim() === "" ? undefined : verse;
 }
 
 /** Whether `verse` is the verse asked for; a request it answers is spent. */

@@ -24,7 +24,9 @@ import {
 } from "./support/reader";
 import { eventually, scenario } from "./support/scenario";
 import { fontSizeOf, raiseTextSize } from "./support/text-size";
+import { toggleTheme } from "./support/theme";
 import { xButtonAt } from "./support/x-pointer";
+import type { Browser } from "./support/app";
 
 const en = (key: string) => text("en", key);
 const TWELVE = "House (Tl.12) : The house with twelve doors";
@@ -35,6 +37,46 @@ const continueTo = (sermon: number, verse: number) =>
   en("reading.continue")
     .replace("{{sermon}}", String(sermon))
     .replace("{{verse}}", String(verse));
+
+/**
+ * How far each part of the first sermon's marks (the marks, the button) stands out from what lies
+ * under it: the WCAG contrast ratio of its colour to the first opaque background above it.
+ */
+function markContrasts(browser: Browser): Promise<number[]> {
+  return browser.execute(() => {
+    // Whatever notation the style answers in (oklch included), as the screen draws it.
+    const canvas = document.createElement("canvas").getContext("2d")!;
+    const rgb = (colour: string) => {
+      canvas.clearRect(0, 0, 1, 1);
+      canvas.fillStyle = colour;
+      canvas.fillRect(0, 0, 1, 1);
+      const [r, g, b, a] = canvas.getImageData(0, 0, 1, 1).data;
+      return { r: r!, g: g!, b: b!, a: a! / 255 };
+    };
+    const luminance = ({ r, g, b }: { r: number; g: number; b: number }) => {
+      const part = (v: number) => {
+        const c = v / 255;
+        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      };
+      return 0.2126 * part(r) + 0.7152 * part(g) + 0.0722 * part(b);
+    };
+    const under = (e: Element | null): string => {
+      for (let at = e; at; at = at.parentElement) {
+        const colour = getComputedStyle(at).backgroundColor;
+        if (rgb(colour).a === 1) return colour;
+      }
+      return "rgb(255, 255, 255)";
+    };
+    const marks = document.querySelector("[data-read-marks]");
+    return [...(marks?.children ?? [])].map((part) => {
+      const fore = luminance(rgb(getComputedStyle(part).color));
+      const back = luminance(rgb(under(part)));
+      const ratio =
+        (Math.max(fore, back) + 0.05) / (Math.min(fore, back) + 0.05);
+      return Math.round(ratio * 100) / 100;
+    });
+  });
+}
 
 interface Kept {
   verse: number;
@@ -198,6 +240,14 @@ describe("the reader remembers", () => {
           state: "present",
         })) as unknown as HTMLElement,
       );
+      for (const dark of [true, false]) {
+        await toggleTheme(run.app, dark);
+        const contrasts = await markContrasts(browser());
+        assert.ok(
+          contrasts.length === 3 && contrasts.every((c) => c >= 3),
+          `the marks and their button stand out in the ${dark ? "dark" : "light"} theme: ${contrasts.join(", ")}`,
+        );
+      }
       await pressWhenShown(
         browser(),
         `${item}//button[@aria-label="${en("reading.mark_unread")}, Tl.12"]`,

@@ -17,7 +17,7 @@ function Mark({ label, Icon }: { label: string; Icon: LucideIcon }) {
       role="img"
       aria-label={label}
       title={label}
-      className="inline-flex items-center text-neutral-500 dark:text-neutral-400"
+      className="inline-flex items-center text-neutral-600 dark:text-neutral-400"
     >
       <Icon aria-hidden size={14} />
     </span>
@@ -35,7 +35,7 @@ export function ReadMark({ read, heard, sermonLabel, onUnread }: ReadMarkProps) 
         type="button"
         onClick={onUnread}
         aria-label={`${t("reading.mark_unread")}, ${sermonLabel}`}
-        className="cursor-pointer rounded-sm text-neutral-600 underline-offset-2 hover:underline focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none dark:text-neutral-300"
+        className="cursor-pointer rounded-sm text-neutral-700 underline-offset-2 hover:underline focus-visible:ring-2 focus-visible:ring-accent focus-visible:outline-none dark:text-neutral-300"
       >
         {t("reading.mark_unread")}
       </button>

@@ -11,6 +11,7 @@ import { failInterruptedDownloads, shareHistory } from "../shared/lib/offline/do
 import { AlertHost } from "../shared/ui/dialogs/alert-host";
 import { PlayerBarSlot } from "./player-bar-slot";
 import { alertPlayerNotices } from "./player-notices";
+import { alertStoreNotice } from "./store-notice";
 import { appScreens } from "./screen-table";
 
 initI18n();
@@ -26,6 +27,7 @@ mountOnce(document.getElementById("root"), (root) => {
   // This copy's own list: another copy's running downloads in the shared file are not ours to end.
   failInterruptedDownloads();
   alertPlayerNotices();
+  alertStoreNotice(texts);
   void shareHistory().catch((error: unknown) =>
     console.error("Cannot share the download history:", error),
   );

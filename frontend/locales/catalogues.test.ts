@@ -301,6 +301,12 @@ const EXPECTED: [string, string, string][] = [
     "La mise à jour n'a pas pu être installée : elle n'a pas été téléchargée entièrement ou n'a pas passé le contrôle de sécurité. Votre version actuelle est inchangée.",
   ],
   ["update.released_on", "Released on {{date}}", "Publiée le {{date}}"],
+  // Told once when the user's own store could not be read and a new one was started.
+  [
+    "user_store.moved_aside",
+    "Your saved reading places, history and notes could not be read. They were kept aside, unchanged, in the file {{file}}, and a new record was started.",
+    "Vos positions de lecture, votre historique et vos notes enregistrés n'ont pas pu être lus. Ils ont été mis de côté, intacts, dans le fichier {{file}}, et un nouvel enregistrement a commencé.",
+  ],
   // Where the reader was, the history's buttons and the navigator's read marks.
   [
     "reading.continue",
@@ -324,6 +330,7 @@ const GROUP_SIZES = {
   notification: 11,
   update: 3,
   failure: 9,
+  user_store: 1,
   reading: 6,
 };
 
@@ -339,12 +346,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 147 keys in ten groups of the expected sizes", () => {
+  it("English has 148 keys in eleven groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(147);
+    expect(english.size).toBe(148);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -365,7 +372,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(147);
+    expect(EXPECTED).toHaveLength(148);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

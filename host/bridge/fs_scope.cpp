@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "user_store/store_file.hpp"
+
 namespace fs = std::filesystem;
 
 namespace tolmar {
@@ -109,6 +111,12 @@ std::variant<fs::path, std::string> FsScope::check(const fs::path& path, FollowL
 
   const fs::path lexical = normal(path);
   if (!scope_matches(rules, lexical)) return "path " + path.string() + " refused: outside " + area_;
+  // The user store is changed only through its own operations, each a transaction. The folder
+  // itself stays listable: the page's scan of the data folder for languages reads every folder.
+  const fs::path store = normal(user_store::user_store_folder(*dirs));
+  const auto in_store = [&](const fs::path& p) { return depth_below(store, p) >= 1; };
+  const std::string kept_by_host = " refused: the user store's folder is the host's alone";
+  if (in_store(lexical)) return "path " + path.string() + kept_by_host;
 
   fs::path real;
   try {
@@ -120,6 +128,7 @@ std::variant<fs::path, std::string> FsScope::check(const fs::path& path, FollowL
   if (!scope_matches(rules, real))
     return "path " + path.string() + " refused: a symbolic link leads outside " + area_ + " (to " +
            real.string() + ")";
+  if (in_store(real)) return "path " + path.string() + kept_by_host;
   return real;
 }
 

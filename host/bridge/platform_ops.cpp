@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "bridge/platform_call.hpp"
+#include "user_store/store_file.hpp"
 
 namespace tolmar {
 namespace {
@@ -24,11 +25,10 @@ bool is_handle_operation(std::string_view service, std::string_view name) {
   return false;
 }
 
-// <data dir>/user: beside the language databases, never among them (they are *.db files).
-std::optional<std::filesystem::path> user_store_folder(const std::string& identifier) {
+std::optional<std::filesystem::path> store_folder(const std::string& identifier) {
   const auto dirs = user_dirs(identifier.c_str());
   if (!dirs) return std::nullopt;
-  return dirs->app_data / "user";
+  return user_store::user_store_folder(*dirs);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ Platform::Platform(const Config& config, EventSink& sink)
                           .pubkey = config.settings.update_pubkey,
                           .current_version = config.version,
                           .plain_http_on_loopback = config.build_kind == BuildKind::developer}),
-      user_(user_store_folder(config.identifier)) {
+      user_(store_folder(config.identifier)) {
   ops_ = std::make_unique<PlatformOps>(PlatformServices{
       .sql = sql_,
       .fs = fs_,

@@ -9,11 +9,18 @@
 #include <string>
 
 #include "core/sqlite_handles.hpp"
+#include "core/user_dirs.hpp"
 #include "user_store/migrations.hpp"
 
 namespace tolmar::user_store {
 
 inline constexpr const char* kStoreFile = "user-store.sqlite";
+
+// <data dir>/user: beside the language databases, never among them (those are *.db files). The
+// host alone reaches into it; the page's file and SQL operations are refused there.
+inline std::filesystem::path user_store_folder(const UserDirs& dirs) {
+  return dirs.app_data / "user";
+}
 
 struct OpenedFile {
   SqliteDb db;

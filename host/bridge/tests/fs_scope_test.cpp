@@ -98,6 +98,23 @@ TEST_F(FsScopeTest, RefusesSymbolicLinksThatLeadOutside) {
   EXPECT_TRUE(scope.refusal(home / "Downloads/folder/secret", FollowLinks::no));
 }
 
+TEST_F(FsScopeTest, RefusesTheUserStoresFolderAndLinksIntoIt) {
+  const fs::path data = home / ".local/share/com.prophettolmar.org";
+  fs::create_directories(data / "user/backups");
+  fs::create_directory_symlink(data / "user", home / "Downloads/store");
+  for (const auto& path : {data / "user/user-store.sqlite", data / "user/user-store.sqlite-wal",
+                           data / "user/backups/x.sqlite", data / "fr/../user/user-store.sqlite",
+                           home / "Downloads/store/x"}) {
+    const auto why = scope.refusal(path);
+    ASSERT_TRUE(why) << path;
+    EXPECT_NE(why->find("the user store's folder is the host's alone"), std::string::npos) << *why;
+  }
+  // Listed by the scan of the data folder for languages, like every folder there.
+  EXPECT_EQ(scope.refusal(data / "user"), std::nullopt);
+  EXPECT_EQ(scope.refusal(data / "users.txt"), std::nullopt);
+  EXPECT_EQ(scope.refusal(data / "fr/user"), std::nullopt);
+}
+
 TEST_F(FsScopeTest, AdmitGivesTheNormalPathOrThrows) {
   EXPECT_EQ(scope.admit(home / "Downloads/./x/../y", FollowLinks::yes), home / "Downloads/y");
   EXPECT_THROW(scope.admit("/etc/passwd", FollowLinks::yes), std::runtime_error);

@@ -5,7 +5,9 @@ import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 
 import path from "node:path";
 import Database from "better-sqlite3";
 import { describe, expect, it } from "vitest";
+import { exists, mkdir, writeFile } from "../bridge/fs";
 import { installNodeTransport } from "../bridge/testing/test-bridge";
+import { scanInstalledLanguages } from "../sync/installed-languages";
 import { migrationSteps } from "../bridge/testing/user-store-file";
 import {
   markPut,
@@ -88,4 +90,23 @@ describe("the store file", () => {
     expect(await readingGet("fr-fr", 4)).toEqual({ verse: 9, read: true, updated: 1700000000000 });
     expect(await markPut(mark())).toMatchObject({ id: mark().id });
   });
+});
+
+describe("the store's folder", () => {
+  it.each(["user/user-store.sqlite", "user/backups/x.sqlite", "fr/../user/x"])(
+    "is out of the file operations' reach: %s",
+    async (rel) => {
+      await settingSet("kept", 1);
+      await expect(exists(rel, { baseDir: "AppData" })).rejects.toThrow(
+        "the user store's folder is the host's alone",
+      );
+    },
+  );
+});
+
+it("leaves the scan for installed languages as it was", async () => {
+  await mkdir("fr", { baseDir: "AppData", recursive: true });
+  await writeFile("fr/vigil9q4x_fr.db", new Uint8Array([1]), { baseDir: "AppData" });
+  await settingSet("kept", 1);
+  expect(await scanInstalledLanguages()).toEqual(["fr-fr"]);
 });

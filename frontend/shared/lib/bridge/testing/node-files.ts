@@ -59,6 +59,11 @@ export class NodeFiles {
     if (full !== dir && !full.startsWith(dir + path.sep)) {
       throw new Error(`${op}: path not allowed: ${rel}`);
     }
+    // The user store is changed only through its own operations; its folder stays listable.
+    const store = path.join(this.directory("AppData"), "user");
+    if (full.startsWith(store + path.sep)) {
+      throw new Error(`path ${full} refused: the user store's folder is the host's alone`);
+    }
     return full;
   }
 

@@ -1,0 +1,123 @@
+// The user store in the real application: what the page keeps survives a restart, a broken store
+// is moved aside and the reader told once, in their language.
+import assert from "node:assert/strict";
+import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { after, describe } from "node:test";
+
+import { launchApp, removeHome, type RunningApp } from "./support/app";
+import { text, waitForElement } from "./support/page-texts";
+import { pointerClick } from "./support/pointer";
+import { eventually, scenario } from "./support/scenario";
+
+const storeDir = (app: RunningApp) => path.join(app.dataDir, "user");
+
+describe("the user store", () => {
+  let app: RunningApp | undefined;
+  let home = "";
+  after(async () => {
+    await app?.close();
+    removeHome(home);
+  });
+
+  scenario(
+    "keeps a setting and a reading place across a restart, with the day's copy",
+    () => app,
+    async () => {
+      app = await launchApp();
+      home = app.home;
+      await app.invoke("plugin:user|setting_set", {
+        key: "player.speed",
+        value: 1.5,
+      });
+      await app.invoke("plugin:user|reading_set", {
+        lang: "fr-fr",
+        sermon: 12,
+        verse: 8,
+      });
+      await app.close();
+      const files = readdirSync(storeDir(app));
+      assert.ok(files.includes("user-store.sqlite"), files.join(", "));
+      assert.equal(readdirSync(path.join(storeDir(app), "backups")).length, 1);
+
+      app = await launchApp({ home });
+      assert.equal(
+        await app.invoke("plugin:user|setting_get", { key: "player.speed" }),
+        1.5,
+      );
+      const last = await app.invoke<{ sermon: number; verse: number }>(
+        "plugin:user|reading_last",
+        { lang: "fr-fr" },
+      );
+      assert.deepEqual([last.sermon, last.verse], [12, 8]);
+      await assert.rejects(
+        app.invoke("plugin:user|vacuum", {}),
+        /plugin:user\|vacuum not allowed by the permission set/,
+      );
+      await assert.rejects(
+        app.invoke("plugin:user|setting_get", { key: "../../etc" }),
+        /argument "key" must be/,
+      );
+      // Its file is out of the page's file and SQL operations' reach.
+      const file = path.join(storeDir(app), "user-store.sqlite");
+      await assert.rejects(
+        app.invoke("plugin:fs|read_file", { path: file }),
+        /the user store's folder is the host's alone/,
+      );
+      await assert.rejects(
+        app.invoke("plugin:sql|load", { db: `sqlite:${file}` }),
+        /the user store's folder is the host's alone/,
+      );
+    },
+  );
+
+  scenario(
+    "moves a broken store aside and tells the reader once, in their language",
+    () => app,
+    async () => {
+      await app!.close();
+      const broken = "this is not a database, it only lies where one should";
+      writeFileSync(path.join(storeDir(app!), "user-store.sqlite"), broken);
+      app = await launchApp({ home });
+      const notice = text("en", "user_store.moved_aside").split("{{file}}")[0]!;
+      const dialog = await waitForElement(
+        app.browser,
+        '[role="dialog"], [role="alertdialog"]',
+        "the notice",
+        { ms: 30000 },
+      );
+      const shown = await dialog.getText();
+      assert.ok(shown.includes(notice), shown);
+      const aside = /user-store\.corrupt-\d{8}-\d{6}\.sqlite/.exec(shown)?.[0];
+      assert.ok(aside, shown);
+      assert.equal(
+        readFileSync(path.join(storeDir(app), aside), "utf8"),
+        broken,
+      );
+      await pointerClick(
+        app.browser,
+        `//*[@role="dialog" or @role="alertdialog"]//button[.="${text("en", "button.close")}"]`,
+        "Close",
+      );
+      await waitForElement(
+        app.browser,
+        '[role="dialog"], [role="alertdialog"]',
+        "the notice",
+        { state: "gone" },
+      );
+      // Told once: the host has nothing more to say, now or at the next start.
+      assert.deepEqual(await app.invoke("plugin:user|status"), {
+        notice: null,
+      });
+      assert.equal(
+        await app.invoke("plugin:user|setting_get", { key: "player.speed" }),
+        null,
+      );
+      await eventually(
+        async () => existsSync(path.join(storeDir(app!), "user-store.sqlite")),
+        Boolean,
+        "a new store",
+      );
+    },
+  );
+});

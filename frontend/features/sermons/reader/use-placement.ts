@@ -35,7 +35,10 @@ interface Arrival {
  */
 function placeAfterSettling(place: () => void): void {
   place();
-  const moving = document.getAnimations?.() ?? [];
+  // Those that end: a spinner elsewhere in the window never does.
+  const moving = (document.getAnimations?.() ?? []).filter(
+    (animation) => animation.effect?.getTiming().iterations !== Infinity,
+  );
   if (moving.length === 0) return;
   void Promise.allSettled(moving.map((animation) => animation.finished)).then(place);
 }

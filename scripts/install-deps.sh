@@ -10,7 +10,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev webkit2gtk-driver
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libbrotli-dev libsodium-dev nlohmann-json3-dev
   xvfb xauth minisign curl iproute2 util-linux
-  dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
+  dbus-daemon dbus-bin libglib2.0-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good sox libsox-fmt-mp3
   fonts-noto-core fonts-noto-cjk fonts-liberation2 poppler-utils
   librsvg2-bin desktop-file-utils appstream lintian mmdebstrap

@@ -301,6 +301,96 @@ const EXPECTED: [string, string, string][] = [
     "La mise à jour n'a pas pu être installée : elle n'a pas été téléchargée entièrement ou n'a pas passé le contrôle de sécurité. Votre version actuelle est inchangée.",
   ],
   ["update.released_on", "Released on {{date}}", "Publiée le {{date}}"],
+  ["marks_io.group", "Marks file", "Fichier des marques"],
+  ["marks_io.export", "Export marks", "Exporter les marques"],
+  ["marks_io.export_markdown", "Export as Markdown", "Exporter en Markdown"],
+  ["marks_io.import", "Import marks", "Importer des marques"],
+  [
+    "marks_io.exported",
+    "{{count}} marks saved to Downloads/{{path}}.",
+    "{{count}} marques enregistrées dans Téléchargements/{{path}}.",
+  ],
+  [
+    "marks_io.exported_markdown",
+    "Your marks were saved to Downloads/{{path}}.",
+    "Vos marques ont été enregistrées dans Téléchargements/{{path}}.",
+  ],
+  [
+    "marks_io.imported",
+    "{{added}} marks imported, {{skipped}} already there.",
+    "{{added}} marques importées, {{skipped}} déjà présentes.",
+  ],
+  [
+    "marks_io.not_json",
+    "This file cannot be read as a marks file.",
+    "Ce fichier ne peut pas être lu comme un fichier de marques.",
+  ],
+  [
+    "marks_io.not_marks",
+    "This file is not a marks file from this program.",
+    "Ce fichier n’est pas un fichier de marques de ce programme.",
+  ],
+  [
+    "marks_io.newer_version",
+    "This marks file comes from a newer version of the program. Update the program to import it.",
+    "Ce fichier de marques vient d’une version plus récente du programme. Mettez le programme à jour pour l’importer.",
+  ],
+  [
+    "marks_io.export_failed",
+    "The marks could not be saved.",
+    "Les marques n’ont pas pu être enregistrées.",
+  ],
+  [
+    "marks_io.import_failed",
+    "The marks could not be imported.",
+    "Les marques n’ont pas pu être importées.",
+  ],
+  ["marks_io.verse", "v.{{number}}", "v.{{number}}"],
+  ["marks_io.unplaced", "not found in the current text", "introuvable dans le texte actuel"],
+  ["marks_io.bookmark", "Bookmark", "Signet"],
+  [
+    "marks_io.pdf_with_marks",
+    "PDF with my highlights and notes",
+    "PDF avec mes surlignages et notes",
+  ],
+  ["marks_io.pdf_note", "Note", "Note"],
+  // The reader's own marks: the bar over chosen words, a mark's dialog, the panel of marks.
+  ["marks.bar", "Mark the chosen words", "Marquer les mots choisis"],
+  ["marks.highlight", "Highlight", "Surligner"],
+  ["marks.highlight_in", "Highlight in {{colour}}", "Surligner en {{colour}}"],
+  ["marks.colour_yellow", "yellow", "jaune"],
+  ["marks.colour_green", "green", "vert"],
+  ["marks.colour_blue", "blue", "bleu"],
+  ["marks.colour_pink", "pink", "rose"],
+  ["marks.note", "Note", "Note"],
+  ["marks.note_text", "Your note", "Votre note"],
+  ["marks.bookmark", "Bookmark", "Signet"],
+  ["marks.bookmarked", "Bookmarked verse", "Verset marqué d'un signet"],
+  ["marks.copy", "Copy with its reference", "Copier avec la référence"],
+  ["marks.save", "Save", "Enregistrer"],
+  ["marks.delete", "Delete", "Supprimer"],
+  ["marks.delete_question", "Delete?", "Supprimer ?"],
+  ["marks.deleted", "Mark deleted.", "Marque supprimée."],
+  ["marks.undo", "Undo", "Annuler"],
+  ["marks.save_failed", "The mark could not be saved.", "La marque n'a pas pu être enregistrée."],
+  ["marks.panel", "Highlights, notes and bookmarks", "Surlignages, notes et signets"],
+  ["marks.filter_language", "Language", "Langue"],
+  ["marks.filter_sermon", "Sermon number", "N° de prédication"],
+  ["marks.filter_colour", "Colour", "Couleur"],
+  ["marks.filter_text", "Search the marks", "Chercher dans les marques"],
+  ["marks.all_marks", "All marks", "Toutes les marques"],
+  ["marks.unplaced", "Not found in the current text", "Introuvable dans le texte actuel"],
+  [
+    "marks.other_language",
+    "Choose this language to open it.",
+    "Choisissez cette langue pour l'ouvrir.",
+  ],
+  [
+    "marks.none_yet",
+    "No marks yet: select words in a sermon to highlight them or add a note.",
+    "Aucune marque pour l'instant : sélectionnez des mots d'une prédication pour les surligner ou y ajouter une note.",
+  ],
+  ["marks.none_found", "No mark matches.", "Aucune marque ne correspond."],
   // Told once when the user's own store could not be read and a new one was started.
   [
     "user_store.moved_aside",
@@ -330,6 +420,8 @@ const GROUP_SIZES = {
   notification: 11,
   update: 3,
   failure: 9,
+  marks_io: 17,
+  marks: 28,
   user_store: 1,
   reading: 6,
 };
@@ -346,12 +438,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 148 keys in eleven groups of the expected sizes", () => {
+  it("English has 193 keys in thirteen groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(148);
+    expect(english.size).toBe(193);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -372,7 +464,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(148);
+    expect(EXPECTED).toHaveLength(193);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

@@ -68,4 +68,34 @@ class ErrorSlot {
   GErrorPtr owned_;
 };
 
+// Owns a number GLib hands out for something it keeps (a bus name's ownership, a source):
+// released once, when the owner goes. Zero is none.
+template <auto Release>
+class OwnedId {
+ public:
+  OwnedId() = default;
+  explicit OwnedId(guint id) : id_(id) {}
+  OwnedId(OwnedId&& other) noexcept : id_(other.release()) {}
+  OwnedId& operator=(OwnedId&& other) noexcept {
+    if (this != &other) reset(other.release());
+    return *this;
+  }
+  ~OwnedId() { reset(); }
+
+  guint get() const { return id_; }
+  explicit operator bool() const { return id_ != 0; }
+  void reset(guint id = 0) {
+    if (id_ != 0) Release(id_);
+    id_ = id;
+  }
+  guint release() {
+    const guint id = id_;
+    id_ = 0;
+    return id;
+  }
+
+ private:
+  guint id_ = 0;
+};
+
 }  // namespace tolmar

@@ -1,6 +1,7 @@
 #include "shell/app.hpp"
 
 #include <gtk/gtk.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "core/main_thread.hpp"
 #include "core/owned.hpp"
 #include "loopback/loopback_server.hpp"
+#include "mpris/media_controls.hpp"
 #include "services/url_opener.hpp"
 #include "shell/accessible_name.hpp"
 #include "shell/app_scheme.hpp"
@@ -124,7 +126,13 @@ int run_app(const Config& config, const AppOptions& options,
   transport.set_view(main.view);
   connect_view_signals(main);
   forward_history_buttons(main.view, transport);
-  if (dirs) dispatcher.set(make_dispatcher(transport, config, *dirs));
+  // The desktop's media keys and panel reach the page's player through the session bus.
+  mpris::MediaControls media(transport, mpris::player_bus_name(options.automation, getpid()),
+                             {config.product_name, config.identifier}, [&main] {
+                               if (main.window) gtk_window_present(GTK_WINDOW(main.window));
+                             });
+  if (dirs)
+    dispatcher.set(mpris::with_player_reports(make_dispatcher(transport, config, *dirs), media));
 
   open_window(config, main, instance);
   size_main_window(GTK_WINDOW(main.window));

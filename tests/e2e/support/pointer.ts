@@ -2,7 +2,7 @@
 // the view's own hit testing (scrollbars, overlays, whatever lies on top), unlike a click made by
 // script.
 import type { Browser } from "./app";
-import { waitForElement, type Element } from "./page-texts";
+import { expectHash, waitForElement, type Element } from "./page-texts";
 import { eventually } from "./scenario";
 
 export interface Point {
@@ -143,4 +143,14 @@ export async function pressWhenShown(
     (pressed) => pressed,
     `pressing ${what} (${selector})`,
   );
+}
+
+/** Presses the landing page's English flag with the pointer: the frame opens on #/sermons. */
+export async function enterInEnglish(browser: Browser): Promise<void> {
+  await pressWhenShown(
+    browser,
+    'button[aria-label="English"]',
+    "the English flag",
+  );
+  await expectHash(browser, "#/sermons", "the English flag opens #/sermons");
 }

@@ -128,6 +128,33 @@ describe("the sermon document", () => {
   });
 });
 
+describe("the sermon document with the reader's marks", () => {
+  it("puts each mark below its verse, and those no longer placed after the verses", () => {
+    const doc = sermonDocument(sermon({ similar_sermon: null }), "fr-fr", undefined, {
+      noteLabel: "Note",
+      marks: [
+        { verse: 2, quote: "La nuit", note: "Relire", placed: true },
+        { verse: 1, quote: "Frères", note: null, placed: true },
+        { verse: 2, quote: "", note: null, placed: true },
+        { verse: 7, quote: "ailleurs", note: null, placed: true },
+        { verse: 1, quote: "perdu", note: "Où ?", placed: false },
+      ],
+    });
+    expect(doc.blocks.map((b) => (b.type === "paragraph" ? text(b) : b.type))).toEqual([
+      "Lumière (Tl.1) : La lumière qui ne s'éteint pas Dimanche matin",
+      "Introduction",
+      "1. Frères, écoutez",
+      "chips",
+      "“Frères”",
+      "2. La nuit\npasse",
+      "chips",
+      "“La nuit” — Note: Relire",
+      "“ailleurs”",
+      "“perdu” — Note: Où ?",
+    ]);
+  });
+});
+
 describe("the sermon's file name", () => {
   it.each([
     ["Lumière", "fr-fr", "Lumière-fr-fr"],

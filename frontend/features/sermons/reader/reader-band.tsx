@@ -10,7 +10,9 @@ export interface ReaderBandProps {
   onSearch: (text: string) => void;
   onPrint: () => void;
   /** Shown first on the band's second line (the history's buttons, where to continue). */
-  tools?: ReactNode;
+  moves?: ReactNode;
+  /** More tools, before the export. */
+  tools?: (className: string) => ReactNode;
 }
 
 export const BAND_TOOL_CLASS =
@@ -19,7 +21,7 @@ export const BAND_TOOL_CLASS =
   "dark:text-white dark:hover:bg-neutral-700 dark:focus-visible:ring-white";
 
 /** The band held at the top of the reader: the sermon's title, its audio, export and search. */
-export function ReaderBand({ sermon, search, onSearch, onPrint, tools }: ReaderBandProps) {
+export function ReaderBand({ sermon, search, onSearch, onPrint, moves, tools }: ReaderBandProps) {
   const { t } = useTranslation();
   return (
     <div
@@ -30,8 +32,9 @@ export function ReaderBand({ sermon, search, onSearch, onPrint, tools }: ReaderB
         {`${sermon.chapter} (Tl.${sermon.number}) : ${sermon.title}`}
       </h1>
       <div className="flex items-center justify-end gap-3">
-        {tools}
+        {moves}
         {sermon.audio ? <RowAudioControl row={sermon} category="Sermons" /> : null}
+        {tools?.(BAND_TOOL_CLASS)}
         <button
           type="button"
           className={BAND_TOOL_CLASS}

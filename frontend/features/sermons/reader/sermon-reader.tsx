@@ -13,6 +13,7 @@ import { failureText } from "../../../shared/lib/failures/failure-text";
 import { DownloadProgressDialog } from "../../../shared/ui/dialogs/download-progress-dialog";
 import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
 import { PageLoader } from "../../../shared/ui/page-loader/page-loader";
+import { PdfWithMarksButton } from "../marks-io/pdf-with-marks-button";
 import { exportSermonPdf } from "../pdf/export-sermon-pdf";
 import { ReaderBand } from "./reader-band";
 import { distinctVerses, verseTarget } from "./reader-verses";
@@ -28,6 +29,9 @@ import { usePlaceKeeper } from "./use-place-keeper";
 import { usePlacement } from "./use-placement";
 import { useReaderTools } from "./use-reader-tools";
 import { VerseList } from "./verse-list";
+import { MarksPanelButton } from "../user-marks/marks-panel-button";
+import { ReaderMarks } from "../user-marks/reader-marks";
+import { marksByVerse, useUserMarks } from "../user-marks/use-user-marks";
 
 const PICTURE_LAST = 9;
 
@@ -42,6 +46,12 @@ export default function SermonReader() {
   const picture = useSermonPicture(lng, sermon?.cover);
   const { percents, activate } = useLinkActivation(sermon?.id ?? 0);
   const { blockRefs, bringIntoView, centreBlock, showFirst } = useVerseBlocks(verses);
+  const userMarks = useUserMarks(lng);
+  const sermonMarks = useMemo(
+    () => marksByVerse(userMarks.marks, sermon?.number ?? Number.NaN),
+    [userMarks.marks, sermon?.number],
+  );
+  const sectionRef = useRef<HTMLElement>(null);
 
   // A new sermon or verse number brings the verse into view, once its blocks are on screen; a
   // sermon opened without a verse returns to where it was left.
@@ -57,7 +67,7 @@ export default function SermonReader() {
     centreBlock,
   });
   usePlaceKeeper(lng, sermon?.number, placement.placed);
-  const tools = useReaderTools({ lng, sermon, verseNumber, bringIntoView });
+  const moves = useReaderTools({ lng, sermon, verseNumber, bringIntoView });
 
   const beyond = useBeyondVerse(sermon?.id, verses, verseNumber);
   const message = `${sermon?.chapter ?? ""} ${t("home.search_not_found_vers_message")} ${verseNumber}`;
@@ -115,7 +125,12 @@ export default function SermonReader() {
 
   return (
     <>
-      <section aria-label={t("home.sermon")} data-sermon={sermon?.number} className="flex flex-col">
+      <section
+        ref={sectionRef}
+        aria-label={t("home.sermon")}
+        data-sermon={sermon?.number}
+        className="flex flex-col"
+      >
         <PageLoader
           loadMessage={failed ? `${t("home.sermon_unvailable")} ${langName}` : t("home.waiting")}
           isLoading={!sermon || query.isPending || failed}
@@ -128,7 +143,13 @@ export default function SermonReader() {
                 search={search}
                 onSearch={onSearch}
                 onPrint={onPrint}
-                tools={tools}
+                moves={moves}
+                tools={(className) => (
+                  <>
+                    <MarksPanelButton lang={lng} className={className} />
+                    <PdfWithMarksButton sermon={sermon} className={className} />
+                  </>
+                )}
               />
               {sermon.number !== PICTURE_LAST ? pictureElement : null}
               <VerseList
@@ -138,6 +159,7 @@ export default function SermonReader() {
                 verseNumber={verseNumber}
                 marks={marks}
                 percents={percents}
+                userMarks={sermonMarks}
                 onLink={onLink}
                 onReference={onReference}
                 blockRefs={blockRefs}
@@ -148,6 +170,13 @@ export default function SermonReader() {
                 </p>
               ) : null}
               {sermon.number === PICTURE_LAST ? pictureElement : null}
+              <ReaderMarks
+                key={`${lng}/${sermon.number}`}
+                container={sectionRef}
+                lang={lng}
+                sermon={sermon}
+                store={userMarks}
+              />
             </div>
           ) : null}
         </PageLoader>

@@ -2,6 +2,9 @@ import { memo, useMemo, type Ref } from "react";
 import type { Link, Verse } from "../queries/sermon-schema";
 import type { Reference } from "../queries/concordance";
 import { markedHtml } from "../marks/marks";
+import type { Mark } from "../../../shared/lib/user-store/types";
+import { paintMarks } from "../user-marks/paint-marks";
+import { VerseBookmark } from "../user-marks/verse-bookmark";
 import { ConcordanceChips } from "./concordance-chips";
 import { VerseLinks } from "./verse-links";
 import { verseReferences } from "./reader-verses";
@@ -22,6 +25,8 @@ export interface VerseBlockProps {
   search: string;
   /** Percent of the verse's last link download. */
   percent: number | undefined;
+  /** The reader's own marks in this verse. */
+  userMarks: readonly Mark[];
   onLink: (link: Link, verseId: number) => void;
   onReference: (reference: Reference) => void;
   articleRef?: Ref<HTMLElement>;
@@ -34,15 +39,18 @@ export const VerseBlock = memo(function VerseBlock({
   marked,
   search,
   percent,
+  userMarks,
   onLink,
   onReference,
   articleRef,
 }: VerseBlockProps) {
   // The marked verse carries no search marks: its own highlight says enough.
-  const html = useMemo(
-    () => markedHtml(verse.content, marked ? "" : search, SEARCH_MARK_CLASS),
-    [verse.content, marked, search],
-  );
+  const html = useMemo(() => {
+    const searched = marked ? "" : search;
+    return userMarks.length > 0
+      ? paintMarks(verse.content, userMarks, searched, SEARCH_MARK_CLASS)
+      : markedHtml(verse.content, searched, SEARCH_MARK_CLASS);
+  }, [verse.content, marked, search, userMarks]);
   const links = verse.verse_links ?? [];
   const references = verseReferences(verse);
   return (
@@ -65,9 +73,11 @@ export const VerseBlock = memo(function VerseBlock({
         ) : null}
         <p dir="auto">
           <span className="font-bold dark:text-red-500">{verse.number}</span>{" "}
+          <VerseBookmark marks={userMarks} />
           <span
+            data-verse-text
             className={`whitespace-pre-line [&_a]:underline ${marked ? "" : LINK_COLOURS}`}
-            // Sanitised by markedHtml: formatting markup only.
+            // Sanitised by markedHtml or paintMarks: formatting markup only.
             dangerouslySetInnerHTML={{ __html: html }}
           />
         </p>

@@ -3,6 +3,7 @@ import type { Ref } from "react";
 import { useTranslation } from "react-i18next";
 import type { Reference } from "../queries/concordance";
 import type { Link, Verse } from "../queries/sermon-schema";
+import type { Mark } from "../../../shared/lib/user-store/types";
 import { isMarkedVerse } from "./reader-verses";
 import { VerseBlock } from "./verse-block";
 
@@ -15,10 +16,14 @@ interface VerseListProps {
   /** The text to mark in every verse; "" for none. */
   marks: string;
   percents: ReadonlyMap<number, number>;
+  /** The reader's own marks, by verse number. */
+  userMarks: ReadonlyMap<number, readonly Mark[]>;
   onLink: (link: Link, verseId: number) => void;
   onReference: (reference: Reference) => void;
   blockRefs: Ref<HTMLElement>[];
 }
+
+const NO_MARKS: readonly Mark[] = [];
 
 export function VerseList(props: VerseListProps) {
   const { t } = useTranslation();
@@ -37,6 +42,7 @@ export function VerseList(props: VerseListProps) {
             marked={isMarkedVerse(verse, props.verseNumber)}
             search={props.marks}
             percent={props.percents.get(verse.id)}
+            userMarks={props.userMarks.get(verse.number) ?? NO_MARKS}
             onLink={props.onLink}
             onReference={props.onReference}
             articleRef={props.blockRefs[i]}

@@ -11,6 +11,8 @@ import {
 import { listen } from "../bridge/events";
 import { exists } from "../bridge/fs";
 import { failedWith, type Outcome } from "../failures/failure-reason";
+import { placeMarksAgain } from "../marks/marks-placement";
+import { announceDatabaseReplaced } from "./database-replaced";
 import { STALL_LIMIT_MS } from "../failures/stall-limit";
 import { locateDatabase } from "./database-location";
 import { type CancelTest, type ProgressCallback, roundHostProgress } from "./download-progress";
@@ -130,6 +132,14 @@ function joinOrStart(
       endings.set(info.dbpath, (endings.get(info.dbpath) ?? 0) + 1);
     }
   })();
+  // What was read from the old file is read again, and the reader's marks follow the new text;
+  // only once the download is over, since the pass opens the database, which would otherwise
+  // wait for this very download.
+  void entry.done.then(async (outcome) => {
+    if (outcome.state !== "done") return;
+    announceDatabaseReplaced(locale, isCommon);
+    if (!isCommon) await placeMarksAgain(locale);
+  });
   return entry.done;
 }
 

@@ -30,6 +30,7 @@ import { askedTrack, closes, trackFields } from "./track-fields";
 import { useAudioElement } from "./use-audio-element";
 import { useNeighbourTrack } from "./use-neighbour-track";
 import { useTrackSource } from "./use-track-source";
+import { useMediaSession } from "./use-media-session";
 
 /** The player and its audio element, with the player `bar` beside the rest so it shows on every route. */
 export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; children: ReactNode }) {
@@ -148,6 +149,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
       setRepeatMode,
     ],
   );
+  useMediaSession(value);
 
   return (
     <AudioPlayerContext.Provider value={value}>

@@ -1,9 +1,10 @@
-import { onlineManager } from "@tanstack/react-query";
+import { onlineManager, QueryObserver } from "@tanstack/react-query";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { languageDatabase } from "../bridge/testing/fixture-databases";
 import { installNodeTransport } from "../bridge/testing/test-bridge";
 import { loadModel } from "../data/load-model";
-import { createQueryClient, retryDelay } from "./query-client";
+import { announceDatabaseReplaced } from "../data/database-replaced";
+import { appQueryClient, createQueryClient, retryDelay } from "./query-client";
 
 const transport = installNodeTransport();
 
@@ -84,5 +85,21 @@ describe("query client", () => {
       client.fetchQuery({ queryKey: ["local"], queryFn: async () => "rows" }),
     ).resolves.toBe("rows");
     client.clear();
+  });
+});
+
+describe("the application's cache", () => {
+  it("reads the screens on view again once a content database was replaced", async () => {
+    const client = appQueryClient();
+    let reads = 0;
+    const observer = new QueryObserver(client, {
+      queryKey: ["sermon", "fr-fr", 1],
+      queryFn: () => ++reads,
+    });
+    const stop = observer.subscribe(() => {});
+    await vi.waitFor(() => expect(observer.getCurrentResult().data).toBe(1));
+    announceDatabaseReplaced("fr-fr", false);
+    await vi.waitFor(() => expect(observer.getCurrentResult().data).toBe(2));
+    stop();
   });
 });

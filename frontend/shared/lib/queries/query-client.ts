@@ -1,4 +1,5 @@
 import { QueryClient } from "@tanstack/react-query";
+import { onDatabaseReplaced } from "../data/database-replaced";
 import { mayHeal } from "./may-heal";
 
 const maxRetryDelayMs = 30_000;
@@ -34,8 +35,15 @@ export function createQueryClient(): QueryClient {
 
 let shared: QueryClient | undefined;
 
-/** The application's one cache, made on first use: the screens' frame and the verse search share it. */
+/**
+ * The application's one cache, made on first use: the screens' frame and the verse search share
+ * it. A content database replaced on disk (an update) makes the screens on view read it again.
+ */
 export function appQueryClient(): QueryClient {
-  shared ??= createQueryClient();
+  if (!shared) {
+    const client = createQueryClient();
+    onDatabaseReplaced(() => void client.invalidateQueries());
+    shared = client;
+  }
   return shared;
 }

@@ -1,4 +1,5 @@
 // The refresh the frame runs when it first shows and whenever the content language changes.
+import { placeMarksAgain } from "../marks/marks-placement";
 import { checkForUpdates } from "./check-for-updates";
 import { scanInstalledLanguages } from "./installed-languages";
 
@@ -12,7 +13,8 @@ export type RefreshTask = (installed: string[], locale: string) => Promise<unkno
 export async function refreshContent(locale: string, alongside?: RefreshTask): Promise<void> {
   try {
     const installed = await scanInstalledLanguages();
-    const tasks: Promise<unknown>[] = [checkForUpdates(locale, installed)];
+    // A database replaced while the program was closed, or a pass cut short, is caught up here.
+    const tasks: Promise<unknown>[] = [checkForUpdates(locale, installed), placeMarksAgain(locale)];
     if (alongside) tasks.push(alongside(installed, locale));
     await Promise.all(
       tasks.map((task) => task.catch((error) => console.error("Error fetching updates:", error))),

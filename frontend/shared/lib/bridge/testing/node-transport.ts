@@ -139,6 +139,10 @@ export class NodeTransport implements Transport {
           throw new Error(`unknown command: ${cmd}`);
         this.emit(args.event, args.payload);
         return null;
+      case "plugin:mpris":
+        // The desktop's media controls: the host only shows what it is told.
+        if (op !== "update") throw new Error(`unknown command: ${cmd}`);
+        return null;
       default:
         throw new Error(`unknown command: ${cmd}`);
     }

@@ -169,6 +169,23 @@ const benches = [
         /navigator, route change[^:]*: ([\d.]+) ms[\s\S]*alone, before the on-disk answer: ([\d.]+) ms/,
         ms(1.5),
       ],
+      [
+        "sermon with 200 highlights → verse 300 painted, against none",
+        /without marks:\s+([\d.]+) ms\s+with 200 highlights:\s+([\d.]+) ms/,
+        (m) => ms(1.1)([m[0], m[2], m[1]]),
+      ],
+    ],
+  },
+  {
+    name: "parallel",
+    cwd: frontend,
+    cmd: [tsx, "../bench/reader/parallel.ts"],
+    rows: [
+      [
+        "parallel view of 300 verses painted, against the single view",
+        /parallel view, query[^:]*: ([\d.]+) ms[\s\S]*single view, query[^:]*: ([\d.]+) ms/,
+        ms(2),
+      ],
     ],
   },
   {

@@ -21,8 +21,10 @@ import {
   type RunningApp,
 } from "../../tests/e2e/support/app";
 import { repoRoot } from "../../tests/e2e/support/paths";
-import { clickWhenShown, text } from "../../tests/e2e/support/page-texts";
+import { text } from "../../tests/e2e/support/page-texts";
 import { eventually } from "../../tests/e2e/support/scenario";
+import { measureMarks } from "./marks";
+import { openFrenchReader } from "./french-reader";
 
 const SERMONS = 1000;
 const VERSES = 300;
@@ -41,11 +43,12 @@ const LONG_WORDS = [
 // Keystroke (after the pause) → first hits painted.
 const SEARCH_GOAL_MS = 30;
 const SEARCH_DELAY_MS = 300;
-// Parts to measure, from the command line ("reader", "search", "navigator"); all by default.
+// Parts to measure, from the command line ("reader", "search", "navigator", "marks"); all by
+// default.
 const parts = new Set(
   process.argv.slice(2).length
     ? process.argv.slice(2)
-    : ["reader", "search", "navigator"],
+    : ["reader", "search", "navigator", "marks"],
 );
 
 const FIND_VERSES =
@@ -344,23 +347,29 @@ async function hitsMarkup(app: RunningApp): Promise<string> {
  * Floors of "painted": `markup` (one line of text, or the hits list as the search drew it) added
  * to the open dialog from a timer, until the frame that draws it is done, timed as the search is.
  */
-async function frameAloneMs(app: RunningApp, markup = "<p>frame</p>"): Promise<number> {
-  return (await app.browser.executeAsync((html: string, done: (ms: number) => void) => {
-    setTimeout(() => {
-      const start = performance.now();
-      const line = document.createElement("div");
-      line.innerHTML = html;
-      document.querySelector('[role="dialog"]')!.append(line);
-      requestAnimationFrame(() => {
-        const after = new MessageChannel();
-        after.port1.onmessage = () => {
-          line.remove();
-          done(performance.now() - start);
-        };
-        after.port2.postMessage(null);
-      });
-    }, 50);
-  }, markup)) as number;
+async function frameAloneMs(
+  app: RunningApp,
+  markup = "<p>frame</p>",
+): Promise<number> {
+  return (await app.browser.executeAsync(
+    (html: string, done: (ms: number) => void) => {
+      setTimeout(() => {
+        const start = performance.now();
+        const line = document.createElement("div");
+        line.innerHTML = html;
+        document.querySelector('[role="dialog"]')!.append(line);
+        requestAnimationFrame(() => {
+          const after = new MessageChannel();
+          after.port1.onmessage = () => {
+            line.remove();
+            done(performance.now() - start);
+          };
+          after.port2.postMessage(null);
+        });
+      }, 50);
+    },
+    markup,
+  )) as number;
 }
 
 /** A verse search query through the bridge: the whole LIKE scan, or `sql` with `values`. */
@@ -438,20 +447,7 @@ try {
   copyFileSync(large, installed);
   const indexStart = performance.now();
   const handle = `sqlite:${installed}`;
-  await clickWhenShown(
-    app.browser,
-    'button[aria-label="Français"]',
-    "the French flag",
-  );
-  await eventually(
-    () =>
-      app.browser.execute(
-        () => document.querySelector('article[data-verse="300"]') !== null,
-      ),
-    (v) => v,
-    "sermon 1 of the large database",
-    60000,
-  );
+  await openFrenchReader(app, VERSES);
   await eventually(
     () =>
       app.browser.execute(() => document.querySelectorAll("nav ul li").length),
@@ -477,6 +473,7 @@ try {
   if (parts.has("reader")) await measureReader(app, handle);
   if (parts.has("search")) await measureSearch(app, handle);
   if (parts.has("navigator")) await measureNavigatorPart(app);
+  if (parts.has("marks")) await measureMarks(app, large, chooseSermon);
 } finally {
   await app.close();
   removeHome(app.home);

@@ -397,6 +397,25 @@ const EXPECTED: [string, string, string][] = [
     "Your saved reading places, history and notes could not be read. They were kept aside, unchanged, in the file {{file}}, and a new record was started.",
     "Vos positions de lecture, votre historique et vos notes enregistrés n'ont pas pu être lus. Ils ont été mis de côté, intacts, dans le fichier {{file}}, et un nouvel enregistrement a commencé.",
   ],
+  ["parallel.second_language", "Second language", "Deuxième langue"],
+  ["parallel.single_language", "One language", "Une seule langue"],
+  ["parallel.preview", "Preview: {{label}}", "Aperçu : {{label}}"],
+  ["parallel.open", "Open", "Ouvrir"],
+  [
+    "parallel.missing_sermon",
+    "Sermon {{sermon}} does not exist.",
+    "La prédication {{sermon}} n'existe pas.",
+  ],
+  [
+    "parallel.missing_verse",
+    "Sermon {{sermon}} has no verse {{verse}}.",
+    "La prédication {{sermon}} n'a pas de verset {{verse}}.",
+  ],
+  [
+    "parallel.missing_here",
+    "This sermon does not exist in this language.",
+    "Cette prédication n'existe pas dans cette langue.",
+  ],
   // Where the reader was, the history's buttons and the navigator's read marks.
   [
     "reading.continue",
@@ -423,6 +442,7 @@ const GROUP_SIZES = {
   marks_io: 17,
   marks: 28,
   user_store: 1,
+  parallel: 7,
   reading: 6,
 };
 
@@ -438,12 +458,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 193 keys in thirteen groups of the expected sizes", () => {
+  it("English has 200 keys in fourteen groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(193);
+    expect(english.size).toBe(200);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -464,7 +484,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(193);
+    expect(EXPECTED).toHaveLength(200);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

@@ -110,6 +110,21 @@ auto list_of(const json& object, const char* key, const std::string& where, Read
   return out;
 }
 
+// A BCP 47 tag: letters, digits and hyphens, as Pango and fontconfig take them.
+std::string language_of(const json& object, const std::string& where) {
+  std::string tag = text(object, "language", where);
+  const bool ok = !tag.empty() && tag.size() <= 35 &&
+                  tag.find_first_not_of(
+                      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                      "0123456789-") == std::string::npos;
+  if (!ok) fail(where + ".language", "must be a language tag");
+  return tag;
+}
+
+PairCell cell_of(const json& value, const std::string& where) {
+  return {language_of(value, where), list_of(value, "runs", where, run_of)};
+}
+
 Block block_of(const json& value, const std::string& where) {
   const std::string type = text(value, "type", where);
   if (type == "paragraph") {
@@ -141,7 +156,17 @@ Block block_of(const json& value, const std::string& where) {
     return c;
   }
   if (type == "picture") return PictureBlock{margin(value, where)};
-  fail(where + ".type", "must be paragraph, chips or picture");
+  if (type == "pair") {
+    const auto cells = list_of(value, "cells", where, cell_of);
+    if (cells.size() != 2) fail(where + ".cells", "must be two cells");
+    Pair p;
+    p.cells = {cells[0], cells[1]};
+    p.size = number(value, "size", where, kSmallest, kLargest);
+    p.gap = number(value, "gap", where, 0, 200);
+    p.margin = margin(value, where);
+    return p;
+  }
+  fail(where + ".type", "must be paragraph, chips, picture or pair");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // from its JSON. Lengths are in points. Everything is checked here, so the renderer can trust it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -55,7 +56,21 @@ struct PictureBlock {
   Margin margin;
 };
 
-using Block = std::variant<Paragraph, Chips, PictureBlock>;
+// Two texts side by side, each in its own language and script: a verse beside its translation.
+// The first cell takes the left half of the width; an empty cell leaves its half blank.
+struct PairCell {
+  std::string language;  // BCP 47
+  std::vector<TextRun> runs;
+};
+
+struct Pair {
+  std::array<PairCell, 2> cells;
+  double size = 10;
+  double gap = 0;  // between the two halves
+  Margin margin;
+};
+
+using Block = std::variant<Paragraph, Chips, PictureBlock, Pair>;
 
 struct Document {
   std::string title;

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 
 #include "pdf/renderer.hpp"
 
@@ -34,16 +35,15 @@ PageWriter::PageWriter(const Document& doc, cairo_t* cr, PangoContext* context)
   right_to_left_ = writes_right_to_left(doc.language);
 }
 
-void PageWriter::paragraph(const Paragraph& p) {
-  std::string text;
-  AttrListOwned attrs(pango_attr_list_new());
-  std::vector<LinkSpan> links;
+PageWriter::StyledText PageWriter::styled(const std::vector<TextRun>& runs) const {
+  StyledText out{{}, AttrListOwned(pango_attr_list_new()), {}};
+  std::string& text = out.text;
   auto add = [&](PangoAttribute* a, std::size_t start, std::size_t end) {
     a->start_index = static_cast<guint>(start);
     a->end_index = static_cast<guint>(end);
-    pango_attr_list_insert(attrs.get(), a);
+    pango_attr_list_insert(out.attrs.get(), a);
   };
-  for (const TextRun& run : p.runs) {
+  for (const TextRun& run : runs) {
     const std::size_t start = text.size();
     text += run.text;
     const std::size_t end = text.size();
@@ -56,16 +56,24 @@ void PageWriter::paragraph(const Paragraph& p) {
       add(pango_attr_foreground_new(c(doc_.link_color.r), c(doc_.link_color.g),
                                     c(doc_.link_color.b)),
           start, end);
-      links.push_back({static_cast<unsigned>(start), static_cast<unsigned>(end), *run.link});
+      out.links.push_back({static_cast<unsigned>(start), static_cast<unsigned>(end), *run.link});
     }
   }
+  return out;
+}
+
+void PageWriter::paragraph(const Paragraph& p) {
+  StyledText styled_text = styled(p.runs);
+  const std::string& text = styled_text.text;
+  const std::vector<LinkSpan>& links = styled_text.links;
+  PangoAttrList* attrs = styled_text.attrs.get();
   top_margin(p.margin.top);
   if (!text.empty()) {
     const double left = doc_.page_margin + p.margin.left;
     const double width = content_width() - p.margin.left - p.margin.right;
     GObjectPtr<PangoLayout> layout = make_layout(p.size);
     pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
-    pango_layout_set_attributes(layout.get(), attrs.get());
+    pango_layout_set_attributes(layout.get(), attrs);
     pango_layout_set_width(layout.get(), static_cast<int>(width * kScale));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     // Left and justified paragraphs start at the side their own writing starts from.
@@ -139,6 +147,51 @@ void PageWriter::picture(const PictureBlock& block, const DecodedPicture& pictur
   y_ += height + block.margin.bottom;
 }
 
+void PageWriter::pair(const Pair& p) {
+  struct Column {
+    StyledText text;
+    GObjectPtr<PangoLayout> layout;
+    std::vector<LineBox> lines;
+    double left = 0;
+  };
+  top_margin(p.margin.top);
+  const double width = (content_width() - p.margin.left - p.margin.right - p.gap) / 2;
+  std::array<Column, 2> columns;
+  std::size_t rows = 0;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const PairCell& cell = p.cells[i];
+    Column& column = columns[i];
+    column.left = doc_.page_margin + p.margin.left + static_cast<double>(i) * (width + p.gap);
+    column.text = styled(cell.runs);
+    if (column.text.text.empty()) continue;
+    // The cell's own language picks its fonts and glyph forms; its text's own direction
+    // (Pango's default) aligns a right-to-left cell to its right edge.
+    PangoAttribute* language =
+        pango_attr_language_new(pango_language_from_string(cell.language.c_str()));
+    language->start_index = 0;
+    language->end_index = static_cast<guint>(column.text.text.size());
+    pango_attr_list_insert_before(column.text.attrs.get(), language);
+    column.layout = make_layout(p.size, font_families(cell.language));
+    pango_layout_set_text(column.layout.get(), column.text.text.c_str(),
+                          static_cast<int>(column.text.text.size()));
+    pango_layout_set_attributes(column.layout.get(), column.text.attrs.get());
+    pango_layout_set_width(column.layout.get(), static_cast<int>(width * kScale));
+    pango_layout_set_wrap(column.layout.get(), PANGO_WRAP_WORD_CHAR);
+    column.lines = line_boxes(column.layout.get());
+    rows = std::max(rows, column.lines.size());
+  }
+  for (std::size_t row = 0; row < rows; ++row) {
+    double height = 0;
+    for (const Column& column : columns)
+      if (row < column.lines.size()) height = std::max(height, column.lines[row].height);
+    make_room(height);
+    for (const Column& column : columns)
+      if (row < column.lines.size()) draw_line(column.lines[row], column.left, column.text.links);
+    y_ += height;
+  }
+  y_ += p.margin.bottom;
+}
+
 double PageWriter::content_width() const { return kPageWidth - 2 * doc_.page_margin; }
 double PageWriter::bottom() const { return kPageHeight - doc_.page_margin; }
 bool PageWriter::at_top() const { return y_ <= doc_.page_margin + 0.01; }
@@ -159,30 +212,46 @@ void PageWriter::make_room(double height) {
 }
 
 GObjectPtr<PangoLayout> PageWriter::make_layout(double size) {
+  return make_layout(size, families_);
+}
+
+GObjectPtr<PangoLayout> PageWriter::make_layout(double size, const std::string& families) {
   GObjectPtr<PangoLayout> layout(pango_layout_new(context_));
-  FontDescriptionOwned font(pango_font_description_from_string(families_.c_str()));
+  FontDescriptionOwned font(pango_font_description_from_string(families.c_str()));
   pango_font_description_set_size(font.get(), static_cast<int>(size * kScale));
   pango_layout_set_font_description(layout.get(), font.get());
   return layout;
 }
 
-void PageWriter::draw_lines(PangoLayout* layout, double left, const std::vector<LinkSpan>& links) {
+std::vector<PageWriter::LineBox> PageWriter::line_boxes(PangoLayout* layout) {
+  std::vector<LineBox> boxes;
   LayoutIterOwned iter(pango_layout_get_iter(layout));
   do {
     int top = 0, below = 0;
     pango_layout_iter_get_line_yrange(iter.get(), &top, &below);
-    const double height = (below - top) / kScale;
-    make_room(height);
     PangoRectangle logical;
     pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
-    const double baseline = (pango_layout_iter_get_baseline(iter.get()) - top) / kScale;
-    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter.get());
-    cairo_set_source_rgb(cr_, 0, 0, 0);
-    cairo_move_to(cr_, left + logical.x / kScale, y_ + baseline);
-    pango_cairo_show_layout_line(cr_, line);
-    for (const LinkSpan& link : links) annotate(line, link, left, height);
-    y_ += height;
+    boxes.push_back({pango_layout_iter_get_line_readonly(iter.get()), logical.x / kScale,
+                     (pango_layout_iter_get_baseline(iter.get()) - top) / kScale,
+                     (below - top) / kScale});
   } while (pango_layout_iter_next_line(iter.get()));
+  return boxes;
+}
+
+// One line at the current height; the caller has made room for it and moves on.
+void PageWriter::draw_line(const LineBox& box, double left, const std::vector<LinkSpan>& links) {
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+  cairo_move_to(cr_, left + box.x, y_ + box.baseline);
+  pango_cairo_show_layout_line(cr_, box.line);
+  for (const LinkSpan& link : links) annotate(box.line, link, left, box.height);
+}
+
+void PageWriter::draw_lines(PangoLayout* layout, double left, const std::vector<LinkSpan>& links) {
+  for (const LineBox& box : line_boxes(layout)) {
+    make_room(box.height);
+    draw_line(box, left, links);
+    y_ += box.height;
+  }
 }
 
 // The link's area on this line: one rectangle per visual piece (bidirectional text may split it).

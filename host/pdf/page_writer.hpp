@@ -21,6 +21,8 @@ class PageWriter {
   void paragraph(const Paragraph& p);
   void chips(const Chips& c);
   void picture(const PictureBlock& block, const DecodedPicture& picture);
+  // Both cells' lines drawn row by row, so a pair taller than the page's rest flows on together.
+  void pair(const Pair& p);
 
  private:
   struct LinkSpan {
@@ -28,6 +30,20 @@ class PageWriter {
     std::string uri;
   };
 
+  // A run list as one text with its attributes and the byte ranges of its links.
+  struct StyledText {
+    std::string text;
+    Owned<PangoAttrList, pango_attr_list_unref> attrs;
+    std::vector<LinkSpan> links;
+  };
+  struct LineBox {
+    PangoLayoutLine* line;
+    double x, baseline, height;
+  };
+
+  StyledText styled(const std::vector<TextRun>& runs) const;
+  static std::vector<LineBox> line_boxes(PangoLayout* layout);
+  void draw_line(const LineBox& box, double left, const std::vector<LinkSpan>& links);
   double content_width() const;
   double bottom() const;
   bool at_top() const;
@@ -35,6 +51,7 @@ class PageWriter {
   void top_margin(double margin);
   void make_room(double height);
   GObjectPtr<PangoLayout> make_layout(double size);
+  GObjectPtr<PangoLayout> make_layout(double size, const std::string& families);
   void draw_lines(PangoLayout* layout, double left, const std::vector<LinkSpan>& links);
   void annotate(PangoLayoutLine* line, const LinkSpan& link, double left, double height);
   void rounded_rectangle(double x, double y, double width, double height, double radius);

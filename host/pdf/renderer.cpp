@@ -63,6 +63,8 @@ std::vector<std::uint8_t> render_document(const Document& doc,
       writer.paragraph(*p);
     else if (const auto* c = std::get_if<Chips>(&block))
       writer.chips(*c);
+    else if (const auto* pair = std::get_if<Pair>(&block))
+      writer.pair(*pair);
     else if (decoded)
       writer.picture(std::get<PictureBlock>(block), *decoded);
   }

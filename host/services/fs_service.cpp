@@ -10,6 +10,7 @@
 
 #include "core/durable_file.hpp"
 #include "core/unique_fd.hpp"
+#include "user_store/store_file.hpp"
 
 namespace fs = std::filesystem;
 
@@ -102,7 +103,18 @@ fs::path FsService::resolve(const FsTarget& target, FollowLinks follow) const {
 fs::path FsService::resolve_for_change(const FsTarget& target, FollowLinks follow,
                                        const char* what) const {
   const auto path = resolve(target, follow);
-  if (program_folder_.empty()) return path;
+  // A removed or renamed entry takes everything below it along: never the user store's folder,
+  // which is changed only through its own operations. Asked after the program's own rule.
+  const auto keeping_the_store = [&] {
+    if (follow == FollowLinks::no) {
+      if (const auto dirs = dirs_();
+          dirs && at_or_below(real_entry(path), real_path(user_store::user_store_folder(*dirs))))
+        throw std::runtime_error(std::string(what) + " " + path.string() +
+                                 " refused: it would take the user store along");
+    }
+    return path;
+  };
+  if (program_folder_.empty()) return keeping_the_store();
   // The application's working folders stay usable even when they lie inside the program's
   // folder (a program kept right in the home folder).
   std::vector<fs::path> working;
@@ -128,7 +140,7 @@ fs::path FsService::resolve_for_change(const FsTarget& target, FollowLinks follo
   if (refused)
     throw std::runtime_error(std::string(what) + " " + path.string() +
                              " refused: it would change the program or its folder");
-  return path;
+  return keeping_the_store();
 }
 
 bool FsService::exists(const FsTarget& target) const {

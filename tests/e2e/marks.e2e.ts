@@ -2,7 +2,8 @@
 // phrase of verse 3 of sermon 1 chosen by dragging across it, highlighted and noted; after a
 // restart on the same home it is still drawn with its note; the panel finds it and opens the
 // sermon at its verse; its words readable on its colour in both themes; deleted after "Delete?"
-// and brought back with Undo.
+// and brought back with Undo; other words copied with their reference.
+// Over 300 lines: its scenarios share one running application and what each leaves for the next.
 import assert from "node:assert/strict";
 import { after, before, describe } from "node:test";
 
@@ -347,6 +348,34 @@ describe("marks in the reader, with the mouse", () => {
       assert.equal(back?.id, kept?.id);
       assert.equal(back?.created, kept?.created);
       assert.equal(back?.note, NOTE);
+    },
+  );
+
+  scenario(
+    "Copy puts the chosen words on the clipboard with their reference",
+    current,
+    async () => {
+      const { browser } = running();
+      // What the page's copy puts on the clipboard, read as the event leaves the page.
+      await browser.execute(() => {
+        const w = window as unknown as { copied?: string };
+        window.addEventListener("copy", (event) => {
+          w.copied = event.clipboardData?.getData("text/plain");
+        });
+      });
+      const words = "tout le monde la voit";
+      assert.equal(await selectWithMouse(browser, 3, words), words);
+      await pressWhenShown(browser, selector(fr("marks.copy")), "Copy");
+      await eventually(
+        () =>
+          browser.execute(
+            () => (window as unknown as { copied?: string }).copied ?? "",
+          ),
+        (copied) => copied === `${words} — Lumière (Tl.1) v.3`,
+        "the words and their reference copied",
+      );
+      // Copying leaves no mark behind.
+      assert.equal((await marks()).length, 1);
     },
   );
 });

@@ -188,10 +188,13 @@ describe("the sermon reader, as a new user in French", () => {
       };
       const search = await browser.$('[data-testid="reader-band"] input');
       await search.click();
-      const back = await walk(["Shift", "Tab"], 3);
+      const back = await walk(["Shift", "Tab"], 6);
       await browser.keys(["Shift"]); // releases the modifier
       assert.deepEqual(back, [
         { name: fr("button.pdf"), ring: true },
+        { name: fr("parallel.second_language"), ring: true },
+        { name: fr("marks_io.pdf_with_marks"), ring: true },
+        { name: fr("marks.panel"), ring: true },
         { name: fr("button.audio"), ring: true },
         {
           name: `${fr("button.play")} Lumière : La lumière qui ne s'éteint pas`,

@@ -68,6 +68,14 @@ describe("the user store", () => {
         app.invoke("plugin:sql|load", { db: `sqlite:${file}` }),
         /the user store's folder is the host's alone/,
       );
+      await assert.rejects(
+        app.invoke("plugin:fs|remove", {
+          path: storeDir(app),
+          options: { recursive: true },
+        }),
+        /it would take the user store along/,
+      );
+      assert.ok(existsSync(file));
     },
   );
 

@@ -42,12 +42,30 @@ TEST(PdfDocument, ReadsEveryFieldOfTheModel) {
   EXPECT_EQ(std::get<PictureBlock>(parsed.blocks[2]).margin.bottom, 15);
 }
 
+TEST(PdfDocument, ReadsPairsWithEachCellsLanguage) {
+  const Document doc =
+      parse_document(document({pair("fr-FR", {run("1.", {{"bold", true}}), run(" Lumière")},
+                                    "ar-SA", json::array())})
+                         .dump());
+  ASSERT_EQ(doc.blocks.size(), 1u);
+  const auto& p = std::get<Pair>(doc.blocks[0]);
+  EXPECT_EQ(p.cells[0].language, "fr-FR");
+  ASSERT_EQ(p.cells[0].runs.size(), 2u);
+  EXPECT_TRUE(p.cells[0].runs[0].bold);
+  EXPECT_EQ(p.cells[0].runs[1].text, " Lumière");
+  EXPECT_EQ(p.cells[1].language, "ar-SA");
+  EXPECT_TRUE(p.cells[1].runs.empty());
+  EXPECT_EQ(p.gap, 12);
+  EXPECT_EQ(p.margin.bottom, 6);
+}
+
 TEST(PdfDocument, RefusesWhatIsNotTheModelNamingTheField) {
   auto with = [](json doc, const json::json_pointer& at, json value) {
     doc[at] = std::move(value);
     return doc.dump();
   };
-  const json base = document({paragraph({run("a")}), chips({"x"})});
+  const json base = document(
+      {paragraph({run("a")}), chips({"x"}), pair("fr-FR", {run("a")}, "ru-RU", {run("b")})});
   const std::pair<std::string, std::string> cases[] = {
       {"{", "not valid JSON"},
       {"\"text\"", "document must be an object"},
@@ -69,6 +87,17 @@ TEST(PdfDocument, RefusesWhatIsNotTheModelNamingTheField) {
       {with(base, "/blocks/1/background"_json_pointer, "#12345"), "blocks[1].background must be"},
       {with(base, "/blocks/1/padding"_json_pointer, 2), "blocks[1].padding must be two numbers"},
       {with(base, "/blocks/0/margin/1"_json_pointer, -4), "blocks[0].margin[1] must be between"},
+      {with(base, "/blocks/2/cells/1"_json_pointer, nullptr),
+       "blocks[2].cells[1] must be an object"},
+      {with(base, "/blocks/2/cells/0/language"_json_pointer, "fr FR'"),
+       "blocks[2].cells[0].language must be a language tag"},
+      {with(base, "/blocks/2/cells/0/language"_json_pointer, ""),
+       "blocks[2].cells[0].language must be a language tag"},
+      {with(base, "/blocks/2/cells/1/runs"_json_pointer, "b"),
+       "blocks[2].cells[1].runs must be a list"},
+      {with(base, "/blocks/2/cells"_json_pointer, json::array({base["blocks"][2]["cells"][0]})),
+       "blocks[2].cells must be two cells"},
+      {with(base, "/blocks/2/gap"_json_pointer, -1), "blocks[2].gap must be between"},
   };
   for (const auto& [text, error] : cases) {
     try {

@@ -31,6 +31,17 @@ inline json chips(std::vector<std::string> labels) {
       {"radius", 2},     {"padding", {2, 1}},           {"gap", {3, 1}}, {"margin", {0, 1, 0, 4}}};
 }
 
+inline json pair(const std::string& first_language, json first, const std::string& second_language,
+                 json second) {
+  return {{"type", "pair"},
+          {"cells",
+           {{{"language", first_language}, {"runs", std::move(first)}},
+            {{"language", second_language}, {"runs", std::move(second)}}}},
+          {"size", 10},
+          {"gap", 12},
+          {"margin", {0, 0, 0, 6}}};
+}
+
 inline json picture_block() { return {{"type", "picture"}, {"margin", {0, 0, 0, 15}}}; }
 
 inline json document(json blocks, const std::string& language = "fr-FR") {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "model_builders.hpp"
@@ -172,6 +173,74 @@ TEST_F(PdfRenderer, LongTextFlowsOntoFurtherPagesAndChipsWrap) {
   const std::string text = pdf_text(file);
   EXPECT_LT(text.find("1. Строка текста номер 1."), text.find("150. Строка текста номер 150."));
   EXPECT_NE(text.find("[Tl.150v1]"), std::string::npos);
+}
+
+struct PlacedWord {
+  std::string text;
+  double left, top, right;
+};
+
+// Every word with its box, from pdftotext's bounding-box output.
+std::vector<PlacedWord> placed_words(const std::filesystem::path& file) {
+  const std::string html = run_tool("pdftotext -enc UTF-8 -bbox", file, true);
+  const std::regex word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+  std::vector<PlacedWord> out;
+  for (std::sregex_iterator it(html.begin(), html.end(), word), end; it != end; ++it) {
+    const auto& m = *it;
+    out.push_back({m[4], std::stod(m[1]), std::stod(m[2]), std::stod(m[3])});
+  }
+  return out;
+}
+
+const PlacedWord& word_named(const std::vector<PlacedWord>& words, const std::string& text) {
+  const auto it =
+      std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) { return w.text == text; });
+  if (it == words.end()) {
+    std::string seen;
+    for (const PlacedWord& w : words) seen += " " + w.text;
+    throw std::runtime_error("no word " + text + " among" + seen);
+  }
+  return *it;
+}
+
+TEST_F(PdfRenderer, PairsSetTwoLanguagesSideBySideEachInItsScriptAndDirection) {
+  const auto file = render(document({
+      pair("fr-FR", {run("1.", {{"bold", true}}), run(" Frères et sœurs")}, "ru-RU",
+           {run("1.", {{"bold", true}}), run(" Братья и сёстры")}),
+      pair("fr-FR", {run("2. Seulement ici")}, "ru-RU", json::array()),
+      pair("fr-FR", {run("3. La lumière")}, "ar-SA", {run("٣. النور الذي يبقى")}),
+  }));
+  const auto words = placed_words(file);
+  const double middle = kPageWidth / 2;
+  const PlacedWord& french = word_named(words, "Frères");
+  const PlacedWord& russian = word_named(words, "Братья");
+  // Beside each other: the same line, the second language in the right half.
+  EXPECT_LT(french.right, middle);
+  EXPECT_GT(russian.left, middle);
+  EXPECT_NEAR(french.top, russian.top, 1);
+  // A cell left empty leaves its half blank; the next pair starts below the longer cell.
+  EXPECT_GT(word_named(words, "Seulement").top, french.top);
+  // Arabic starts at the right edge of its own half: its verse number comes last from the left
+  // (pdftotext gives each Arabic letter as a word of its own, in visual order).
+  const PlacedWord& number = word_named(words, "٣");
+  EXPECT_GT(word_named(words, "ى").left, middle);
+  EXPECT_NEAR(number.right, kPageWidth - 20, 2);
+  EXPECT_LT(word_named(words, "ى").right, number.left);
+  EXPECT_LT(word_named(words, "lumière").right, middle);
+}
+
+TEST_F(PdfRenderer, APairTallerThanThePageFlowsOnBothHalvesTogether) {
+  std::string french, russian;
+  for (int i = 1; i <= 120; ++i) {
+    french += "Ligne " + std::to_string(i) + "\n";
+    russian += "Строка " + std::to_string(i) + "\n";
+  }
+  const auto file = render(document({pair("fr-FR", {run(french)}, "ru-RU", {run(russian)})}));
+  EXPECT_GE(pdf_pages(file), 2);
+  const std::string text = pdf_text(file);
+  EXPECT_NE(text.find("Ligne 120"), std::string::npos);
+  EXPECT_NE(text.find("Строка 120"), std::string::npos);
 }
 
 TEST(PdfLanguage, NamesTheFacesOfEachScriptAndTheDirectionOfWriting) {

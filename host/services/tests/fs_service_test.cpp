@@ -95,6 +95,29 @@ TEST_F(FsServiceTest, CopiesRenamesTruncatesAndRemoves) {
   EXPECT_ANY_THROW(service.remove(in_downloads("tree"), true));  // already gone
 }
 
+TEST_F(FsServiceTest, NeverRemovesOrRenamesTheUserStoresFolderOrOneAboveIt) {
+  write_text(root / "data/user/user-store.sqlite", "the store");
+  write_text(root / "data/fr/vigil9q4x_fr.db", "a language");
+  const FsTarget store{"user", BaseDir::AppData}, data{"", BaseDir::AppData},
+      above{root.path().string(), std::nullopt}, moved{"moved", BaseDir::AppData};
+  for (const auto& target : {store, data, above}) {
+    EXPECT_THROW(service.remove(target, true), std::runtime_error) << target.path;
+    EXPECT_THROW(service.rename(target, moved), std::runtime_error) << target.path;
+  }
+  try {
+    service.remove(store, true);
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("refused: it would take the user store along"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(read_text(root / "data/user/user-store.sqlite"), "the store");
+  // The folders beside it are the page's to change.
+  service.rename({"fr", BaseDir::AppData}, moved);
+  service.remove(moved, true);
+  EXPECT_FALSE(fs::exists(root / "data/moved"));
+}
+
 TEST_F(FsServiceTest, LstatSeesTheLinkStatSeesItsTarget) {
   write_text(root / "Downloads/real.txt", "12345");
   fs::create_symlink(root / "Downloads/real.txt", root / "Downloads/link");

@@ -28,20 +28,14 @@ export function splitMarks(text: string, search: string): MarkedPart[] {
   return parts;
 }
 
-/** A text node and where its own text begins in the text of the whole. */
-export interface TextRun {
-  node: Text;
-  start: number;
-}
-
 /**
  * The text under `root` as one string, as it reads (a line break as a space), with where each
  * text node's own text begins in it.
  */
-export function textRuns(root: Node): { text: string; runs: TextRun[] } {
+export function textRuns(root: Node): { text: string; runs: { node: Text; start: number }[] } {
   const doc = root.ownerDocument ?? (root as Document);
   const walker = doc.createTreeWalker(root, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT);
-  const runs: TextRun[] = [];
+  const runs: { node: Text; start: number }[] = [];
   let text = "";
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
     if (node.nodeType === Node.TEXT_NODE) {
@@ -57,55 +51,33 @@ export function textRuns(root: Node): { text: string; runs: TextRun[] } {
  * occurrence that spans formatting ("sœurs, ce" across a `</b>`) gets one mark in each text node
  * it covers, so the markup stays whole. Returns the count of occurrences.
  */
-export function markTextNodes(root: Node, search: string, className: string): number {
+function markTextNodes(root: Node, search: string, className: string): number {
   const pattern = markPattern(search);
   if (!pattern) return 0;
+  const doc = root.ownerDocument ?? (root as Document);
   const { text, runs } = textRuns(root);
-  const spans: TextSpan[] = [...text.matchAll(pattern)].map((match) => ({
-    from: match.index,
-    to: match.index + match[0].length,
-  }));
-  wrapSpans(runs, spans, () => {
-    const mark = (root.ownerDocument ?? (root as Document)).createElement("mark");
-    mark.className = className;
-    return mark;
-  });
-  return spans.length;
-}
-
-/** A part of the whole text, from `from` up to `to`. */
-export interface TextSpan {
-  from: number;
-  to: number;
-}
-
-/**
- * Wraps each of `spans` (in order, not overlapping) in elements `wrapper` makes, one in each
- * text node the span covers, so the markup around them stays whole.
- */
-export function wrapSpans<S extends TextSpan>(
-  runs: readonly TextRun[],
-  spans: readonly S[],
-  wrapper: (span: S) => HTMLElement,
-): void {
-  // For each text node, the parts of it to wrap, in its own offsets.
-  const ranges = new Map<Text, [number, number, S][]>();
-  for (const span of spans) {
+  // For each text node, the parts of it to mark, in its own offsets.
+  const ranges = new Map<Text, [number, number][]>();
+  let count = 0;
+  for (const match of text.matchAll(pattern)) {
+    const from = match.index;
+    const to = from + match[0].length;
+    count += 1;
     for (const { node, start } of runs) {
       const end = start + node.data.length;
-      if (end <= span.from || start >= span.to) continue;
+      if (end <= from || start >= to) continue;
       const list = ranges.get(node) ?? [];
-      list.push([Math.max(span.from, start) - start, Math.min(span.to, end) - start, span]);
+      list.push([Math.max(from, start) - start, Math.min(to, end) - start]);
       ranges.set(node, list);
     }
   }
   for (const [node, list] of ranges) {
-    const doc = node.ownerDocument;
     const replacement = doc.createDocumentFragment();
     let last = 0;
-    for (const [from, to, span] of list) {
+    for (const [from, to] of list) {
       if (from > last) replacement.append(doc.createTextNode(node.data.slice(last, from)));
-      const mark = wrapper(span);
+      const mark = doc.createElement("mark");
+      mark.className = className;
       mark.textContent = node.data.slice(from, to);
       replacement.append(mark);
       last = to;
@@ -113,6 +85,7 @@ export function wrapSpans<S extends TextSpan>(
     if (last < node.data.length) replacement.append(doc.createTextNode(node.data.slice(last)));
     node.replaceWith(replacement);
   }
+  return count;
 }
 
 /** Stored HTML reduced to formatting markup, with the occurrences of `search` marked. */

@@ -43,6 +43,7 @@ function outline(blocks: Block[]): string[] {
   return blocks.map((block) => {
     if (block.type === "picture") return "picture";
     if (block.type === "chips") return `chips ${block.labels.length}`;
+    if (block.type === "pair") return "pair";
     const first = block.runs[0];
     if (block.size === 18) return "title";
     if (first?.italic) return "note";

@@ -1,8 +1,15 @@
+import { useLanguage } from "../../../shared/lib/i18n/language-context";
+import { PreviewedChip } from "../preview/previewed-chip";
 import type { Reference } from "../queries/concordance";
 
 export interface ConcordanceChipsProps {
   references: readonly Reference[];
   onChoose: (reference: Reference) => void;
+  /** Where the targets are looked up; the reader's language when absent. */
+  locale?: string;
+  /** The reader's search and its highlight, kept in the previews. */
+  search: string;
+  markClass: string;
 }
 
 const chipClass =
@@ -11,15 +18,26 @@ const chipClass =
   "dark:bg-blue-900 dark:text-white dark:hover:bg-blue-800 dark:focus-visible:ring-white";
 
 /** A verse's references to other sermons, each leading to the sermon and verse it names. */
-export function ConcordanceChips({ references, onChoose }: ConcordanceChipsProps) {
+export function ConcordanceChips({
+  references,
+  onChoose,
+  locale,
+  search,
+  markClass,
+}: ConcordanceChipsProps) {
+  const { lng } = useLanguage();
   return (
     <ul className="flex flex-wrap gap-2">
       {references.map((reference, i) => (
-        <li key={`${i}-${reference.label}`}>
-          <button type="button" className={chipClass} onClick={() => onChoose(reference)}>
-            {reference.label}
-          </button>
-        </li>
+        <PreviewedChip
+          key={`${i}-${reference.label}`}
+          reference={reference}
+          locale={locale ?? lng}
+          search={search}
+          markClass={markClass}
+          chipClass={chipClass}
+          onChoose={onChoose}
+        />
       ))}
     </ul>
   );

@@ -11,7 +11,7 @@ export interface ReaderBandProps {
   onPrint: () => void;
   /** Shown first on the band's second line (the history's buttons, where to continue). */
   moves?: ReactNode;
-  /** More tools, before the export. */
+  /** More tools before the printer icon (the marks, the second language's switch). */
   tools?: (className: string) => ReactNode;
 }
 

@@ -1,7 +1,8 @@
 // The sermon reader at "/sermons": the sermon that the navigation state names, verse by verse.
 // Its parts: the verses' blocks and scrolling (use-verse-blocks), the in-sermon search
 // (use-in-sermon-search), the chips' jumps (use-reference-jump), the report of a verse past the
-// end (use-beyond-verse) and the list itself (verse-list).
+// end (use-beyond-verse) and the list itself (verse-list), or the parallel view beside a second
+// language (../parallel).
 import { useCallback, useEffect, useMemo, useRef } from "react";
 import { useTranslation } from "react-i18next";
 import { useSermon } from "../../../shared/lib/reading/sermon-provider";
@@ -15,6 +16,12 @@ import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
 import { PageLoader } from "../../../shared/ui/page-loader/page-loader";
 import { PdfWithMarksButton } from "../marks-io/pdf-with-marks-button";
 import { exportSermonPdf } from "../pdf/export-sermon-pdf";
+import { columnLanguage } from "../parallel/column-language";
+import { exportParallelPdf } from "../parallel/export-parallel-pdf";
+import { ParallelColumns } from "../parallel/parallel-columns";
+import { SecondLanguageSwitch } from "../parallel/second-language-switch";
+import { useParallelView } from "../parallel/use-parallel-view";
+import { SermonNote } from "../preview/sermon-note";
 import { ReaderBand } from "./reader-band";
 import { distinctVerses, verseTarget } from "./reader-verses";
 import { useBeyondVerse } from "./use-beyond-verse";
@@ -28,6 +35,7 @@ import { useKeptPlace } from "./use-kept-place";
 import { usePlaceKeeper } from "./use-place-keeper";
 import { usePlacement } from "./use-placement";
 import { useReaderTools } from "./use-reader-tools";
+import { SEARCH_MARK_CLASS } from "./verse-block";
 import { VerseList } from "./verse-list";
 import { MarksPanelButton } from "../user-marks/marks-panel-button";
 import { ReaderMarks } from "../user-marks/reader-marks";
@@ -52,6 +60,7 @@ export default function SermonReader() {
     [userMarks.marks, sermon?.number],
   );
   const sectionRef = useRef<HTMLElement>(null);
+  const parallel = useParallelView(lng, number);
 
   // A new sermon or verse number brings the verse into view, once its blocks are on screen; a
   // sermon opened without a verse returns to where it was left.
@@ -99,7 +108,14 @@ export default function SermonReader() {
   );
   const onPrint = () => {
     if (!sermon) return;
-    exportSermonPdf(sermon, lng).catch((error: unknown) => console.error(error));
+    const second = parallel.column?.sermon;
+    const exported = second
+      ? exportParallelPdf(
+          { sermon, locale: lng },
+          { sermon: second, locale: parallel.second!.locale },
+        )
+      : exportSermonPdf(sermon, lng);
+    exported.catch((error: unknown) => console.error(error));
   };
 
   const failed = query.isError;
@@ -148,35 +164,68 @@ export default function SermonReader() {
                   <>
                     <MarksPanelButton lang={lng} className={className} />
                     <PdfWithMarksButton sermon={sermon} className={className} />
+                    <SecondLanguageSwitch
+                      offered={parallel.offered}
+                      second={parallel.second}
+                      onChoose={parallel.choose}
+                    />
                   </>
                 )}
               />
-              {sermon.number !== PICTURE_LAST ? pictureElement : null}
-              <VerseList
-                title={sermon.title}
-                verses={verses}
-                textSize={textSize}
-                verseNumber={verseNumber}
-                marks={marks}
-                percents={percents}
-                userMarks={sermonMarks}
-                onLink={onLink}
-                onReference={onReference}
-                blockRefs={blockRefs}
-              />
-              {sermon.similar_sermon ? (
-                <p dir="auto" className="mt-4">
-                  {sermon.similar_sermon}
-                </p>
+              {parallel.column ? (
+                <ParallelColumns
+                  first={{
+                    language: columnLanguage(lng),
+                    sermon,
+                    verses,
+                    picture,
+                    percents,
+                    onLink,
+                    userMarks: sermonMarks,
+                  }}
+                  second={parallel.column}
+                  textSize={textSize}
+                  verseNumber={verseNumber}
+                  marks={marks}
+                  onReference={onReference}
+                  blockRefs={blockRefs}
+                  onPictureLoad={recentre}
+                />
               ) : null}
-              {sermon.number === PICTURE_LAST ? pictureElement : null}
-              <ReaderMarks
-                key={`${lng}/${sermon.number}`}
-                container={sectionRef}
-                lang={lng}
-                sermon={sermon}
-                store={userMarks}
-              />
+              {parallel.column ? null : (
+                <>
+                  {sermon.number !== PICTURE_LAST ? pictureElement : null}
+                  <VerseList
+                    title={sermon.title}
+                    verses={verses}
+                    textSize={textSize}
+                    verseNumber={verseNumber}
+                    marks={marks}
+                    percents={percents}
+                    userMarks={sermonMarks}
+                    onLink={onLink}
+                    onReference={onReference}
+                    blockRefs={blockRefs}
+                  />
+                  {sermon.similar_sermon ? (
+                    <SermonNote
+                      note={sermon.similar_sermon}
+                      locale={lng}
+                      search={marks}
+                      markClass={SEARCH_MARK_CLASS}
+                      onReference={onReference}
+                    />
+                  ) : null}
+                  {sermon.number === PICTURE_LAST ? pictureElement : null}
+                  <ReaderMarks
+                    key={`${lng}/${sermon.number}`}
+                    container={sectionRef}
+                    lang={lng}
+                    sermon={sermon}
+                    store={userMarks}
+                  />
+                </>
+              )}
             </div>
           ) : null}
         </PageLoader>

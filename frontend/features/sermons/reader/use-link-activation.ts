@@ -17,9 +17,11 @@ export interface LinkActivation {
   activate: (link: Link, verseId: number) => Promise<void>;
 }
 
-export function useLinkActivation(sermonId: number): LinkActivation {
+/** `locale`: the sermon's content language, when it is not the reader's own (a parallel column). */
+export function useLinkActivation(sermonId: number, locale?: string): LinkActivation {
   const { t } = useTranslation();
-  const { lng } = useLanguage();
+  const reader = useLanguage().lng;
+  const lng = locale ?? reader;
   const { setAudio } = useAudioPlayer();
   const [percents, setPercents] = useState<ReadonlyMap<number, number>>(new Map());
   // Progress of a download that outlives the reader goes nowhere.

@@ -4,7 +4,7 @@ import { describe, expect, it } from "vitest";
 import { plainText } from "../../../shared/lib/html/plain-text";
 import { mark } from "../../../shared/lib/user-store/testing/sample-mark";
 import { anchorInText, anchorOfRange, CONTEXT_LENGTH } from "./anchor";
-import { paintMarks } from "./paint-marks";
+import { drawMarks } from "./paint-marks";
 
 /** A verse as the reader shows it: its number, then its text in `[data-verse-text]`. */
 function verse(html: string): { article: HTMLElement; text: HTMLElement } {
@@ -103,7 +103,8 @@ describe("anchorOfRange", () => {
   it("reads the same offsets through marks already drawn in the verse", () => {
     const html = "Écoutez bien ce passage : la <b>lumière</b> ne fait pas de bruit";
     const drawn = mark({ start: 13, end: 32, quote: "ce passage : la lum" });
-    const { text } = verse(paintMarks(html, [drawn], "", ""));
+    const { text } = verse(html);
+    drawMarks(text, [drawn]);
     expect(text.querySelectorAll("mark[data-mark-id]")).toHaveLength(2);
     const range = document.createRange();
     range.setStart(textNode(text, 1), 0); // "ce passage : la ", inside the first mark

@@ -36,9 +36,18 @@ export const SWATCH_CLASSES = [
   "bg-[#fbcfe8] dark:bg-[#9d174d]",
 ] as const;
 
+// Each look's classes made once: a sermon may draw hundreds of marks.
+const MARK_CLASSES = new Map<string, string>();
+
 /** The classes of a mark's element in the verse text. */
-export function markClass(color: number | null, hasNote: boolean): string {
-  const colour = color === null ? "" : `border-b-2 ${HIGHLIGHT_CLASSES[color]}`;
-  const parts = ["cursor-pointer rounded-[0.2em]", colour, hasNote ? NOTE_CLASS : ""];
-  return parts.filter((part) => part !== "").join(" ");
+export function markClass(color: MarkColor | null, hasNote: boolean): string {
+  const key = `${color}/${hasNote}`;
+  let classes = MARK_CLASSES.get(key);
+  if (classes === undefined) {
+    const colour = color === null ? "" : `border-b-2 ${HIGHLIGHT_CLASSES[color]}`;
+    const parts = ["cursor-pointer rounded-[0.2em]", colour, hasNote ? NOTE_CLASS : ""];
+    classes = parts.filter((part) => part !== "").join(" ");
+    MARK_CLASSES.set(key, classes);
+  }
+  return classes;
 }

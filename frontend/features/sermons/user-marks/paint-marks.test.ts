@@ -1,12 +1,26 @@
-// Marks drawn into a verse's stored HTML: over formatting, overlapping, with the search on top,
+// Marks drawn into a verse's stored HTML: over formatting, overlapping, over the search's marks,
 // and never letting the content's own markup through unsanitised.
 import { describe, expect, it } from "vitest";
 import { plainText } from "../../../shared/lib/html/plain-text";
 import { mark } from "../../../shared/lib/user-store/testing/sample-mark";
 import type { Mark } from "../../../shared/lib/user-store/types";
-import { markSpans, paintMarks } from "./paint-marks";
+import { markedHtml } from "../marks/marks";
+import { drawMarks, markSpans } from "./paint-marks";
 
 const S = "s";
+
+/** The verse's HTML as the reader puts it on the page (search marks in), marks drawn on it. */
+/** The marks as taken on `html`: each quoting the words its range covers there. */
+const quoting = (html: string, marks: readonly Mark[]) =>
+  marks.map((m) => ({ ...m, quote: plainText(html).slice(m.start, m.end) }));
+
+function paintMarks(html: string, marks: readonly Mark[], search = "", quoted = true): string {
+  if (quoted) marks = quoting(html, marks);
+  const template = document.createElement("template");
+  template.innerHTML = markedHtml(html, search, S);
+  drawMarks(template.content, marks);
+  return template.innerHTML;
+}
 
 /** What each drawn element covers: "text@id" in order; search marks as "text@search". */
 function drawn(html: string): string[] {
@@ -16,10 +30,6 @@ function drawn(html: string): string[] {
     (m) => `${m.textContent}@${m.dataset.markId ?? (m.className === S ? "search" : "?")}`,
   );
 }
-
-/** The marks as taken on `html`: each quoting the words its range covers there. */
-const quoting = (html: string, marks: readonly Mark[]) =>
-  marks.map((m) => ({ ...m, quote: plainText(html).slice(m.start, m.end) }));
 
 const a = mark({ id: "a", start: 0, end: 10, created: 1 });
 const b = mark({ id: "b", start: 5, end: 15, created: 2 });
@@ -69,32 +79,29 @@ describe("paintMarks", () => {
       ["urt@a"],
     ],
     [
-      "the search marked inside a mark",
+      "a mark over the search's marks, drawn inside them where they meet",
       "la lumière luit",
       [mark({ id: "a", start: 0, end: 10 })],
       "lum",
-      ["la lumière@a", "lum@search"],
+      ["la @a", "lum@search", "lum@a", "ière@a"],
     ],
   ])("%s", (_what, html, marks, search, expected) => {
-    expect(drawn(paintMarks(html, quoting(html, marks), search, S))).toEqual(expected);
+    expect(drawn(paintMarks(html, marks, search))).toEqual(expected);
   });
 
   it("draws no mark whose words do not read at its range, nor one left unplaced", () => {
     const html = "Une phrase de plus. la lumière luit";
     const taken = mark({ id: "a", start: 3, end: 10, quote: "lumière" });
     // The text changed under the mark, not yet placed on it again: nothing on other words.
-    expect(drawn(paintMarks(html, [taken], "", S))).toEqual([]);
-    expect(drawn(paintMarks(html, [{ ...taken, start: 23, end: 30 }], "", S))).toEqual([
-      "lumière@a",
-    ]);
-    expect(
-      drawn(paintMarks(html, [{ ...taken, start: 23, end: 30, placed: false }], "", S)),
-    ).toEqual([]);
+    expect(drawn(paintMarks(html, [taken], "", false))).toEqual([]);
+    const moved = { ...taken, start: 23, end: 30 };
+    expect(drawn(paintMarks(html, [moved], "", false))).toEqual(["lumière@a"]);
+    expect(drawn(paintMarks(html, [{ ...moved, placed: false }], "", false))).toEqual([]);
   });
 
   it("keeps the text whole and drops active content", () => {
     const html = '<p onclick="x()">foi<script>foi()</script><img src=x onerror="foi()"> vive</p>';
-    const painted = paintMarks(html, quoting(html, [mark({ id: "a", start: 0, end: 3 })]), "", S);
+    const painted = paintMarks(html, [mark({ id: "a", start: 0, end: 3 })]);
     expect(painted).not.toMatch(/script|onerror|onclick/);
     const template = document.createElement("template");
     template.innerHTML = painted;
@@ -102,15 +109,10 @@ describe("paintMarks", () => {
   });
 
   it("gives a mark with a note the note's look and each colour its own", () => {
-    const painted = paintMarks(
-      "un deux",
-      quoting("un deux", [
-        mark({ id: "a", start: 0, end: 2, color: 0, note: "vu" }),
-        mark({ id: "b", start: 3, end: 7, color: 3 }),
-      ]),
-      "",
-      S,
-    );
+    const painted = paintMarks("un deux", [
+      mark({ id: "a", start: 0, end: 2, color: 0, note: "vu" }),
+      mark({ id: "b", start: 3, end: 7, color: 3 }),
+    ]);
     const template = document.createElement("template");
     template.innerHTML = painted;
     const [first, second] = template.content.querySelectorAll("mark");

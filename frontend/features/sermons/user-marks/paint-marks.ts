@@ -1,9 +1,9 @@
-// A verse's stored HTML with the reader's own marks drawn in: each highlight or note becomes
-// `<mark data-mark-id>` elements over its range of the plain text (one in each text node it
-// covers, so the formatting stays whole); the search's marks then go on top.
-import { sanitizeHtml } from "../../../shared/lib/html/sanitize";
-import { markTextNodes, textRuns, wrapSpans, type TextSpan } from "../marks/marks";
+// The reader's own marks drawn into a verse's text: each highlight or note becomes `<mark
+// data-mark-id>` elements over its range of the plain text (one in each text node it covers, so
+// the formatting stays whole), over the search's marks where they meet.
+import { textRuns } from "../marks/marks";
 import { markClass } from "./mark-colours";
+import { wrapSpans, type TextSpan } from "./text-spans";
 import type { Mark } from "../../../shared/lib/user-store/types";
 
 interface MarkSpan extends TextSpan {
@@ -33,26 +33,17 @@ export function markSpans(marks: readonly Mark[], length: number): MarkSpan[] {
   return spans;
 }
 
-/** `html` sanitised, with `marks` drawn in and the occurrences of `search` marked. */
-export function paintMarks(
-  html: string,
-  marks: readonly Mark[],
-  search: string,
-  searchClass: string,
-): string {
-  const template = document.createElement("template");
-  template.innerHTML = sanitizeHtml(html);
-  const root = template.content;
+/** Draws `marks` into the text under `root`. */
+export function drawMarks(root: Node, marks: readonly Mark[]): void {
+  const doc = root.ownerDocument ?? (root as Document);
   const { text, runs } = textRuns(root);
   // Only where the marked words still read: a text just replaced shows no mark on other words
   // until the marks have been placed on it.
   const placed = marks.filter((m) => m.placed && text.slice(m.start, m.end) === m.quote);
   wrapSpans(runs, markSpans(placed, text.length), ({ mark }) => {
-    const element = root.ownerDocument.createElement("mark");
-    element.className = markClass(mark.color, (mark.note ?? "") !== "");
-    element.dataset.markId = mark.id;
+    const element = doc.createElement("mark");
+    element.setAttribute("class", markClass(mark.color, (mark.note ?? "") !== ""));
+    element.setAttribute("data-mark-id", mark.id);
     return element;
   });
-  markTextNodes(root, search, searchClass);
-  return template.innerHTML;
 }

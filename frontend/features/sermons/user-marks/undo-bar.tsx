@@ -1,5 +1,5 @@
 // Told after a mark was deleted: "Undo" puts it back, for a few seconds.
-import { useEffect } from "react";
+import { useEffect, useRef } from "react";
 import { createPortal } from "react-dom";
 import { useTranslation } from "react-i18next";
 
@@ -12,6 +12,13 @@ export interface UndoBarProps {
 
 export function UndoBar({ onUndo, onEnd }: UndoBarProps) {
   const { t } = useTranslation();
+  const button = useRef<HTMLButtonElement>(null);
+  // The dialog that deleted the mark has closed: the keyboard carries on from Undo rather than
+  // from the page itself.
+  useEffect(() => {
+    if (document.activeElement === document.body || document.activeElement === null)
+      button.current?.focus();
+  }, []);
   useEffect(() => {
     const timer = window.setTimeout(onEnd, UNDO_MS);
     return () => window.clearTimeout(timer);
@@ -25,6 +32,7 @@ export function UndoBar({ onUndo, onEnd }: UndoBarProps) {
     >
       <span dir="auto">{t("marks.deleted")}</span>
       <button
+        ref={button}
         type="button"
         onClick={onUndo}
         className="cursor-pointer rounded-md px-2 py-1 font-bold underline focus-visible:ring-2 focus-visible:ring-white focus-visible:outline-none dark:focus-visible:ring-black"

@@ -31,7 +31,15 @@ export function withMark(list: readonly Mark[] | undefined, stored: Mark): Mark[
 
 export function useUserMarks(lang?: string): UserMarks {
   const client = useQueryClient();
-  const query = useQuery({ queryKey: marksKey(lang), queryFn: () => marksList(lang) });
+  const query = useQuery({
+    queryKey: marksKey(lang),
+    // The reader shows its verses without marks then; why goes to the log.
+    queryFn: () =>
+      marksList(lang).catch((error: unknown) => {
+        console.error(error);
+        throw error;
+      }),
+  });
 
   // Every list that may show the mark: this language's and the one of all languages.
   const refresh = useCallback(

@@ -3,10 +3,8 @@ import { Bookmark } from "lucide-react";
 import { useTranslation } from "react-i18next";
 import type { Mark } from "../../../shared/lib/user-store/types";
 
-export function VerseBookmark({ marks }: { marks: readonly Mark[] }) {
+export function VerseBookmark({ bookmark }: { bookmark: Mark }) {
   const { t } = useTranslation();
-  const bookmark = marks.find((m) => m.kind === "bookmark");
-  if (!bookmark) return null;
   return (
     <span
       role="img"

@@ -22,10 +22,13 @@ const SERMON_VERSES =
   "FROM verses LEFT JOIN concordances ON verses.number = concordances.num_verset " +
   "AND concordances.num_pred = ? WHERE verses.sermon_id = ?";
 
+/** No row matches: the record does not exist, as opposed to a database that cannot be read. */
+export class ModelNotFoundError extends Error {}
+
 function notFound(table: string, terms: string, values: unknown[]): Error {
   let i = 0;
   const shown = terms.replace(/\?/g, () => JSON.stringify(values[i++]));
-  return new Error(`Model not found for ${table} with ${shown}`);
+  return new ModelNotFoundError(`Model not found for ${table} with ${shown}`);
 }
 
 async function relatedRows(

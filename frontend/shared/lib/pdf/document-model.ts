@@ -46,7 +46,25 @@ export interface PictureBlock {
   margin: Margin;
 }
 
-export type Block = ParagraphBlock | ChipsBlock | PictureBlock;
+/** One side of a pair: runs in their own language. */
+export interface PairCell {
+  /** BCP 47 tag of the cell's text: its fonts, glyph forms and direction. */
+  language: string;
+  /** No runs leave the cell's half blank. */
+  runs: TextRun[];
+}
+
+/** Two texts side by side, the first in the left half: a verse beside its translation. */
+export interface PairBlock {
+  type: "pair";
+  cells: readonly [PairCell, PairCell];
+  size: number;
+  /** Between the two halves. */
+  gap: number;
+  margin: Margin;
+}
+
+export type Block = ParagraphBlock | ChipsBlock | PictureBlock | PairBlock;
 
 export interface PdfDocument {
   /** Shown by viewers as the document's title. */

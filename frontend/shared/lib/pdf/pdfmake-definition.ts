@@ -107,6 +107,16 @@ export function pdfmakeDefinition(doc: PdfDocument, picture: string | undefined)
   for (const block of doc.blocks) {
     if (block.type === "paragraph") content.push(paragraphContent(block, doc.linkColor));
     else if (block.type === "chips") content.push(chipsContent(block, width));
+    // Drawn by the host (rendererFor); here at least each half's text in its place.
+    else if (block.type === "pair")
+      content.push({
+        columns: block.cells.map((cell) => ({
+          text: cell.runs.map((run) => inline(run, doc.linkColor)),
+          fontSize: block.size,
+        })),
+        columnGap: block.gap,
+        margin: [...block.margin],
+      });
     else if (picture !== undefined) {
       // As wide as the page, unless that would make it and its margins taller than a page.
       const [, top, , bottom] = block.margin;

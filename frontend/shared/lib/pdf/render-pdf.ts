@@ -6,11 +6,21 @@ import { fitsWindows1252 } from "./windows-1252";
 
 export type Renderer = "pdfmake" | "host";
 
+const composedRuns = (runs: TextRun[]): TextRun[] =>
+  runs.map((run) => ({ ...run, text: run.text.normalize("NFC") }));
+
 // Composed forms, so that "é" written as "e" and a combining accent still fits Windows-1252.
 function composed(block: Block): Block {
-  if (block.type === "paragraph") {
-    const runs: TextRun[] = block.runs.map((run) => ({ ...run, text: run.text.normalize("NFC") }));
-    return { ...block, runs };
+  if (block.type === "paragraph") return { ...block, runs: composedRuns(block.runs) };
+  if (block.type === "pair") {
+    const [first, second] = block.cells;
+    return {
+      ...block,
+      cells: [
+        { ...first, runs: composedRuns(first.runs) },
+        { ...second, runs: composedRuns(second.runs) },
+      ],
+    };
   }
   if (block.type === "chips")
     return { ...block, labels: block.labels.map((l) => l.normalize("NFC")) };

@@ -16,11 +16,14 @@ function fits(text: string): boolean {
   return true;
 }
 
-/** Every character that the document shows is a Windows-1252 character. */
+/** Every character that the document shows is a Windows-1252 character, and no pair needs its
+ * halves' own languages. */
 export function fitsWindows1252(doc: PdfDocument): boolean {
   return doc.blocks.every((block) => {
     if (block.type === "paragraph") return block.runs.every((run) => fits(run.text));
     if (block.type === "chips") return block.labels.every(fits);
+    // Each half names its own language, which only the host's renderer honours.
+    if (block.type === "pair") return false;
     return true;
   });
 }

@@ -5,7 +5,7 @@ import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 
 import path from "node:path";
 import Database from "better-sqlite3";
 import { describe, expect, it } from "vitest";
-import { exists, mkdir, writeFile } from "../bridge/fs";
+import { exists, mkdir, remove, writeFile } from "../bridge/fs";
 import { installNodeTransport } from "../bridge/testing/test-bridge";
 import { scanInstalledLanguages } from "../sync/installed-languages";
 import { migrationSteps } from "../bridge/testing/user-store-file";
@@ -102,6 +102,15 @@ describe("the store's folder", () => {
       );
     },
   );
+
+  it.each(["user", ""])("is never removed, nor a folder above it: %j", async (rel) => {
+    await settingSet("kept", 1);
+    await expect(remove(rel, { baseDir: "AppData", recursive: true })).rejects.toThrow(
+      "it would take the user store along",
+    );
+    bridge().userStore.close();
+    expect(await settingGet("kept")).toBe(1);
+  });
 });
 
 it("leaves the scan for installed languages as it was", async () => {

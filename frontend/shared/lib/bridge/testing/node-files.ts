@@ -67,6 +67,15 @@ export class NodeFiles {
     return full;
   }
 
+  /** A removed or renamed entry takes everything below it: never the user store's folder. */
+  private sparingTheStore(op: string, full: string): string {
+    const store = path.join(this.directory("AppData"), "user");
+    if (store === full || store.startsWith(full + path.sep)) {
+      throw new Error(`${op} ${full} refused: it would take the user store along`);
+    }
+    return full;
+  }
+
   fs(op: string, args: Args, body?: Uint8Array): unknown {
     const o = options(args);
     const at = (key: string, baseKey = "baseDir") => this.resolve(op, text(args, key), o[baseKey]);
@@ -77,7 +86,7 @@ export class NodeFiles {
         mkdirSync(at("path"), { recursive: o.recursive === true });
         return null;
       case "remove":
-        rmSync(at("path"), { recursive: o.recursive === true });
+        rmSync(this.sparingTheStore("remove", at("path")), { recursive: o.recursive === true });
         return null;
       case "read_dir":
         return readdirSync(at("path"), { withFileTypes: true }).map((e) => ({
@@ -98,7 +107,10 @@ export class NodeFiles {
         this.replace(at("path"), Buffer.from(text(args, "contents"), "utf8"));
         return null;
       case "rename":
-        renameSync(at("oldPath", "oldPathBaseDir"), at("newPath", "newPathBaseDir"));
+        renameSync(
+          this.sparingTheStore("rename", at("oldPath", "oldPathBaseDir")),
+          this.sparingTheStore("rename", at("newPath", "newPathBaseDir")),
+        );
         return null;
       case "copy_file":
         copyFileSync(at("fromPath", "fromPathBaseDir"), at("toPath", "toPathBaseDir"));

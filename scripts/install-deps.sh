@@ -8,7 +8,7 @@ packages=(
   g++ cmake make pkg-config git ca-certificates python3
   libgtest-dev libgmock-dev clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev webkit2gtk-driver
-  libsqlite3-dev sqlite3 libcurl4-openssl-dev libbrotli-dev libsodium-dev nlohmann-json3-dev
+  libsqlite3-dev sqlite3 libcurl4-openssl-dev libbrotli-dev libsodium-dev libicu-dev nlohmann-json3-dev
   xvfb xauth minisign curl iproute2 util-linux
   dbus-daemon dbus-bin libglib2.0-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good sox libsox-fmt-mp3

@@ -10,6 +10,7 @@
 
 #include "core/main_thread.hpp"
 #include "core/sqlite_handles.hpp"
+#include "services/search_functions.hpp"
 #include "services/verse_index.hpp"
 
 namespace tolmar {
@@ -42,6 +43,7 @@ SqliteDb open_existing(const std::string& path) {
   sqlite3_busy_timeout(db.get(), 5000);
   // ATTACH would open (or create) any file the query names, past the bridge's scope.
   sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
+  define_search_functions(db.get());
   return db;
 }
 

@@ -1,39 +1,51 @@
 #include "services/verse_index.hpp"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <set>
 #include <stdexcept>
-#include <vector>
 
 #include "core/durable_file.hpp"
 #include "core/sqlite_handles.hpp"
-#include "core/unique_fd.hpp"
+#include "search/text_fold.hpp"
+#include "services/index_part_file.hpp"
 
 namespace tolmar {
 namespace {
 
 constexpr const char* kSchema = "trigrams";
 
+// A failed SQLite call and its code, which the connection's own may no longer tell once the
+// statements are finalised.
+class SqliteFailure : public std::runtime_error {
+ public:
+  SqliteFailure(int rc, const std::string& message) : std::runtime_error(message), code(rc) {}
+  int code;
+};
+
 void exec(sqlite3* db, const std::string& sql) {
   char* err = nullptr;
   const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
   const SqliteText owned(err);
   const std::string message = err ? err : sqlite3_errstr(rc);
-  if (rc != SQLITE_OK) throw std::runtime_error(message);
+  if (rc != SQLITE_OK) throw SqliteFailure(rc, message);
 }
 
 SqliteStmt prepare(sqlite3* db, const std::string& sql) {
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-    throw std::runtime_error(sqlite3_errmsg(db));
+  const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
+  if (rc != SQLITE_OK) throw SqliteFailure(rc, sqlite3_errmsg(db));
   return SqliteStmt(raw);
+}
+
+// Steps a statement that gives no rows, and resets it for the next values.
+void run(sqlite3* db, sqlite3_stmt* stmt) {
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) throw SqliteFailure(rc, sqlite3_errmsg(db));
+  sqlite3_reset(stmt);
 }
 
 // A read-only URI for ATTACH: the path's URI-special characters escaped.
@@ -59,86 +71,86 @@ void attach(sqlite3* db, const std::string& path, const char* schema) {
   if (sqlite3_step(stmt.get()) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-void trigram_match_function(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-  const auto query =
-      trigram_match(text ? std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(argv[0])))
-                         : std::string());
-  if (query.empty())
-    sqlite3_result_null(ctx);
-  else
-    sqlite3_result_text(ctx, query.c_str(), static_cast<int>(query.size()), SQLITE_TRANSIENT);
-}
-
 long long page_size(sqlite3* db) {
   auto stmt = prepare(db, "PRAGMA page_size");
   if (sqlite3_step(stmt.get()) != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(db));
   return sqlite3_column_int64(stmt.get(), 0);
 }
 
+void bind_text(sqlite3_stmt* stmt, int index, const std::string& text) {
+  sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// One verse's title or text folded; both forms empty for NULL.
+struct Folded {
+  bool null = true;
+  FoldedForms forms;
+};
+Folded folded_column(sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  if (!text) return {};
+  return {false, fold_forms({text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))})};
+}
+
+// The search form, and the exact form only where it differs: text without accents or marks, and
+// scripts without case, take no more room.
+void bind_forms(sqlite3_stmt* stmt, int search_index, int exact_index, const Folded& folded) {
+  if (folded.null) return;  // both stay NULL
+  bind_text(stmt, search_index, folded.forms.search);
+  if (folded.forms.exact != folded.forms.search) bind_text(stmt, exact_index, folded.forms.exact);
+}
+
 // The index's tables in `db`, from the verses of `database`, and where they came from.
-void fill_index(sqlite3* db, const std::string& database, const FileIdentity& source) {
+void fill_index(sqlite3* db, const std::string& database, const FileIdentity& source,
+                const std::atomic<bool>& stop) {
   attach(db, database, "source");
   exec(db,
+       "BEGIN;"
        "CREATE TABLE verse_index_source(dev INTEGER, ino INTEGER, size INTEGER, mtime_ns "
        "INTEGER);"
-       // Contentless, without positions: the index only narrows, the page's LIKE decides.
+       "CREATE TABLE verse_folds(id INTEGER PRIMARY KEY, title TEXT, content TEXT, "
+       "title_exact TEXT, content_exact TEXT);"
+       // Contentless, without positions: the index only narrows, the page's LIKE decides. The
+       // text is folded already, so the tokenizer need not fold it again.
        "CREATE VIRTUAL TABLE verse_trigrams USING fts5(body, content='', detail=none, "
-       "tokenize='trigram');"
-       "INSERT INTO verse_trigrams(rowid, body) SELECT id, coalesce(title, '') || char(10) || "
-       "coalesce(content, '') FROM source.verses;"
-       "INSERT INTO verse_trigrams(verse_trigrams) VALUES('optimize');"
-       "DETACH source;");
+       "tokenize='trigram case_sensitive 1');");
+  {
+    auto verses = prepare(db, "SELECT id, title, content FROM source.verses ORDER BY id");
+    auto folds = prepare(db, "INSERT INTO verse_folds VALUES(?, ?, ?, ?, ?)");
+    int rc;
+    while ((rc = sqlite3_step(verses.get())) == SQLITE_ROW) {
+      if (stop.load()) throw std::runtime_error("verse index build stopped");
+      const auto id = sqlite3_column_int64(verses.get(), 0);
+      const Folded title = folded_column(verses.get(), 1);
+      const Folded content = folded_column(verses.get(), 2);
+      sqlite3_bind_int64(folds.get(), 1, id);
+      bind_forms(folds.get(), 2, 4, title);
+      bind_forms(folds.get(), 3, 5, content);
+      run(db, folds.get());
+      sqlite3_clear_bindings(folds.get());
+    }
+    if (rc != SQLITE_DONE) throw SqliteFailure(rc, sqlite3_errmsg(db));
+  }
   auto stmt = prepare(db, "INSERT INTO verse_index_source VALUES(?, ?, ?, ?)");
   sqlite3_bind_int64(stmt.get(), 1, source.dev);
   sqlite3_bind_int64(stmt.get(), 2, source.ino);
   sqlite3_bind_int64(stmt.get(), 3, source.size);
   sqlite3_bind_int64(stmt.get(), 4, source.mtime_ns);
-  if (sqlite3_step(stmt.get()) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+  run(db, stmt.get());
+  // The trigrams after all the folds, so that neither table's pages are strewn among the other's.
+  exec(db,
+       "INSERT INTO verse_trigrams(rowid, body) SELECT id, coalesce(title, '') || char(10) || "
+       "coalesce(content, '') FROM verse_folds;"
+       "INSERT INTO verse_trigrams(verse_trigrams) VALUES('optimize');"
+       "PRAGMA user_version = " +
+           std::to_string(kVerseIndexFormat) +
+           ";"
+           "COMMIT; DETACH source;");
 }
 
 std::string mebibytes(std::uint64_t bytes) {
   return std::to_string((bytes + (1u << 19)) >> 20) + " MiB";
 }
-
-// The index's file while it is built: locked, so that the start-up sweep of another copy of the
-// program leaves it alone, and removed on every way out but the rename into place.
-class PartFile {
- public:
-  explicit PartFile(std::string path) : path_(std::move(path)) {
-    fd_.reset(::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (!fd_.valid()) throw std::runtime_error("unable to create " + path_);
-    int rc;
-    while ((rc = ::flock(fd_.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    if (rc != 0) {
-      fd_.reset(-1);
-      return;  // another process builds it
-    }
-    owned_ = true;
-    // What a killed build left is started over.
-    if (::ftruncate(fd_.get(), 0) != 0) throw std::runtime_error("unable to empty " + path_);
-  }
-  ~PartFile() {
-    if (!owned_) return;
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-  }
-  PartFile(const PartFile&) = delete;
-  PartFile& operator=(const PartFile&) = delete;
-
-  bool owned() const { return owned_; }
-  const std::string& path() const { return path_; }
-  void rename_to(const std::string& target) {
-    std::filesystem::rename(path_, target);
-    owned_ = false;
-  }
-
- private:
-  std::string path_;
-  UniqueFd fd_;  // outlives SQLite's own descriptor of the file: closing it drops no lock of its
-  bool owned_ = false;
-};
 
 }  // namespace
 
@@ -148,7 +160,7 @@ NoRoomForVerseIndex::NoRoomForVerseIndex(std::uint64_t needed_bytes, std::uint64
       needed(needed_bytes) {}
 
 std::uint64_t verse_index_room(std::uint64_t database_bytes) {
-  return 2 * database_bytes + (1u << 20);
+  return 3 * database_bytes + (1u << 20);
 }
 
 std::optional<std::uint64_t> free_bytes_at(const std::string& path) {
@@ -171,38 +183,6 @@ bool has_verses(sqlite3* db) {
   auto stmt =
       prepare(db, "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'verses'");
   return sqlite3_step(stmt.get()) == SQLITE_ROW;
-}
-
-std::string trigram_match(const std::string& text) {
-  // Characters as byte ranges of the UTF-8 text, split into runs at the LIKE wildcards.
-  std::vector<std::vector<std::string>> runs(1);
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t end = i + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    const std::string ch = text.substr(i, end - i);
-    if (ch == "%" || ch == "_")
-      runs.emplace_back();
-    else
-      runs.back().push_back(ch);
-    i = end;
-  }
-  std::set<std::string> seen;
-  std::string query;
-  for (const auto& run : runs) {
-    for (std::size_t i = 0; i + 3 <= run.size(); ++i) {
-      std::string piece = run[i] + run[i + 1] + run[i + 2];
-      if (!seen.insert(piece).second) continue;
-      std::string quoted = "\"";
-      for (const char c : piece) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-      }
-      quoted += '"';
-      if (!query.empty()) query += " AND ";
-      query += quoted;
-    }
-  }
-  return query;
 }
 
 void build_verse_index(const std::string& database, const std::atomic<bool>& stop) {
@@ -232,14 +212,18 @@ void build_verse_index(const std::string& database, const std::atomic<bool>& sto
     try {
       // The file is renamed into place only once whole, so no journal is needed.
       exec(db.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
+      // A search reads the folded forms of thousands of verses in id order: SQLite's largest
+      // pages make that a third faster than its 4 KiB ones (42,000 hits in 300,000 verses
+      // counted in 43 ms instead of 63).
+      exec(db.get(), "PRAGMA page_size = 65536");
       // The spare stays free even when the estimate was short: the file may not grow into it.
       if (free) {
         exec(db.get(), "PRAGMA max_page_count = " +
                            std::to_string((*free - kVerseIndexSpare) / page_size(db.get())));
       }
-      fill_index(db.get(), database, *source);
-    } catch (const std::exception&) {
-      if (sqlite3_errcode(db.get()) == SQLITE_FULL && !stop.load()) {
+      fill_index(db.get(), database, *source, stop);
+    } catch (const SqliteFailure& e) {
+      if ((e.code & 0xFF) == SQLITE_FULL && !stop.load()) {
         // Wanting more than all it was given: wait for that much again.
         throw NoRoomForVerseIndex(free.value_or(needed) + needed, free.value_or(0));
       }
@@ -251,9 +235,6 @@ void build_verse_index(const std::string& database, const std::atomic<bool>& sto
 }
 
 bool attach_verse_index(sqlite3* db, const std::string& database) {
-  sqlite3_create_function(db, "trigram_match", 1,
-                          SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                          trigram_match_function, nullptr, nullptr);
   const auto source = file_identity(database);
   if (!source || !file_identity(verse_index_path(database))) return false;
   sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 1);
@@ -265,8 +246,11 @@ bool attach_verse_index(sqlite3* db, const std::string& database) {
   }
   sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
   try {
+    auto format = prepare(db, "PRAGMA trigrams.user_version");
+    const bool same_format = sqlite3_step(format.get()) == SQLITE_ROW &&
+                             sqlite3_column_int(format.get(), 0) == kVerseIndexFormat;
     auto stmt = prepare(db, "SELECT dev, ino, size, mtime_ns FROM trigrams.verse_index_source");
-    if (sqlite3_step(stmt.get()) == SQLITE_ROW &&
+    if (same_format && sqlite3_step(stmt.get()) == SQLITE_ROW &&
         FileIdentity{sqlite3_column_int64(stmt.get(), 0), sqlite3_column_int64(stmt.get(), 1),
                      sqlite3_column_int64(stmt.get(), 2),
                      sqlite3_column_int64(stmt.get(), 3)} == *source)

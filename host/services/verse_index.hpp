@@ -1,7 +1,9 @@
-// The trigram index of a language database's verses: an FTS5 table in a file beside the database,
-// built in the background, that narrows a substring search to the verses holding every
-// three-character piece of the text. The page still applies its LIKE test to what it narrows to,
-// so hits and their order are those of the plain query; the index only makes them fast.
+// The verse index of a language database: a file beside it, built in the background, holding
+// each verse's folded forms (search/text_fold.hpp) and an FTS5 trigram table over the search
+// forms that narrows a substring search to the verses holding every three-character piece of
+// its terms. The page still applies its LIKE test to the folded forms of what it narrows to, so
+// hits and their order are those of the plain query over the folded text; the index only makes
+// them fast.
 #pragma once
 
 #include <sqlite3.h>
@@ -33,9 +35,10 @@ bool has_verses(sqlite3* db);
 
 // The index is a convenience: it never takes a disk's last room. A build starts only with free
 // space for the index, estimated from the database's size, and kVerseIndexSpare beside it, which
-// it may not grow into (SQLite's page limit), however wrong the estimate. Measured: 0.7 to 1.25
-// times the database for the sample and generated ones, 4.7 times for random Chinese text; the
-// estimate is twice the database and a mebibyte.
+// it may not grow into (SQLite's page limit), however wrong the estimate. Measured with the
+// folded text: 2.3 to 2.9 times the database for generated ones (2.3 for 300,000 French verses),
+// 448 KiB (seven 64 KiB pages) for the 84 KiB samples, 6 times for random Chinese text; the
+// estimate is three times the database and a mebibyte.
 inline constexpr std::uint64_t kVerseIndexSpare = 16ull << 20;
 std::uint64_t verse_index_room(std::uint64_t database_bytes);
 
@@ -55,14 +58,14 @@ class NoRoomForVerseIndex : public std::runtime_error {
 // ending but a rename. Another process building the same index is left to it.
 void build_verse_index(const std::string& database, const std::atomic<bool>& stop);
 
-// Attaches the index as schema "trigrams" to `db` (the connection of `database`) when it exists
-// and was built from the database as it is now, and defines trigram_match() on the connection.
-// Returns whether it is attached. The connection's limit on ATTACH stays at zero for the page.
+// The index's format, kept in its user_version: a file of another format is not attached (and
+// is built again), as one built from another version of the database is not.
+inline constexpr int kVerseIndexFormat = 2;
+
+// Attaches the index as schema "trigrams" to `db` (the connection of `database`) when it exists,
+// is of this format and was built from the database as it is now. Returns whether it is
+// attached. The connection's limit on ATTACH stays at zero for the page.
 bool attach_verse_index(sqlite3* db, const std::string& database);
 void detach_verse_index(sqlite3* db);
-
-// The FTS5 query that every text matching LIKE '%text%' satisfies: each three-character piece of
-// the text's runs without "%" or "_", quoted, joined by AND. Empty when no run is that long.
-std::string trigram_match(const std::string& text);
 
 }  // namespace tolmar

@@ -1,6 +1,6 @@
-// The verse index against the plain LIKE scan: for a table of texts, the page's query narrowed by
-// the index gives exactly the rows, in the same order, as the query without it, on hand-made rows,
-// the sample databases and a large generated one.
+// The verse index's file: set aside when stale or of another format and built again, never a way
+// for the page to attach files, not built for a database without verses, and no part file left
+// by a build that fails or stops. Its hits are tested in verse_search_test.cpp.
 #include "services/verse_index.hpp"
 
 #include <fcntl.h>
@@ -9,14 +9,12 @@
 #include <sys/file.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "core/unique_fd.hpp"
 #include "services/sql_service.hpp"
-#include "services/tests/make_db.hpp"
+#include "services/tests/indexed_database.hpp"
+#include "services/tests/page_search.hpp"
 #include "services/tests/temp_dir.hpp"
 
 namespace tolmar {
@@ -27,191 +25,37 @@ using nlohmann::json;
 using testing::make_db;
 using testing::TempDir;
 
-// The front end's verse search (frontend/features/sermons/queries/verses.ts), with and without the
-// index.
-const std::string kColumns =
-    "SELECT v.id, v.sermon_id, v.number, v.title, v.content, v.verse_links, s.is_active, "
-    "s.number as sermon_number ";
-const std::string kCondition = "s.is_active = 1 AND (v.title LIKE ? OR v.content LIKE ?)";
-const std::string kPlain =
-    "FROM verses v INNER JOIN sermons s ON v.sermon_id = s.id WHERE " + kCondition;
-const std::string kNarrowed =
-    "FROM trigrams.verse_trigrams t INNER JOIN verses v ON v.id = t.rowid "
-    "INNER JOIN sermons s ON v.sermon_id = s.id WHERE verse_trigrams MATCH trigram_match(?) AND " +
-    kCondition;
-const std::string kSearch = kColumns + kPlain + " ORDER BY v.id DESC";
-const std::string kIndexed = kColumns + kNarrowed + " ORDER BY t.rowid DESC";
-const std::string kPage = " LIMIT ? OFFSET ?";
-const std::string kCount = "SELECT COUNT(*) as total ";
-
-const char* const kTexts[] = {"foi",
-                              "FOI",
-                              "Foi",
-                              "été",
-                              "ÉTÉ",
-                              "Été",
-                              "etre",
-                              "100 %",
-                              "%foi",
-                              "f%i",
-                              "fo_",
-                              "a_b",
-                              "(dit",
-                              "(Tl.",
-                              ")",
-                              "de la",
-                              "la foi (dit-il)",
-                              "Слово",
-                              "слово",
-                              "СЛОВО",
-                              "ово",
-                              "上帝的",
-                              "帝的话",
-                              "的话语",
-                              "\"quo",
-                              "l'é",
-                              "x''y",
-                              "   ",
-                              "zzzz",
-                              "<b>",
-                              "[Tl.14v",
-                              "%",
-                              "_",
-                              "(",
-                              "fo",
-                              "上帝",
-                              "e",
-                              "Со"};
-
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 const std::string kRows = R"(
-  INSERT INTO sermons (id, number, chapter, title, is_active) VALUES
-    (1, 1, 'Tl.1', 'Un', 1), (2, 2, 'Tl.2', 'Deux', 1), (3, 3, 'Tl.3', 'Caché', 0);
+  INSERT INTO sermons (id, number, chapter, title, is_active) VALUES (1, 1, 'Tl.1', 'Un', 1);
   INSERT INTO verses (id, sermon_id, number, title, content) VALUES
     (1, 1, 1, 'La FOI', 'Au commencement était la <b>foi</b>'),
-    (2, 1, 2, NULL, 'La foi (dit-il) vient de l''écoute, à 100 % et 100%'),
-    (3, 1, 3, 'Été', 'ÉTÉ comme été, ETRE et être'),
-    (4, 2, 1, NULL, 'Слово было у Бога, СЛОВО и слово'),
-    (5, 2, 2, '上帝的话语', '上帝的话语是光'),
-    (6, 2, 3, 'a_b et a-b', 'fo_ fox foi "quoted" x''y'),
-    (7, 2, 4, NULL, 'Voir [Tl.14v71] et (Tl.4)   trois espaces'),
-    (8, 3, 1, 'foi cachée', 'foi Слово 上帝的话语'),
-    (9, 2, 5, 'titre seul foi', NULL);
+    (2, 1, 2, NULL, 'La Foi vient de l''écoute'),
+    (3, 1, 3, 'Été', 'ÉTÉ comme été'),
+    (4, 1, 4, NULL, 'une foi'),
+    (5, 1, 5, 'titre seul FOI', NULL);
 )";
+
+// The page's search for "foi" through the index.
+const testing::PageSearch kFoi{{"foi"}};
+const std::string kNarrowed = kFoi.query("v.id", true);
 
 class VerseIndexTest : public ::testing::Test {
  protected:
   TempDir dir;
   SqlService sql;
+  fs::path db = dir / "fr" / "vigil9q4x_fr.db";
+  std::string handle = "sqlite:" + db.string();
 
-  static json rows(SqlService& service, const std::string& handle, const std::string& query,
-                   const json& values) {
-    return service.select(handle, query, values);
-  }
-
-  // The plain scan opens the database, which starts the index build; waits for it to attach.
-  std::string indexed(const fs::path& db) {
-    const std::string handle = "sqlite:" + db.string();
-    sql.load(handle);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    for (;;) {
-      try {
-        sql.select(handle, "SELECT count(*) FROM trigrams.verse_trigrams", json::array());
-        return handle;
-      } catch (const std::exception&) {
-        if (std::chrono::steady_clock::now() > deadline) throw;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-
-  void expect_same_hits(const std::string& handle) {
-    for (const std::string text : kTexts) {
-      SCOPED_TRACE(text);
-      const std::string term = "%" + text + "%";
-      const auto plain = sql.select(handle, kSearch, json{term, term});
-      if (trigram_match(text).empty()) continue;  // the page scans for these
-      EXPECT_EQ(sql.select(handle, kIndexed, json{text, term, term}), plain);
-      // A page deep in the hits and the count, as the dialog asks them.
-      EXPECT_EQ(sql.select(handle, kIndexed + kPage, json{text, term, term, 50, 10}),
-                sql.select(handle, kSearch + kPage, json{term, term, 50, 10}));
-      EXPECT_EQ(sql.select(handle, kCount + kNarrowed, json{text, term, term}),
-                sql.select(handle, kCount + kPlain, json{term, term}));
-    }
-  }
+  void SetUp() override { fs::create_directories(db.parent_path()); }
+  std::string indexed() { return testing::wait_for_index(sql, db); }
 };
 
-TEST(TrigramMatch, QuotesEachPieceOfTheRunsBetweenWildcards) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"foi", R"("foi")"},
-      {"fois", R"("foi" AND "ois")"},
-      {"fo", ""},
-      {"f%oi_x", ""},
-      {"ab%cde", R"("cde")"},
-      {"été", R"("été")"},
-      {"上帝的话", R"("上帝的" AND "帝的话")"},
-      {"a\"bc", R"("a""b" AND """bc")"},
-      {"aaaa", R"("aaa")"},
-  };
-  for (const auto& [text, query] : cases) EXPECT_EQ(trigram_match(text), query) << text;
-}
-
-TEST_F(VerseIndexTest, GivesTheHitsOfThePlainScanOnHandMadeRows) {
-  const auto db = dir / "fr" / "vigil9q4x_fr.db";
-  fs::create_directories(db.parent_path());
-  make_db(db, read_text(fs::path(TOLMAR_SOURCE_DIR) / "resources/schema/language.sql") + kRows);
-  const auto handle = indexed(db);
-  expect_same_hits(handle);
-  // Spot checks that the table above means something.
-  auto ids = [&](const std::string& text) {
-    std::vector<long long> found;
-    const std::string term = "%" + text + "%";
-    for (const auto& row : sql.select(handle, kIndexed, json{text, term, term}))
-      found.push_back(row["id"].get<long long>());
-    return found;
-  };
-  EXPECT_EQ(ids("foi"), (std::vector<long long>{9, 6, 2, 1}));
-  EXPECT_EQ(ids("été"), (std::vector<long long>{3}));  // accents match only in the same case
-  EXPECT_EQ(ids("слово"), (std::vector<long long>{4}));
-  EXPECT_EQ(ids("100 %"), (std::vector<long long>{2}));
-}
-
-TEST_F(VerseIndexTest, GivesTheHitsOfThePlainScanOnTheSampleDatabases) {
-  for (const char* lang : {"fr", "en", "es", "pt"}) {
-    SCOPED_TRACE(lang);
-    const auto source = fs::path(TOLMAR_SOURCE_DIR) / "resources" / lang /
-                        (std::string("vigil9q4x_") + lang + ".db");
-    if (!fs::exists(source)) GTEST_SKIP() << "sample databases not built";
-    const auto db = dir / lang / source.filename();
-    fs::create_directories(db.parent_path());
-    fs::copy_file(source, db);
-    expect_same_hits(indexed(db));
-  }
-}
-
-TEST_F(VerseIndexTest, GivesTheHitsOfThePlainScanOnALargeDatabase) {
-  const auto db = dir / "large" / "vigil9q4x_fr.db";
-  const std::string command = std::string(TOLMAR_SOURCE_DIR) +
-                              "/tools/make-large-db/make-large-db.sh '" + db.string() +
-                              "' 200 300 >/dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  expect_same_hits(indexed(db));
-}
-
 TEST_F(VerseIndexTest, IsSetAsideWhenStaleAndBuiltAgain) {
-  const auto db = dir / "fr" / "vigil9q4x_fr.db";
-  fs::create_directories(db.parent_path());
-  const auto schema = read_text(fs::path(TOLMAR_SOURCE_DIR) / "resources/schema/language.sql");
+  const auto schema = testing::language_schema();
   make_db(db, schema + kRows);
-  const auto handle = indexed(db);
-  const auto narrowed = kIndexed;
-  const json foi{"foi", "%foi%", "%foi%"};
+  indexed();
+  const auto narrowed = kNarrowed;
+  const json foi = kFoi.values(true);
   EXPECT_EQ(sql.select(handle, narrowed, foi).size(), 4u);
 
   // Replaced whole by another version, as a download does: the old index no longer answers.
@@ -221,21 +65,56 @@ TEST_F(VerseIndexTest, IsSetAsideWhenStaleAndBuiltAgain) {
                     "VALUES (10, 1, 9, 'une foi nouvelle');");
   fs::rename(next, db);
   EXPECT_THROW(sql.select(handle, narrowed, foi), std::runtime_error);
-  indexed(db);
+  indexed();
   EXPECT_EQ(sql.select(handle, narrowed, foi).size(), 5u);
 
   // A write through the service makes it stale as well.
   sql.execute(handle, "DELETE FROM verses WHERE id = 10", json::array());
   EXPECT_THROW(sql.select(handle, narrowed, foi), std::runtime_error);
-  indexed(db);
+  indexed();
   EXPECT_EQ(sql.select(handle, narrowed, foi).size(), 4u);
 }
 
+TEST_F(VerseIndexTest, AnIndexOfAnotherFormatIsNotAttachedAndIsBuiltAgain) {
+  make_db(db, testing::language_schema() + kRows);
+  const auto source = file_identity(db.string());
+  ASSERT_TRUE(source);
+  // Built from the database as it is, so only the format tells it apart.
+  const std::string from_this_file =
+      "CREATE TABLE verse_index_source(dev INTEGER, ino INTEGER, size INTEGER, mtime_ns INTEGER);"
+      "INSERT INTO verse_index_source VALUES(" +
+      std::to_string(source->dev) + ", " + std::to_string(source->ino) + ", " +
+      std::to_string(source->size) + ", " + std::to_string(source->mtime_ns) +
+      ");"
+      "CREATE VIRTUAL TABLE verse_trigrams USING fts5(body, content='', detail=none, "
+      "tokenize='trigram');"
+      "INSERT INTO verse_trigrams(rowid, body) VALUES (1, 'La FOI' || char(10) || 'foi');";
+  const std::string folds =
+      "CREATE TABLE verse_folds(id INTEGER PRIMARY KEY, title TEXT, content TEXT, title_exact "
+      "TEXT, content_exact TEXT);"
+      "INSERT INTO verse_folds VALUES (1, 'la foi', 'foi', NULL, NULL);";
+  const std::pair<const char*, std::string> cases[] = {
+      {"unfolded trigrams only, no format", from_this_file},
+      {"an earlier format", from_this_file + folds + "PRAGMA user_version = 1;"},
+      {"a later format", from_this_file + folds + "PRAGMA user_version = 99;"},
+  };
+  for (const auto& [name, layout] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove(verse_index_path(db.string()));
+    make_db(verse_index_path(db.string()), layout);
+    SqlService service;  // a start of the program with that file beside the database
+    EXPECT_THROW(service.select(handle, kNarrowed, kFoi.values(true)), std::runtime_error);
+    testing::wait_for_index(service, db);
+    EXPECT_EQ(
+        service.select(handle, "PRAGMA trigrams.user_version", json::array())[0]["user_version"],
+        kVerseIndexFormat);
+    EXPECT_EQ(service.select(handle, kNarrowed, kFoi.values(true)).size(), 4u);
+  }
+}
+
 TEST_F(VerseIndexTest, LeavesThePageUnableToAttachFiles) {
-  const auto db = dir / "fr" / "vigil9q4x_fr.db";
-  fs::create_directories(db.parent_path());
-  make_db(db, read_text(fs::path(TOLMAR_SOURCE_DIR) / "resources/schema/language.sql"));
-  const auto handle = indexed(db);
+  make_db(db, testing::language_schema());
+  indexed();
   const auto other = (dir / "other.db").string();
   EXPECT_THROW(sql.execute(handle, "ATTACH '" + other + "' AS other", json::array()),
                std::runtime_error);
@@ -246,12 +125,11 @@ TEST_F(VerseIndexTest, LeavesThePageUnableToAttachFiles) {
 }
 
 TEST_F(VerseIndexTest, IsNotBuiltForADatabaseWithoutVerses) {
-  const auto db = dir / "common.db";
-  make_db(db, "CREATE TABLE sings(id INTEGER PRIMARY KEY, title TEXT);");
-  const auto handle = "sqlite:" + db.string();
-  sql.select(handle, "SELECT * FROM sings", json::array());
+  const auto common = dir / "common.db";
+  make_db(common, "CREATE TABLE sings(id INTEGER PRIMARY KEY, title TEXT);");
+  sql.select("sqlite:" + common.string(), "SELECT * FROM sings", json::array());
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_FALSE(fs::exists(verse_index_path(db.string())));
+  EXPECT_FALSE(fs::exists(verse_index_path(common.string())));
 }
 
 TEST(VerseIndexBuild, LeavesNoPartFileWhenItFailsOrStopsAndLeavesAnotherBuildAlone) {
@@ -268,7 +146,7 @@ TEST(VerseIndexBuild, LeavesNoPartFileWhenItFailsOrStopsAndLeavesAnotherBuildAlo
   EXPECT_FALSE(fs::exists(part));
   // Asked to stop (the program closing): interrupted, or not kept if it was quicker.
   fs::remove(db);
-  make_db(db, read_text(fs::path(TOLMAR_SOURCE_DIR) / "resources/schema/language.sql") + kRows);
+  make_db(db, testing::language_schema() + kRows);
   try {
     build_verse_index(db, stop);
   } catch (const std::runtime_error&) {

@@ -61,7 +61,7 @@ class VerseIndexFull : public ::testing::Test {
 };
 
 TEST_F(VerseIndexFull, ANearFullDiskKeepsItsRoomAndGetsTheIndexOnceRoomIsBack) {
-  // About 3.4 MB of verses, whose index takes about 4 MB: more than the disk will have.
+  // About 3.4 MB of verses, whose index takes about 10 MB: more than the disk will have.
   const std::string command = std::string(TOLMAR_SOURCE_DIR) +
                               "/tools/make-large-db/make-large-db.sh '" + database.string() +
                               "' 50 300 >/dev/null";
@@ -106,7 +106,7 @@ TEST_F(VerseIndexFull, ANearFullDiskKeepsItsRoomAndGetsTheIndexOnceRoomIsBack) {
 
 TEST_F(VerseIndexFull, AnIndexLargerThanItsEstimateStopsShortOfTheSpareRoom) {
   // 3 MB of random Chinese characters: nearly every three-character piece is new, and the index
-  // takes about 14 MB, more than the estimate of twice the database.
+  // takes about 18 MB, more than the estimate of three times the database.
   testing::make_db(database,
                    "CREATE TABLE verses (id INTEGER PRIMARY KEY, title TEXT, content TEXT);"
                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "

@@ -430,6 +430,17 @@ const EXPECTED: [string, string, string][] = [
   ["player_more.sleep_30", "30 minutes", "30 minutes"],
   ["player_more.sleep_60", "1 hour", "1 heure"],
   ["player_more.sleep_end", "End of track", "Fin de la piste"],
+  // Where the reader was, the history's buttons and the navigator's read marks.
+  [
+    "reading.continue",
+    "Continue: Tl.{{sermon}}, verse {{verse}}",
+    "Reprendre : Tl.{{sermon}}, verset {{verse}}",
+  ],
+  ["reading.back", "Go back", "Revenir en arrière"],
+  ["reading.forward", "Go forward", "Aller en avant"],
+  ["reading.read", "Read to the end", "Lu jusqu'à la fin"],
+  ["reading.heard", "Heard to the end", "Écouté jusqu'à la fin"],
+  ["reading.mark_unread", "Mark as unread", "Marquer comme non lu"],
 ];
 
 const GROUP_SIZES = {
@@ -448,6 +459,7 @@ const GROUP_SIZES = {
   parallel: 7,
   search: 2,
   player_more: 11,
+  reading: 6,
 };
 
 function placeholders(text: string): string[] {
@@ -462,12 +474,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 207 keys in fifteen groups of the expected sizes", () => {
+  it("English has 213 keys in sixteen groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(207);
+    expect(english.size).toBe(213);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -488,7 +500,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(207);
+    expect(EXPECTED).toHaveLength(213);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

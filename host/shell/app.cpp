@@ -15,6 +15,7 @@
 #include "shell/accessible_name.hpp"
 #include "shell/app_scheme.hpp"
 #include "shell/bridge_transport.hpp"
+#include "shell/history_buttons.hpp"
 #include "shell/late_dispatcher.hpp"
 #include "shell/main_view.hpp"
 #include "shell/main_window.hpp"
@@ -126,6 +127,7 @@ int run_app(const Config& config, const AppOptions& options,
   main.view = create_web_view(context.get(), content.get(), options.automation);
   transport.set_view(main.view);
   connect_view_signals(main);
+  forward_history_buttons(main.view, transport);
   // The desktop's media keys and panel reach the page's player through the session bus.
   mpris::MediaControls media(transport, mpris::player_bus_name(options.automation, getpid()),
                              {config.product_name, config.identifier}, [&main] {

@@ -17,6 +17,7 @@ import { pressWhenShown } from "./support/pointer";
 import {
   expectReaderTitle,
   expectVerseCentredAndMarked,
+  expectWindowSettled,
 } from "./support/reader";
 import { eventually, scenario } from "./support/scenario";
 import { selectWithMouse } from "./support/text-selection";
@@ -195,6 +196,8 @@ describe("marks in the reader, with the mouse", () => {
         [PHRASE],
         "the highlight after the restart",
       );
+      // The sermon returns to where it was left before anything is pressed in it.
+      await expectWindowSettled(browser);
       assert.deepEqual(await marks(), before);
       const field = await openHighlight();
       assert.equal(await field.getValue(), NOTE);

@@ -7,6 +7,7 @@ import { AudioPlayerProvider } from "../../shared/lib/player/audio-player-provid
 import { DownloadHistoryProvider } from "../../shared/lib/offline/download-history-provider";
 import { SermonProvider } from "../../shared/lib/reading/sermon-provider";
 import { TextSizeProvider } from "../../shared/lib/settings/text-size";
+import { KeptTextSize } from "../../shared/lib/settings/kept-text-size";
 import { SidebarProvider } from "../../frame/sidebar/sidebar-provider";
 import { ThemeProvider } from "../../frame/theme/theme-provider";
 import type { AppRouter } from "../router";
@@ -35,6 +36,7 @@ export function AppProviders({ router, playerBar, overlays, ready }: AppProvider
             <AudioPlayerProvider bar={playerBar}>
               <ThemeProvider>
                 <TextSizeProvider>
+                  <KeptTextSize />
                   <SermonProvider number="1" verseNumber="" search="">
                     <SidebarProvider width={sidebarWidthPx}>
                       <RouterProvider router={router} onError={rememberComponentStack} />

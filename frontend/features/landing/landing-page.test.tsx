@@ -7,6 +7,7 @@ import { installNodeTransport } from "../../shared/lib/bridge/testing/test-bridg
 import { i18n, initI18n } from "../../shared/lib/i18n/i18n";
 import { LanguageProvider, useLanguage } from "../../shared/lib/i18n/language-context";
 import { settings } from "../../shared/lib/settings/app-settings";
+import { readingSet } from "../../shared/lib/user-store/client";
 import { LandingPage } from "./landing-page";
 
 const bridge = installNodeTransport();
@@ -158,5 +159,23 @@ describe("landing page", () => {
 
     expect(openedLinks()).toEqual([`${website}/en-en/download`, privacyUrl, privacyUrl]);
     expect(screen.getByText(contactEmail)).toBeTruthy();
+  });
+
+  it("offers to go on with the sermon read last in the chosen language, asking for no verse", async () => {
+    renderLanding();
+    // Nothing read yet in English: nothing offered.
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(screen.queryByRole("button", { name: /^Continue/ })).toBeNull();
+    cleanup();
+
+    await readingSet("en-en", 4, 2);
+    await readingSet("fr-fr", 9, 3);
+    await readingSet("en-en", 12, 8);
+    renderLanding();
+    await userEvent.click(await screen.findByRole("button", { name: "Continue: Tl.12, verse 8" }));
+    expect(JSON.parse(screen.getByTestId("sermons").textContent ?? "")).toMatchObject({
+      number: "12",
+      verseNumber: "",
+    });
   });
 });

@@ -95,3 +95,23 @@ export function rewriteMediaAddresses(db: string, base: string): void {
       ` UPDATE sermons SET audio = replace(audio, '${from}', '${base}');`,
   ]);
 }
+
+/**
+ * Waits until the window has stood still for half a second: a sermon opened again returns, with
+ * a smooth scroll, to where it was left.
+ */
+export async function expectWindowSettled(browser: Browser): Promise<void> {
+  let last = Number.NaN;
+  let since = Date.now();
+  await eventually(
+    () => browser.execute(() => window.scrollY),
+    (y) => {
+      if (y !== last) {
+        last = y;
+        since = Date.now();
+      }
+      return Date.now() - since >= 500;
+    },
+    "the window standing still",
+  );
+}

@@ -1,6 +1,7 @@
 import { memo } from "react";
 import type { Sermon } from "../queries/sermon-schema";
 import { RowAudioControl } from "../../../shared/ui/row-audio-control/row-audio-control";
+import { ReadMark } from "../read-marks/read-mark";
 
 /** Marks the button that opens a sermon, which the list's arrow keys move between. */
 export const SERMON_CHOICE = "data-sermon-choice";
@@ -26,6 +27,9 @@ export interface SermonItemProps {
   onChoose: (sermon: Sermon) => void;
   onDownloadStarted: () => void;
   onDownloaded: () => void;
+  read?: boolean;
+  heard?: boolean;
+  onUnread?: (sermon: Sermon) => void;
 }
 
 /** One sermon of the navigator: its heading lines, then its audio controls when it has audio. */
@@ -36,6 +40,9 @@ export const SermonItem = memo(function SermonItem({
   onChoose,
   onDownloadStarted,
   onDownloaded,
+  read = false,
+  heard = false,
+  onUnread,
 }: SermonItemProps) {
   return (
     <li
@@ -65,6 +72,12 @@ export const SermonItem = memo(function SermonItem({
         <span className="line-clamp-2 w-[260px] max-w-full font-medium">{sermon.title}</span>
         {sermon.sub_title ? <span className="line-clamp-2 text-xs">{sermon.sub_title}</span> : null}
       </button>
+      <ReadMark
+        read={read}
+        heard={heard}
+        sermonLabel={`Tl.${sermon.number}`}
+        onUnread={() => onUnread?.(sermon)}
+      />
       {sermon.audio ? (
         <div className="flex justify-end">
           <RowAudioControl

@@ -5,12 +5,14 @@ import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 import { useRovingFocus } from "../../../shared/lib/keyboard/roving-focus";
 import { useSermon } from "../../../shared/lib/reading/sermon-provider";
+import { askForVerse } from "../../../shared/lib/reading/verse-request";
 import { useTextSize } from "../../../shared/lib/settings/text-size";
 import { useDebouncedValue } from "../../../shared/lib/hooks/use-debounced-value";
 import type { SortDirection } from "../../../shared/lib/data/pagination";
 import { useLanguage } from "../../../shared/lib/i18n/language-context";
 import type { Sermon } from "../queries/sermon-schema";
 import { MessageDialog } from "../../../shared/ui/dialogs/message-dialog";
+import { useReadMarks } from "../read-marks/use-read-marks";
 import { firstVerse } from "./first-verse";
 import { NavigatorControls } from "./navigator-controls";
 import { SermonItem } from "./sermon-item";
@@ -43,6 +45,7 @@ export function SermonNavigator() {
   const sermons = useDeferredValue(list.sermons);
   const keptIds = useDeferredValue(list.keptIds);
   const { setVerseNumber, setSearch } = sermon;
+  const { marks, unread } = useReadMarks(lng, list.sermons);
 
   // The typed number is checked once typing pauses, as it is passed on: a dialog opening at the
   // first digits would take the focus from the field while the user is still typing.
@@ -65,6 +68,12 @@ export function SermonNavigator() {
   const typeNumber = (text: string) => {
     setNumberText(text);
     setTyped({ text });
+  };
+
+  // A verse typed is asked for: the reader shows it rather than where it was left.
+  const typeVerse = (text: string) => {
+    askForVerse(text);
+    setVerseText(text);
   };
 
   const choose = useCallback(
@@ -94,7 +103,7 @@ export function SermonNavigator() {
         sermonNumber={numberText}
         onSermonNumber={typeNumber}
         verseNumber={verseText}
-        onVerseNumber={setVerseText}
+        onVerseNumber={typeVerse}
         filter={filter}
         onFilter={setFilter}
       />
@@ -109,6 +118,9 @@ export function SermonNavigator() {
               onChoose={choose}
               onDownloadStarted={refresh}
               onDownloaded={refresh}
+              read={marks.read.has(item.number)}
+              heard={marks.heard.has(item.number)}
+              onUnread={unread}
             />
           ))}
         </ul>

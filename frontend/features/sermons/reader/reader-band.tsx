@@ -9,17 +9,19 @@ export interface ReaderBandProps {
   search: string;
   onSearch: (text: string) => void;
   onPrint: () => void;
+  /** Shown first on the band's second line (the history's buttons, where to continue). */
+  moves?: ReactNode;
   /** More tools before the printer icon (the marks, the second language's switch). */
   tools?: (className: string) => ReactNode;
 }
 
-const toolClass =
+export const BAND_TOOL_CLASS =
   "inline-flex cursor-pointer items-center rounded-md p-1 text-ocean hover:bg-white/60 " +
   "focus-visible:ring-2 focus-visible:ring-ocean focus-visible:outline-none " +
   "dark:text-white dark:hover:bg-neutral-700 dark:focus-visible:ring-white";
 
 /** The band held at the top of the reader: the sermon's title, its audio, export and search. */
-export function ReaderBand({ sermon, search, onSearch, onPrint, tools }: ReaderBandProps) {
+export function ReaderBand({ sermon, search, onSearch, onPrint, moves, tools }: ReaderBandProps) {
   const { t } = useTranslation();
   return (
     <div
@@ -30,11 +32,12 @@ export function ReaderBand({ sermon, search, onSearch, onPrint, tools }: ReaderB
         {`${sermon.chapter} (Tl.${sermon.number}) : ${sermon.title}`}
       </h1>
       <div className="flex items-center justify-end gap-3">
+        {moves}
         {sermon.audio ? <RowAudioControl row={sermon} category="Sermons" /> : null}
-        {tools?.(toolClass)}
+        {tools?.(BAND_TOOL_CLASS)}
         <button
           type="button"
-          className={toolClass}
+          className={BAND_TOOL_CLASS}
           aria-label={t("button.pdf")}
           title={t("button.pdf")}
           onClick={onPrint}

@@ -31,7 +31,10 @@ import { useReaderSermon } from "./use-reader-sermon";
 import { useReferenceJump } from "./use-reference-jump";
 import { useSermonPicture } from "./use-sermon-picture";
 import { useVerseBlocks } from "./use-verse-blocks";
-import { focusWantedVerse } from "./verse-focus";
+import { useKeptPlace } from "./use-kept-place";
+import { usePlaceKeeper } from "./use-place-keeper";
+import { usePlacement } from "./use-placement";
+import { useReaderTools } from "./use-reader-tools";
 import { SEARCH_MARK_CLASS } from "./verse-block";
 import { VerseList } from "./verse-list";
 import { MarksPanelButton } from "../user-marks/marks-panel-button";
@@ -59,12 +62,21 @@ export default function SermonReader() {
   const sectionRef = useRef<HTMLElement>(null);
   const parallel = useParallelView(lng, number);
 
-  // A new sermon or verse number brings the verse into view, once its blocks are on screen.
-  useEffect(() => {
-    if (!sermon || verseNumber === "") return;
-    bringIntoView(verseNumber);
-    focusWantedVerse();
-  }, [sermon, verseNumber, bringIntoView]);
+  // A new sermon or verse number brings the verse into view, once its blocks are on screen; a
+  // sermon opened without a verse returns to where it was left.
+  const kept = useKeptPlace(lng, number);
+  const placement = usePlacement({
+    lng,
+    sermon,
+    verses,
+    verseNumber,
+    kept,
+    setVerseNumber,
+    bringIntoView,
+    centreBlock,
+  });
+  usePlaceKeeper(lng, sermon?.number, placement.placed);
+  const moves = useReaderTools({ lng, sermon, verseNumber, bringIntoView });
 
   const beyond = useBeyondVerse(sermon?.id, verses, verseNumber);
   const message = `${sermon?.chapter ?? ""} ${t("home.search_not_found_vers_message")} ${verseNumber}`;
@@ -112,6 +124,10 @@ export default function SermonReader() {
   const recentre = () => {
     const target = verseTarget(verses, verseNumber);
     if (target.kind === "verse") centreBlock(target.index);
+    else {
+      const returnedTo = placement.returnedTo();
+      if (returnedTo !== undefined) centreBlock(returnedTo);
+    }
   };
   // As wide as the page at most, never above its own size: an enlarged picture is only blurred.
   const pictureElement = picture ? (
@@ -143,6 +159,7 @@ export default function SermonReader() {
                 search={search}
                 onSearch={onSearch}
                 onPrint={onPrint}
+                moves={moves}
                 tools={(className) => (
                   <>
                     <MarksPanelButton lang={lng} className={className} />

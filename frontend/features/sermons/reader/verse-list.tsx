@@ -31,7 +31,9 @@ export function VerseList(props: VerseListProps) {
   return (
     <ol
       aria-label={props.title}
-      className="mt-4 flex flex-col gap-3"
+      // What a verse holds (marks, links, chips), brought into view at the window's edge, stops
+      // below the header and the band held over the page rather than under them.
+      className="mt-4 flex flex-col gap-3 [&_article_*]:scroll-mt-[calc(var(--header-height)+7rem)]"
       style={{ fontSize: `${props.textSize}px` }}
     >
       {props.verses.map((verse, i) => (

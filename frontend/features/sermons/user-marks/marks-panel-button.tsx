@@ -3,6 +3,7 @@ import { Highlighter } from "lucide-react";
 import { useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useSermon } from "../../../shared/lib/reading/sermon-provider";
+import { askForVerse } from "../../../shared/lib/reading/verse-request";
 import { requestVerseFocus } from "../reader/verse-focus";
 import type { Mark } from "../../../shared/lib/user-store/types";
 import { MarksPanel } from "./marks-panel";
@@ -16,6 +17,7 @@ export function MarksPanelButton({ lang, className }: { lang: string; className:
     const sermon = String(mark.sermon);
     const verse = String(mark.verse);
     requestVerseFocus(sermon, verse);
+    askForVerse(verse);
     setNumber(sermon);
     setVerseNumber(verse);
   };

@@ -6,6 +6,7 @@ import { useCallback, useDeferredValue, useMemo, useRef, useState } from "react"
 import { useTranslation } from "react-i18next";
 import { useNavigate } from "react-router";
 import { useSermon } from "../../../shared/lib/reading/sermon-provider";
+import { askForVerse } from "../../../shared/lib/reading/verse-request";
 import { useTextSize } from "../../../shared/lib/settings/text-size";
 import { useLanguage } from "../../../shared/lib/i18n/language-context";
 import type { VerseHit } from "../../../shared/lib/queries/content-types";
@@ -46,6 +47,7 @@ export function VerseSearchDialog({ open, onOpenChange }: VerseSearchDialogProps
 
   const choose = useCallback(
     (hit: VerseHit) => {
+      askForVerse(String(hit.number));
       setNumber(String(hit.sermon_number));
       setVerseNumber(String(hit.number));
       requestVerseFocus(String(hit.sermon_number), String(hit.number));

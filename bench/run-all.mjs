@@ -160,6 +160,51 @@ const benches = [
         (m) => limit(m[1], "ms", 30),
       ],
       [
+        "verse search by form: single word (after the pause)",
+        /verse search by form[\s\S]*?  single word: (-?[\d.]+) ms/,
+        (m) => limit(m[1], "ms", 30),
+      ],
+      [
+        "verse search by form: accent-free (after the pause)",
+        /verse search by form[\s\S]*?  accent-free: (-?[\d.]+) ms/,
+        (m) => limit(m[1], "ms", 30),
+      ],
+      [
+        "verse search by form: capitals, accent-free (after the pause)",
+        /verse search by form[\s\S]*?  capitals, accent-free: (-?[\d.]+) ms/,
+        (m) => limit(m[1], "ms", 30),
+      ],
+      [
+        "verse search by form: phrase (after the pause)",
+        /verse search by form[\s\S]*?  phrase: (-?[\d.]+) ms/,
+        (m) => limit(m[1], "ms", 30),
+      ],
+      [
+        "verse search by form: several words (after the pause)",
+        /verse search by form[\s\S]*?  several words: (-?[\d.]+) ms/,
+        (m) => limit(m[1], "ms", 30),
+      ],
+      [
+        "verse search by form: words in another order (after the pause)",
+        /verse search by form[\s\S]*?  words in another order: (-?[\d.]+) ms/,
+        (m) => limit(m[1], "ms", 30),
+      ],
+      [
+        "verse search by form: exact accents (after the pause)",
+        /verse search by form[\s\S]*?  exact accents: (-?[\d.]+) ms/,
+        (m) => limit(m[1], "ms", 30),
+      ],
+      [
+        "verse search by form: about 42,500 hits (after the pause)",
+        /verse search by form[\s\S]*?  about 42,500 hits: (-?[\d.]+) ms/,
+        (m) => limit(m[1], "ms", 30),
+      ],
+      [
+        "verse search, every form (median of 40, after the pause)",
+        /median of all \d+ searches: (-?[\d.]+) ms/,
+        (m) => limit(m[1], "ms", 30),
+      ],
+      [
         "verse index build",
         /verse index: built ([\d.]+) s[^,]*, ([\d.]+) MiB/,
         (m) => ({ ours: `${m[1]} s, ${m[2]} MiB`, goal: "reported" }),

@@ -4,6 +4,7 @@ import { type ChangeEvent, useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { MarksFileError } from "../../../shared/lib/marks/marks-file";
 import { showAlert } from "../../../shared/ui/dialogs/alert-store";
+import { secondaryButtonClass } from "../../../shared/ui/dialogs/dialog-styles";
 import { exportMarksFile, exportMarksMarkdown } from "./marks-export";
 import { importMarksText } from "./marks-import";
 
@@ -13,9 +14,6 @@ export interface MarksFileActionsProps {
   /** Called once an import added marks, so the list shows them. */
   onImported: () => void;
 }
-
-const BUTTON =
-  "cursor-pointer rounded-md border border-line px-3 py-1 text-sm hover:bg-white/60 focus-visible:ring-2 focus-visible:ring-ocean focus-visible:outline-none disabled:cursor-default disabled:opacity-60 dark:hover:bg-neutral-700 dark:focus-visible:ring-white";
 
 export function MarksFileActions({ locale, onImported }: MarksFileActionsProps) {
   const { t } = useTranslation();
@@ -58,12 +56,17 @@ export function MarksFileActions({ locale, onImported }: MarksFileActionsProps) 
 
   return (
     <div role="group" aria-label={t("marks_io.group")} className="flex flex-wrap gap-2">
-      <button type="button" className={BUTTON} disabled={busy} onClick={() => void exportJson()}>
+      <button
+        type="button"
+        className={secondaryButtonClass}
+        disabled={busy}
+        onClick={() => void exportJson()}
+      >
         {t("marks_io.export")}
       </button>
       <button
         type="button"
-        className={BUTTON}
+        className={secondaryButtonClass}
         disabled={busy}
         onClick={() => void exportMarkdown()}
       >
@@ -71,7 +74,7 @@ export function MarksFileActions({ locale, onImported }: MarksFileActionsProps) 
       </button>
       <button
         type="button"
-        className={BUTTON}
+        className={secondaryButtonClass}
         disabled={busy}
         onClick={() => picker.current?.click()}
       >

@@ -191,8 +191,7 @@ export default function SermonReader() {
                   blockRefs={blockRefs}
                   onPictureLoad={recentre}
                 />
-              ) : null}
-              {parallel.column ? null : (
+              ) : (
                 <>
                   {sermon.number !== PICTURE_LAST ? pictureElement : null}
                   <VerseList

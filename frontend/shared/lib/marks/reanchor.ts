@@ -1,17 +1,13 @@
 // Where a reader's mark belongs once the sermon's text has changed. A mark keeps its quote and a
 // little context on either side; the quote decides, the context only chooses between several
 // places. A mark whose quote is gone is never dropped: it stays with its quote, unplaced.
+import type { Mark } from "../user-store/types";
 
 /** The part of a mark that says where it sits. Offsets are UTF-16, in the verse's plain text. */
-export interface MarkAnchor {
-  verse: number;
-  start: number;
-  end: number;
-  quote: string;
-  before: string;
-  after: string;
-  placed: boolean;
-}
+export type MarkAnchor = Pick<
+  Mark,
+  "verse" | "start" | "end" | "quote" | "before" | "after" | "placed"
+>;
 
 /** A verse of the sermon as it reads now. */
 export interface AnchorVerse {

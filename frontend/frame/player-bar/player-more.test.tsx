@@ -3,13 +3,17 @@
 // figures set by hand.
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
 import { languageDatabase } from "../../shared/lib/bridge/testing/fixture-databases";
 import { installNodeTransport } from "../../shared/lib/bridge/testing/test-bridge";
 import { LanguageProvider } from "../../shared/lib/i18n/language-context";
 import { AudioPlayerProvider } from "../../shared/lib/player/audio-player-provider";
 import { FADE_MS } from "../../shared/lib/player/sleep-timer";
-import { playerProbe, stubMediaPlayback } from "../../shared/lib/player/testing/player-probe";
+import {
+  playerProbe,
+  stubMediaPlayback,
+  loadPlayerParts,
+} from "../../shared/lib/player/testing/player-probe";
 import {
   listeningGet,
   listeningSet,
@@ -25,6 +29,8 @@ const { Probe, current: player } = playerProbe();
 
 let playSpy: Mock<() => Promise<void>>;
 let pauseSpy: Mock<() => void>;
+// As once the application has settled: the first track finds them loaded.
+beforeAll(loadPlayerParts);
 beforeEach(() => {
   localStorage.clear();
   ({ play: playSpy, pause: pauseSpy } = stubMediaPlayback());

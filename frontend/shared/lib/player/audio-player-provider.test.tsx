@@ -5,7 +5,7 @@ import { act, cleanup, render, waitFor } from "@testing-library/react";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { useEffect } from "react";
 import path from "node:path";
-import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
 import { languageDatabase } from "../bridge/testing/fixture-databases";
 import { installNodeTransport } from "../bridge/testing/test-bridge";
 import { LanguageProvider } from "../i18n/language-context";
@@ -13,6 +13,7 @@ import { sourceLookup } from "./player-lookups";
 import { setPlayerNotice } from "./player-notices";
 import { AudioPlayerProvider } from "./audio-player-provider";
 import { useAudioPlayer, type AudioPlayerState } from "./player-context";
+import { loadPlayerParts } from "./testing/player-probe";
 
 const transport = installNodeTransport();
 const MEDIA_BASE = "http://127.0.0.1:4555/t0k3n/";
@@ -35,6 +36,8 @@ let restoreNotice: () => void;
 let playSpy: Mock<() => Promise<void>>;
 let pauseSpy: Mock<() => void>;
 
+// As once the application has settled: the first track finds them loaded.
+beforeAll(loadPlayerParts);
 beforeEach(() => {
   window.__TOLMAR_SETTINGS__ = { mediaBase: MEDIA_BASE };
   localStorage.clear();

@@ -28,11 +28,11 @@ import { TrackButtonStore } from "./track-button-store";
 import { trackCategory } from "./track-category";
 import { askedTrack, closes, NO_TRACK, trackFields } from "./track-fields";
 import { useAudioElement } from "./use-audio-element";
+import { PlayerExtras } from "./player-extras";
 import { useListeningMemory } from "./use-listening-memory";
 import { useNeighbourTrack } from "./use-neighbour-track";
 import { useSleepTimer } from "./use-sleep-timer";
 import { useTrackSource } from "./use-track-source";
-import { useMediaSession } from "./use-media-session";
 
 /** The player and its audio element, with the player `bar` beside the rest so it shows on every route. */
 export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; children: ReactNode }) {
@@ -57,7 +57,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
   const element = useAudioElement(dispatch, trackFailed);
   const { audioRef, playedAudioUrl, showSource, pause, replay, togglePlayPause } = element;
   const memory = useListeningMemory(audioRef, lng);
-  const sleep = useSleepTimer(audioRef);
+  const sleep = useSleepTimer();
   const { set: setSleep, takesEnd } = sleep;
 
   const closeTrack = useCallback(() => {
@@ -89,11 +89,13 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
         clear();
         return;
       }
-      trackVersion.current += 1;
+      const version = ++trackVersion.current;
       const next = trackFields(track);
-      memory.trackChanged(next);
       startTransition(() => dispatch({ type: "track", fields: next }));
-      follow(next);
+      // Its source is set once the memory has taken it, unless another track came first.
+      memory.trackChanged(next, () => {
+        if (trackVersion.current === version) follow(next);
+      });
     },
     [clear, follow, memory],
   );
@@ -160,7 +162,6 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
       sleep,
     ],
   );
-  useMediaSession(value);
 
   return (
     <AudioPlayerContext.Provider value={value}>
@@ -177,6 +178,7 @@ export function AudioPlayerProvider({ bar, children }: { bar?: ReactNode; childr
         onLoadStart={() => setFailure("")}
         onEnded={onEnded}
       />
+      <PlayerExtras player={value} />
       {bar}
     </AudioPlayerContext.Provider>
   );

@@ -8,6 +8,7 @@ import { sermonTrackKey } from "../user-store/track-keys";
 import { ListeningMemory } from "./listening-memory";
 import { SAVE_EVERY_MS } from "./listening-rules";
 import { placeStore } from "./listening-store";
+import { fakeMedia } from "./testing/fake-media";
 import { trackKeyOf } from "./track-key";
 import { NO_TRACK, trackFields, type TrackFields } from "./track-fields";
 
@@ -18,47 +19,6 @@ const numbers: Record<string, number> = { 7: 12, 8: 13 };
 const sermon = (id: number): TrackFields =>
   trackFields({ url: `https://cdn/${id}.mp3`, title: `Tl.${numbers[id]} : La Foi`, modelId: id });
 const keyOf = (id: number, lang = "fr-fr") => sermonTrackKey(lang, numbers[id]!, id);
-
-function fakeMedia() {
-  const audio = document.createElement("audio");
-  const figures = { duration: NaN, readyState: 0, paused: true, ended: false };
-  for (const name of Object.keys(figures) as (keyof typeof figures)[]) {
-    Object.defineProperty(audio, name, { configurable: true, get: () => figures[name] });
-  }
-  const send = (name: string) => audio.dispatchEvent(new Event(name));
-  return {
-    audio,
-    /** A new source loads: its length becomes known. */
-    load(duration: number) {
-      figures.readyState = 0;
-      figures.ended = false;
-      audio.currentTime = 0;
-      send("loadstart");
-      figures.duration = duration;
-      figures.readyState = 1;
-      send("loadedmetadata");
-    },
-    play() {
-      figures.paused = false;
-      send("play");
-    },
-    pause() {
-      figures.paused = true;
-      send("pause");
-    },
-    seek(to: number) {
-      audio.currentTime = to;
-      send("seeked");
-    },
-    end() {
-      audio.currentTime = figures.duration;
-      figures.paused = true;
-      figures.ended = true;
-      send("pause");
-      send("ended");
-    },
-  };
-}
 
 let media: ReturnType<typeof fakeMedia>;
 let memory: ListeningMemory;

@@ -1,7 +1,8 @@
 // @vitest-environment node
 // The player is part of the first screen, so what it imports statically loads at start-up: the
 // look-ups of kept copies and of neighbour tracks (file naming, the download history, the data
-// layer) must come only through their dynamic imports.
+// layer), the listening memory, the media controls and the sleep timer's fade must come only
+// through their dynamic imports.
 import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import ts from "typescript";
@@ -62,6 +63,14 @@ describe("the player's static imports", () => {
     "shared/lib/data/open-database.ts",
     "transliteration",
     "zod",
+    // After the first screen, or with the first track: the listening memory and the user store,
+    // the desktop's media controls, the sleep timer's fade.
+    "shared/lib/player/listening-memory.ts",
+    "shared/lib/player/track-key.ts",
+    "shared/lib/user-store/client.ts",
+    "shared/lib/player/use-media-session.ts",
+    "shared/lib/bridge/mpris.ts",
+    "shared/lib/player/sleep-fade.tsx",
   ])("leave out %s", (module) => {
     expect(reached).not.toContain(module);
   });

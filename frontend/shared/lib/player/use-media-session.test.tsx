@@ -2,18 +2,20 @@
 // told at each change, and each command of the desktop carried out by the player's own actions.
 // jsdom has no media playback: play(), pause() and load() are stubbed, the element stays paused.
 import { act, cleanup, render, waitFor } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi, type Mock } from "vitest";
 import { languageDatabase } from "../bridge/testing/fixture-databases";
 import { installNodeTransport } from "../bridge/testing/test-bridge";
 import { LanguageProvider } from "../i18n/language-context";
 import { AudioPlayerProvider } from "./audio-player-provider";
-import { playerProbe, stubMediaPlayback } from "./testing/player-probe";
+import { playerProbe, stubMediaPlayback, loadPlayerParts } from "./testing/player-probe";
 
 const transport = installNodeTransport();
 
 const probe = playerProbe();
 let playSpy: Mock<() => Promise<void>>;
 let pauseSpy: Mock<() => void>;
+// As once the application has settled: the first track finds them loaded.
+beforeAll(loadPlayerParts);
 beforeEach(() => {
   ({ play: playSpy, pause: pauseSpy } = stubMediaPlayback());
   vi.spyOn(console, "log").mockImplementation(() => {});
@@ -40,6 +42,8 @@ async function playing() {
     </LanguageProvider>,
   );
   const audio = view.container.querySelector("audio") as HTMLAudioElement;
+  // Once the first screen has settled, the host is told there is no track.
+  await waitFor(() => expect(reports()).toEqual([{}]));
   act(() => probe.current().setAudio(sermon));
   await waitFor(() => expect(probe.current().playedAudioUrl).toBe(sermon.url));
   act(() => void audio.dispatchEvent(new Event("playing")));

@@ -3,6 +3,8 @@
 import { useEffect } from "react";
 import { vi, type Mock } from "vitest";
 import { useAudioPlayer, type AudioPlayerState } from "../player-context";
+import { mediaSessionPart, sleepFadePart } from "../player-extras";
+import { memoryLookup } from "../player-lookups";
 
 export interface PlayerProbe {
   /** Render inside the provider. */
@@ -37,4 +39,13 @@ export function stubMediaPlayback(): { play: Mock<() => Promise<void>>; pause: M
   vi.spyOn(HTMLMediaElement.prototype, "pause").mockImplementation(pause);
   vi.spyOn(HTMLMediaElement.prototype, "load").mockImplementation(() => {});
   return { play, pause };
+}
+
+/**
+ * Loads the parts of the player that come after the first screen (the listening memory, the
+ * desktop's media controls, the sleep timer's fade), as they are once the application has
+ * settled; call in beforeAll.
+ */
+export async function loadPlayerParts(): Promise<void> {
+  await Promise.all([memoryLookup.load(), mediaSessionPart.load(), sleepFadePart.load()]);
 }

@@ -1,11 +1,23 @@
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
+import path from "node:path";
 import { defineConfig } from "vitest/config";
 import { chunkModules } from "./scripts/chunk-modules";
 
 export default defineConfig({
   base: "./",
   plugins: [react(), tailwindcss(), chunkModules("dist-meta/chunk-modules.json")],
+  resolve: {
+    alias: [
+      {
+        find: /^use-sync-external-store\/shim$/,
+        replacement: path.resolve(
+          import.meta.dirname,
+          "shared/lib/hooks/sync-external-store-shim.ts",
+        ),
+      },
+    ],
+  },
   build: {
     outDir: "dist",
     emptyOutDir: true,

@@ -4,6 +4,7 @@ import { whenSettled } from "../shared/lib/hooks/when-settled";
 import { loadAllCatalogues } from "../shared/lib/i18n/i18n";
 import { useContentRefresh } from "../shared/lib/sync/use-content-refresh";
 import { VerseSearchSlot } from "../frame/layout/verse-search-slot";
+import { startDownloadHistory } from "./download-history-start";
 
 const loadNotificationRefresh = () =>
   import("../shared/lib/notifications/refresh-notifications").then(
@@ -15,6 +16,7 @@ export function RootLayout() {
   useContentRefresh(loadNotificationRefresh);
   // Once the first screen is up, so that no later change of language waits for its texts.
   useEffect(() => whenSettled(() => void loadAllCatalogues()), []);
+  useEffect(() => whenSettled(startDownloadHistory), []);
   return (
     <VerseSearchSlot>
       <Outlet />

@@ -7,12 +7,24 @@ import path from "node:path";
 import { after, describe } from "node:test";
 
 import { launchApp, removeHome, type RunningApp } from "./support/app";
-import { waitForElement } from "./support/page-texts";
+import { text, waitForElement } from "./support/page-texts";
 import { repoRoot } from "./support/paths";
 import { eventually, scenario } from "./support/scenario";
 
 // Modules that stay out of the landing page: the data layer and the query schemas, the sanitiser,
-// the file-name rules, the PDF engine, and the frame around the other screens.
+// the file-name rules, the PDF engine, the frame around the other screens, and what comes once the
+// first screen has settled (the player's listening memory, media controls and sleep fade; the
+// download history).
+const settledOnly: [string, RegExp][] = [
+  [
+    "the player's later parts",
+    /^shared\/lib\/player\/(listening-memory|page-listening-memory|use-media-session|sleep-fade)\./,
+  ],
+  [
+    "the download history",
+    /^shared\/lib\/offline\/(download-history|history-store)/,
+  ],
+];
 const laterOnly: [string, RegExp][] = [
   ["the data layer", /^shared\/lib\/data\//],
   ["the query schemas (zod)", /^node_modules\/zod\//],
@@ -41,6 +53,22 @@ function servedScripts(output: string) {
   );
 }
 
+/** The scripts served before the landing page was painted, in the output of one start. */
+async function landingScripts(app: RunningApp) {
+  const painted = "tolmar-bench landing-painted";
+  const output = await eventually(
+    async () => app.output(),
+    (out) => out.includes(painted),
+    "the probe's word that the landing page is painted",
+  );
+  return servedScripts(output.slice(0, output.indexOf(painted)));
+}
+
+const probeEnv = {
+  TOLMAR_LOG_ASSETS: "1",
+  TOLMAR_BENCH_PROBE: path.join(repoRoot, "bench/startup/timing_probe.js"),
+};
+
 function found(scripts: ReturnType<typeof servedScripts>, pattern: RegExp) {
   return scripts.flatMap((s) =>
     s.modules.filter((m) => pattern.test(m)).map((m) => `${m} (${s.file})`),
@@ -58,25 +86,11 @@ describe("the landing page loads only what it shows", () => {
     "leaves the data layer, the sanitiser, the PDF engine and the frame for later screens",
     () => app,
     async () => {
-      app = await launchApp({
-        env: {
-          TOLMAR_LOG_ASSETS: "1",
-          TOLMAR_BENCH_PROBE: path.join(
-            repoRoot,
-            "bench/startup/timing_probe.js",
-          ),
-        },
-      });
+      app = await launchApp({ env: probeEnv });
       const { browser } = app;
-      const painted = "tolmar-bench landing-painted";
-      const output = await eventually(
-        async () => app!.output(),
-        (out) => out.includes(painted),
-        "the probe's word that the landing page is painted",
-      );
-      const atLanding = servedScripts(output.slice(0, output.indexOf(painted)));
+      const atLanding = await landingScripts(app);
       assert.ok(atLanding.length > 0, "the host names the files it serves");
-      for (const [what, pattern] of laterOnly)
+      for (const [what, pattern] of [...laterOnly, ...settledOnly])
         assert.deepEqual(
           found(atLanding, pattern),
           [],
@@ -109,6 +123,53 @@ describe("the landing page loads only what it shows", () => {
           [],
           `${what} with the reader`,
         );
+    },
+  );
+
+  // The catalogues: the landing page brings the stored language's alone (English, the fallback of
+  // every text, comes with the others once it is up), and English when the stored one is none.
+  const catalogueModules = (scripts: ReturnType<typeof servedScripts>) =>
+    found(scripts, /^locales\/[a-z]+\.json$/).map((m) => m.split(" ")[0]);
+  const heading = (running: RunningApp) =>
+    eventually(
+      () => running.browser.$("#landing-choose-language").getText(),
+      (shown) => shown !== "",
+      "the landing page's heading",
+    );
+
+  scenario(
+    "in the language chosen before, brings that language's texts alone",
+    () => app,
+    async () => {
+      const home = app!.home;
+      await app!.close();
+      app = await launchApp({ home, env: probeEnv });
+      assert.deepEqual(catalogueModules(await landingScripts(app)), [
+        "locales/fr.json",
+      ]);
+      assert.equal(await heading(app), text("fr", "home.choose_langue"));
+    },
+  );
+
+  scenario(
+    "in English when the stored language has no catalogue",
+    () => app,
+    async () => {
+      const home = app!.home;
+      await app!.browser.execute(
+        (key) =>
+          localStorage.setItem(
+            key,
+            JSON.stringify({ name: "Klingon", lang: "xx-xx", tr: "xx" }),
+          ),
+        "defauttLangue",
+      );
+      await app!.close();
+      app = await launchApp({ home, env: probeEnv });
+      assert.deepEqual(catalogueModules(await landingScripts(app)), [
+        "locales/en.json",
+      ]);
+      assert.equal(await heading(app), text("en", "home.choose_langue"));
     },
   );
 });

@@ -4,7 +4,6 @@ import { LanguageProvider } from "../../shared/lib/i18n/language-context";
 import { rememberComponentStack } from "../component-stacks";
 import { AppErrorBoundary } from "../error-boundary";
 import { AudioPlayerProvider } from "../../shared/lib/player/audio-player-provider";
-import { DownloadHistoryProvider } from "../../shared/lib/offline/download-history-provider";
 import { SermonProvider } from "../../shared/lib/reading/sermon-provider";
 import { TextSizeProvider } from "../../shared/lib/settings/text-size";
 import { KeptTextSize } from "../../shared/lib/settings/kept-text-size";
@@ -32,21 +31,19 @@ export function AppProviders({ router, playerBar, overlays, ready }: AppProvider
     <AppErrorBoundary>
       <Splash durationMs={splashDurationMs} ready={ready}>
         <LanguageProvider>
-          <DownloadHistoryProvider>
-            <AudioPlayerProvider bar={playerBar}>
-              <ThemeProvider>
-                <TextSizeProvider>
-                  <KeptTextSize />
-                  <SermonProvider number="1" verseNumber="" search="">
-                    <SidebarProvider width={sidebarWidthPx}>
-                      <RouterProvider router={router} onError={rememberComponentStack} />
-                      {overlays}
-                    </SidebarProvider>
-                  </SermonProvider>
-                </TextSizeProvider>
-              </ThemeProvider>
-            </AudioPlayerProvider>
-          </DownloadHistoryProvider>
+          <AudioPlayerProvider bar={playerBar}>
+            <ThemeProvider>
+              <TextSizeProvider>
+                <KeptTextSize />
+                <SermonProvider number="1" verseNumber="" search="">
+                  <SidebarProvider width={sidebarWidthPx}>
+                    <RouterProvider router={router} onError={rememberComponentStack} />
+                    {overlays}
+                  </SidebarProvider>
+                </SermonProvider>
+              </TextSizeProvider>
+            </ThemeProvider>
+          </AudioPlayerProvider>
         </LanguageProvider>
       </Splash>
     </AppErrorBoundary>

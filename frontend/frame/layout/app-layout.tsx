@@ -3,6 +3,7 @@ import { Tooltip } from "radix-ui";
 import { useEffect } from "react";
 import { Outlet } from "react-router";
 import { opensVerseSearch } from "../../shared/lib/keyboard/keyboard";
+import { DownloadHistoryProvider } from "../../shared/lib/offline/download-history-provider";
 import { appQueryClient } from "../../shared/lib/queries/query-client";
 import { AppHeader } from "../header/app-header";
 import { AppSidebar } from "../sidebar/app-sidebar";
@@ -10,8 +11,8 @@ import { CONTENT_ID, SkipLinks } from "./skip-links";
 import { useOpenVerseSearch } from "./verse-search-slot";
 
 /**
- * The frame of every screen but the landing page: the sidebar beside it, the header above it, and
- * the query cache every screen reads through.
+ * The frame of every screen but the landing page: the sidebar beside it, the header above it, the
+ * query cache every screen reads through, and the download history its menu shows.
  */
 export function AppLayout() {
   const openVerseSearch = useOpenVerseSearch();
@@ -29,22 +30,24 @@ export function AppLayout() {
 
   return (
     <QueryClientProvider client={appQueryClient()}>
-      <Tooltip.Provider delayDuration={300}>
-        <div className="flex min-h-screen bg-page text-ink">
-          <SkipLinks />
-          <AppSidebar />
-          <div className="flex min-w-0 flex-1 flex-col">
-            <AppHeader onOpenVerseSearch={openVerseSearch} />
-            <main
-              id={CONTENT_ID}
-              tabIndex={-1}
-              className="flex flex-1 flex-col gap-4 p-4 focus:outline-none"
-            >
-              <Outlet />
-            </main>
+      <DownloadHistoryProvider>
+        <Tooltip.Provider delayDuration={300}>
+          <div className="flex min-h-screen bg-page text-ink">
+            <SkipLinks />
+            <AppSidebar />
+            <div className="flex min-w-0 flex-1 flex-col">
+              <AppHeader onOpenVerseSearch={openVerseSearch} />
+              <main
+                id={CONTENT_ID}
+                tabIndex={-1}
+                className="flex flex-1 flex-col gap-4 p-4 focus:outline-none"
+              >
+                <Outlet />
+              </main>
+            </div>
           </div>
-        </div>
-      </Tooltip.Provider>
+        </Tooltip.Provider>
+      </DownloadHistoryProvider>
     </QueryClientProvider>
   );
 }

@@ -1,8 +1,7 @@
-// The interface-text catalogues. English is the fallback of every text, so it comes with the
-// first script; each other catalogue is its own small module, loaded when its language is first
-// wanted (and all of them once the first screen has been painted), so the landing page carries
-// one or two instead of nineteen.
-import en from "../../../locales/en.json";
+// The interface-text catalogues, each its own small module, loaded when its language is first
+// wanted (and all of them once the first screen has been painted): the landing page carries the
+// one it shows. Every catalogue holds every text (the catalogue tests see to it), so English, the
+// fallback, need not come before the others.
 
 /** Group name → key name → text. */
 export type Catalogue = Record<string, Record<string, string>>;
@@ -32,8 +31,6 @@ export const CATALOGUE_CODES = [
 export type CatalogueCode = (typeof CATALOGUE_CODES)[number];
 
 export const DEFAULT_CATALOGUE: CatalogueCode = "en";
-
-export const englishCatalogue: Catalogue = en;
 
 const modules = import.meta.glob<Catalogue>("../../../locales/*.json", { import: "default" });
 

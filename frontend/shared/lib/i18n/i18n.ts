@@ -1,27 +1,25 @@
 // The text lookup every screen uses. A key missing from the catalogue in force falls back to
-// English, and a key English lacks too is shown as the key itself ("group.key"), never as an
+// English (loaded with the others once the first screen is up), and a key English lacks too is shown as the key itself ("group.key"), never as an
 // i18next diagnostic.
 import i18next from "i18next";
 import { initReactI18next } from "react-i18next";
-import {
-  CATALOGUE_CODES,
-  DEFAULT_CATALOGUE,
-  englishCatalogue,
-  importCatalogue,
-} from "./catalogues";
+import { CATALOGUE_CODES, DEFAULT_CATALOGUE, importCatalogue } from "./catalogues";
 import { setPageLanguage } from "./page-language";
 
 export const i18n = i18next;
 
 let started = false;
 
-/** Starts with English loaded and in force. Safe to call again: later calls change nothing. */
+/**
+ * Starts with English in force and no catalogue loaded (loadCatalogue brings them). Safe to call
+ * again: later calls change nothing.
+ */
 export function initI18n(): typeof i18n {
   if (started) return i18n;
   started = true;
-  // English is inline and initAsync is off, so its texts are ready when this returns.
+  // initAsync is off, so the lookup is ready when this returns.
   void i18n.use(initReactI18next).init({
-    resources: { [DEFAULT_CATALOGUE]: { translation: englishCatalogue } },
+    resources: {},
     lng: DEFAULT_CATALOGUE,
     fallbackLng: DEFAULT_CATALOGUE,
     initAsync: false,
@@ -66,6 +64,16 @@ export function loadCatalogue(code: string): Promise<void> {
     loading.set(code, pending);
   }
   return pending;
+}
+
+/**
+ * The catalogue of `code` for the first screen; English instead when it cannot be had, so that
+ * the screen never shows bare keys.
+ */
+export function loadFirstCatalogue(code: string): Promise<void> {
+  return loadCatalogue(code).then(() => {
+    if (!i18n.hasResourceBundle(code, "translation")) return loadCatalogue(DEFAULT_CATALOGUE);
+  });
 }
 
 /** Every catalogue, so that a later change of language never waits. */

@@ -7,6 +7,7 @@ import {
 import { listen } from "../bridge/events";
 import { type ProgressCallback, roundHostProgress } from "../data/download-progress";
 import {
+  failInterruptedDownloads,
   readHistory,
   upsertHistoryEntry,
   type DownloadRecord,
@@ -86,6 +87,8 @@ export async function startDownload({
     modelId,
     ...(albumId === undefined ? {} : { albumId }),
   };
+  // Before this run's first record, so that it is not taken for one an earlier run left.
+  failInterruptedDownloads();
   upsertHistoryEntry(record);
 
   const unlisten = onProgress

@@ -32,14 +32,19 @@ export function PlayerExtras({ player }: { player: AudioPlayerState }) {
   const [controls, setControls] = useState(false);
   if (player.audioUrl && !controls) setControls(true);
   useEffect(() => whenSettled(() => setControls(true)), []);
-  const { choice, set } = player.sleep;
+  const { choice, fadesAt, set } = player.sleep;
   const media = usePart(mediaSessionPart, controls, "media controls");
   const sleep = usePart(sleepFadePart, choice !== undefined, "sleep timer");
   return (
     <>
       {media ? <media.default player={player} /> : null}
       {sleep && choice !== undefined ? (
-        <sleep.default choice={choice} audioRef={player.audioRef} onDone={() => set(undefined)} />
+        <sleep.default
+          choice={choice}
+          fadesAt={fadesAt}
+          audioRef={player.audioRef}
+          onDone={() => set(undefined)}
+        />
       ) : null}
     </>
   );

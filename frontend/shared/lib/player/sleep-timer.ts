@@ -35,3 +35,8 @@ export function fadedVolume(from: number, fadedMs: number, fadeMs = FADE_MS): nu
 export function volumeNearEnd(from: number, secondsLeft: number, fadeMs = FADE_MS): number {
   return fadedVolume(from, fadeMs - secondsLeft * 1000, fadeMs);
 }
+
+/** The whole minutes (of the timer's minute) until the pause of a fade that begins at `fadesAt`. */
+export function minutesLeft(fadesAt: number, now: number, minuteMs = sleepMinuteMs()): number {
+  return Math.max(0, Math.ceil((fadesAt + FADE_MS - now) / minuteMs));
+}

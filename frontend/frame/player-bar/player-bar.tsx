@@ -115,7 +115,7 @@ export function PlayerBar() {
           <SpeedMenu speed={speed} onSpeed={chooseSpeed} />
           <SleepMenu
             choice={player.sleep.choice}
-            fadesAt={player.sleep.fadesAt}
+            setAt={player.sleep.setAt}
             onChoice={player.sleep.set}
           />
         </div>

@@ -16,16 +16,16 @@ const TEXT: Record<SleepChoice | "off", string> = {
 
 export function SleepMenu({
   choice,
-  fadesAt,
+  setAt,
   onChoice,
 }: {
   choice: SleepChoice | undefined;
-  fadesAt: number | undefined;
+  setAt: number | undefined;
   onChoice: (choice: SleepChoice | undefined) => void;
 }) {
   const { t } = useTranslation();
   const current = choice ?? "off";
-  const minutes = useMinutesLeft(fadesAt);
+  const minutes = useMinutesLeft(choice, setAt);
   const chosen = t(TEXT[current]);
   return (
     <ChoiceMenu

@@ -1,8 +1,19 @@
 // The sleep timer's whole minutes left, renewed as each one runs out.
 import { useEffect, useState } from "react";
-import { FADE_MS, minutesLeft, sleepMinuteMs } from "../../shared/lib/player/sleep-timer";
+import {
+  FADE_MS,
+  fadeOf,
+  minutesLeft,
+  sleepMinuteMs,
+  type SleepChoice,
+} from "../../shared/lib/player/sleep-timer";
 
-export function useMinutesLeft(fadesAt: number | undefined): number | undefined {
+/** For a choice of minutes set at `setAt`; undefined for any other. */
+export function useMinutesLeft(
+  choice: SleepChoice | undefined,
+  setAt: number | undefined,
+): number | undefined {
+  const fadesAt = choice === undefined || setAt === undefined ? undefined : fadeOf(choice, setAt);
   const [now, setNow] = useState(() => Date.now());
   useEffect(() => {
     if (fadesAt === undefined) return;

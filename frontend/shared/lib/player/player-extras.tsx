@@ -32,16 +32,16 @@ export function PlayerExtras({ player }: { player: AudioPlayerState }) {
   const [controls, setControls] = useState(false);
   if (player.audioUrl && !controls) setControls(true);
   useEffect(() => whenSettled(() => setControls(true)), []);
-  const { choice, fadesAt, set } = player.sleep;
+  const { choice, setAt, set } = player.sleep;
   const media = usePart(mediaSessionPart, controls, "media controls");
   const sleep = usePart(sleepFadePart, choice !== undefined, "sleep timer");
   return (
     <>
       {media ? <media.default player={player} /> : null}
-      {sleep && choice !== undefined ? (
+      {sleep && choice !== undefined && setAt !== undefined ? (
         <sleep.default
           choice={choice}
-          fadesAt={fadesAt}
+          setAt={setAt}
           audioRef={player.audioRef}
           onDone={() => set(undefined)}
         />

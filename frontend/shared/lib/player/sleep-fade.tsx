@@ -3,20 +3,21 @@
 // the listener had is given back once paused (or when the timer is changed or turned off), so the
 // next play is heard.
 import { useCallback, useEffect, useRef, type RefObject } from "react";
-import { fadedVolume, FADE_MS, volumeNearEnd, type SleepChoice } from "./sleep-timer";
+import { fadedVolume, fadeOf, FADE_MS, volumeNearEnd, type SleepChoice } from "./sleep-timer";
 
 const FADE_STEP_MS = 100;
 
 export interface SleepFadeProps {
   choice: SleepChoice;
-  /** For a number of minutes: when the fade begins, in the clock's milliseconds. */
-  fadesAt: number | undefined;
+  /** When it was set, in the clock's milliseconds. */
+  setAt: number;
   audioRef: RefObject<HTMLAudioElement | null>;
   /** The timer of minutes has paused playback. */
   onDone: () => void;
 }
 
-export default function SleepFade({ choice, fadesAt, audioRef, onDone }: SleepFadeProps) {
+export default function SleepFade({ choice, setAt, audioRef, onDone }: SleepFadeProps) {
+  const fadesAt = fadeOf(choice, setAt);
   // The listener's volume while a fade has lowered it.
   const fadingFrom = useRef<number | undefined>(undefined);
   const restore = useCallback(() => {

@@ -1,5 +1,6 @@
 // When marks are placed again, and who hears of it. The work itself loads on first use, so what
 // installs a database or starts the program carries none of it.
+import { marksList } from "../user-store/client";
 import type { ReanchorCount } from "./reanchor-language";
 
 type Listener = (lang: string, count: ReanchorCount) => void;
@@ -17,8 +18,11 @@ export function onMarksPlaced(listener: Listener): () => void {
 }
 
 async function pass(lang: string): Promise<void> {
+  // Without marks in the language there is nothing to place: not even the work is loaded.
+  const marks = await marksList(lang);
+  if (marks.length === 0) return;
   const { reanchorLanguage } = await import("./reanchor-language");
-  const count = await reanchorLanguage(lang);
+  const count = await reanchorLanguage(lang, marks);
   if (count && count.changed > 0) {
     console.log("marks placed again", lang, count);
     for (const listener of listeners) listener(lang, count);

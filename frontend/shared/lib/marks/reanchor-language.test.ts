@@ -61,4 +61,16 @@ describe("placing a language's marks again", () => {
     expect(heard).toEqual(["fr-fr"]);
     expect((await marksList("fr-fr"))[0]).toMatchObject({ placed: false });
   });
+
+  it("for a language without marks, opens nothing", async () => {
+    languageDatabase(transport(), "fr", sermonRows(VERSE_3));
+    await markPut(mark({ id: "other-lang", lang: "en-en" }));
+    const before = transport().calls.length;
+    await placeMarksAgain("fr-fr");
+    expect(
+      transport()
+        .calls.slice(before)
+        .map((c) => c.cmd),
+    ).toEqual(["plugin:user|marks_list"]);
+  });
 });

@@ -32,10 +32,16 @@ async function sermonTexts(
   return texts;
 }
 
-/** Places `lang`'s marks on its database as it is now; null when it is not installed. */
-export async function reanchorLanguage(lang: string): Promise<ReanchorCount | null> {
+/**
+ * Places `lang`'s marks (`marks` when the caller has just read them) on its database as it is
+ * now; null when it is not installed.
+ */
+export async function reanchorLanguage(
+  lang: string,
+  known?: readonly Mark[],
+): Promise<ReanchorCount | null> {
   if (!(await databaseExists(lang))) return null;
-  const marks = await marksList(lang);
+  const marks = known ?? (await marksList(lang));
   const count: ReanchorCount = { kept: 0, moved: 0, unplaced: 0, changed: 0 };
   const sermons = [...new Set(marks.map((m) => m.sermon))];
   // SQLite takes at most 32,766 bound values; a reader's marks span far fewer sermons.

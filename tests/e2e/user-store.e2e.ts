@@ -16,6 +16,18 @@ import { closeWindowLikeAUser } from "./support/window-close";
 
 const storeDir = (app: RunningApp) => path.join(app.dataDir, "user");
 
+// Another writer holds the file for `seconds`: the store's calls wait for it meanwhile.
+const HOLD_THE_FILE = String.raw`
+import sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=10)
+db.execute("BEGIN IMMEDIATE")
+print("held", flush=True)
+time.sleep(float(sys.argv[2]))
+db.execute("COMMIT")
+`;
+
+const WRITES = 100;
+
 describe("the user store", () => {
   let app: RunningApp | undefined;
   let home = "";
@@ -132,34 +144,13 @@ describe("the user store", () => {
       );
     },
   );
-});
-
-// Another writer holds the file for `seconds`: the store's calls wait for it meanwhile.
-const HOLD_THE_FILE = String.raw`
-import sqlite3, sys, time
-db = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=10)
-db.execute("BEGIN IMMEDIATE")
-print("held", flush=True)
-time.sleep(float(sys.argv[2]))
-db.execute("COMMIT")
-`;
-
-const WRITES = 100;
-
-describe("the user store at the close", () => {
-  let app: RunningApp | undefined;
-  let home = "";
-  after(async () => {
-    await app?.close();
-    removeHome(home);
-  });
 
   scenario(
     "keeps every write the page sent just before its window closed",
     () => app,
     async () => {
-      app = await launchApp();
-      home = app.home;
+      await app?.close();
+      app = await launchApp({ home });
       await app.invoke("plugin:user|setting_set", {
         key: "drain.open",
         value: 1,

@@ -53,8 +53,6 @@ class WorkerPool {
 // Runs `work` on `pool` and answers its outcome, or the text of what it threw, through `reply` on
 // the main thread. `reply` is moved along and never copied, so it is released on the main thread
 // (it may hold objects of the window toolkit): after the answer, or with the pool's dropped tasks.
-// An answer posted once the main loop has ended for good never runs: nothing turns the loop again,
-// and the reply goes with the process.
 void answer_from_worker(WorkerPool& pool, std::function<CommandOutcome()> work, Reply reply);
 
 }  // namespace tolmar

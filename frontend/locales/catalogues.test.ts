@@ -425,6 +425,11 @@ const EXPECTED: [string, string, string][] = [
   ["player_more.forward_30", "Forward 30 seconds", "Avancer de 30 secondes"],
   ["player_more.speed_current", "Playback speed: {{speed}}", "Vitesse de lecture : {{speed}}"],
   ["player_more.sleep_current", "Sleep timer: {{choice}}", "Minuterie de sommeil : {{choice}}"],
+  [
+    "player_more.sleep_left",
+    "Sleep timer: {{choice}}, {{minutes}} min left",
+    "Minuterie de sommeil : {{choice}}, encore {{minutes}} min",
+  ],
   ["player_more.sleep_off", "Off", "Désactivée"],
   ["player_more.sleep_15", "15 minutes", "15 minutes"],
   ["player_more.sleep_30", "30 minutes", "30 minutes"],
@@ -458,7 +463,7 @@ const GROUP_SIZES = {
   user_store: 1,
   parallel: 7,
   search: 2,
-  player_more: 11,
+  player_more: 12,
   reading: 6,
 };
 
@@ -474,12 +479,12 @@ describe("catalogues", () => {
     expect(files.sort()).toEqual(CODES.map((code) => `${code}.json`).sort());
   });
 
-  it("English has 213 keys in sixteen groups of the expected sizes", () => {
+  it("English has 214 keys in sixteen groups of the expected sizes", () => {
     const catalogue = load("en");
     expect(
       Object.fromEntries(Object.entries(catalogue).map(([g, e]) => [g, Object.keys(e).length])),
     ).toEqual(GROUP_SIZES);
-    expect(english.size).toBe(213);
+    expect(english.size).toBe(214);
   });
 
   it.each(CODES)("%s has exactly the English keys, each with a non-empty plain text", (code) => {
@@ -500,7 +505,7 @@ describe("catalogues", () => {
     ["fr", 2],
   ] as const)("%s reads exactly as the product's texts", (code, column) => {
     const texts = flatten(load(code));
-    expect(EXPECTED).toHaveLength(213);
+    expect(EXPECTED).toHaveLength(214);
     for (const row of EXPECTED) expect(texts.get(row[0]), row[0]).toBe(row[column]);
   });
 

@@ -408,7 +408,7 @@ describe("kill -9 at a random moment, then the application started on what was l
           // The next start: the record of the cut download shows it failed, nothing half is left.
           const next = await launchApp({ home, display, env });
           try {
-            // The page is up (it looks at the history before it shows anything).
+            // The page is up.
             await eventually(
               () =>
                 next.browser.$('button[aria-label="Français"]').isExisting(),
@@ -416,21 +416,21 @@ describe("kill -9 at a random moment, then the application started on what was l
               "the landing page after the next start",
               30000,
             );
+            // Looked at once the first screen is up: the record leaves "downloading" soon after.
+            const recordOf = (history: string) =>
+              (
+                JSON.parse(history) as { fileName: string; status: string }[]
+              ).find((r) => r.fileName === "Lampe_La_lampe_sur_le_chandelier");
+            const readHistory = () =>
+              next.browser.execute(
+                () => localStorage.getItem("download_history") ?? "[]",
+              );
             const history = await eventually(
-              () =>
-                next.browser.execute(
-                  () => localStorage.getItem("download_history") ?? "[]",
-                ),
-              (h) => h !== "",
+              readHistory,
+              (h) => recordOf(h)?.status !== "downloading",
               "the history after the next start",
-            );
-            const records = JSON.parse(history) as {
-              fileName: string;
-              status: string;
-            }[];
-            const record = records.find(
-              (r) => r.fileName === "Lampe_La_lampe_sur_le_chandelier",
-            );
+            ).catch(readHistory);
+            const record = recordOf(history);
             if (!record)
               problems.push(
                 "the interrupted download is missing from the history",

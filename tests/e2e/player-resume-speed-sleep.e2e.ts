@@ -233,9 +233,28 @@ describe("the player keeps its place and its speed, steps and sleeps", () => {
       await waitForPlayback(browser, () => true);
       const chosen = Date.now();
       await choose(browser, "Sleep timer", "15 minutes");
-      assert.equal(
-        await barName(browser, "Sleep timer"),
-        "Sleep timer: 15 minutes",
+      // The button counts the minutes left (of 400 ms here), in its name and on its face.
+      const counted = async () => {
+        const [name, shown] = await browser.execute((selector: string) => {
+          const button = document.querySelector(selector);
+          return [
+            button?.getAttribute("aria-label") ?? "",
+            button?.textContent ?? "",
+          ];
+        }, `${bar} button[aria-label^="Sleep timer"]`);
+        const left = /^Sleep timer: 15 minutes, (\d+) min left$/.exec(name);
+        return left && left[1] === shown ? Number(left[1]) : undefined;
+      };
+      const first = await eventually(
+        counted,
+        (n) => n !== undefined,
+        "the minutes left",
+      );
+      assert.ok(first! >= 13 && first! <= 15, `${first} minutes left at first`);
+      await eventually(
+        counted,
+        (n) => n !== undefined && n < first!,
+        "a minute less",
       );
       // Watched every 200 ms: the volume falls while it still plays, then playback pauses.
       let lowest = 1;

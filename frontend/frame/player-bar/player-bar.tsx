@@ -113,7 +113,11 @@ export function PlayerBar() {
         </div>
         <div className="flex items-center gap-1">
           <SpeedMenu speed={speed} onSpeed={chooseSpeed} />
-          <SleepMenu choice={player.sleep.choice} onChoice={player.sleep.set} />
+          <SleepMenu
+            choice={player.sleep.choice}
+            setAt={player.sleep.setAt}
+            onChoice={player.sleep.set}
+          />
         </div>
         <VolumeControl
           volume={figures.volume}

@@ -193,7 +193,9 @@ describe("the sleep timer", () => {
     const { audio } = await mountWithTrack();
     audio.volume = 0.8;
     await choose(user, /^Sleep timer/, "15 minutes");
-    expect(screen.getByRole("button", { name: "Sleep timer: 15 minutes" })).toBeTruthy();
+    expect(
+      screen.getByRole("button", { name: /^Sleep timer: 15 minutes, \d+ min left$/ }),
+    ).toBeTruthy();
     await act(() => vi.advanceTimersByTimeAsync(FADE_MS / 2));
     expect(audio.volume).toBeGreaterThan(0.2);
     expect(audio.volume).toBeLessThan(0.6);
@@ -202,6 +204,25 @@ describe("the sleep timer", () => {
     expect(pauseSpy).toHaveBeenCalledTimes(1);
     expect(audio.volume).toBe(0.8);
     expect(screen.getByRole("button", { name: "Sleep timer: Off" })).toBeTruthy();
+  });
+
+  it("shows the minutes left on its button, one less as each runs out", async () => {
+    // A minute of a second: the pause comes 15 s after the choice.
+    window.__TOLMAR_SETTINGS__ = { sleepMinuteMs: 1000 };
+    vi.useFakeTimers({ shouldAdvanceTime: true });
+    const user = userEvent.setup({ advanceTimers: vi.advanceTimersByTime });
+    await mountWithTrack();
+    await choose(user, /^Sleep timer/, "15 minutes");
+    const named = (name: string) => screen.getByRole("button", { name }).textContent;
+    expect(named("Sleep timer: 15 minutes, 15 min left")).toBe("15");
+    await act(() => vi.advanceTimersByTimeAsync(1000));
+    expect(named("Sleep timer: 15 minutes, 14 min left")).toBe("14");
+    await act(() => vi.advanceTimersByTimeAsync(13_000));
+    expect(named("Sleep timer: 15 minutes, 1 min left")).toBe("1");
+    expect(pauseSpy).not.toHaveBeenCalled();
+    await act(() => vi.advanceTimersByTimeAsync(1200));
+    expect(pauseSpy).toHaveBeenCalledTimes(1);
+    expect(named("Sleep timer: Off")).toBe("");
   });
 
   it("turned off during its fade gives the volume back and lets playback go on", async () => {

@@ -11,15 +11,26 @@ export const historyFile = (dataDir: string) =>
 
 const quoted = (text: string) => `'${text.replace(/'/g, "''")}'`;
 
-/** Waits for the page to have made the file, then runs `sql` on it. */
+const sqlite = (file: string, sql: string) =>
+  execFileSync("sqlite3", ["-cmd", ".timeout 5000", file, sql], {
+    encoding: "utf8",
+  });
+
+/** Waits for the page to have made the file and its table (once its first screen is up), then
+ * runs `sql` on it. */
 async function onHistory(dataDir: string, sql: string): Promise<void> {
   const file = historyFile(dataDir);
   await eventually(
-    async () => existsSync(file),
+    async () =>
+      existsSync(file) &&
+      sqlite(
+        file,
+        "SELECT count(*) FROM sqlite_master WHERE name = 'downloads';",
+      ).trim() === "1",
     (made) => made,
     "the shared download history file",
   );
-  execFileSync("sqlite3", ["-cmd", ".timeout 5000", file, sql]);
+  sqlite(file, sql);
 }
 
 /** Writes records (objects as the page keeps them): a new one after those the file holds, one of

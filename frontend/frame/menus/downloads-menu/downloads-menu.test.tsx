@@ -12,6 +12,7 @@ import { initI18n } from "../../../shared/lib/i18n/i18n";
 import { FRENCH, inLanguage } from "../../../shared/lib/i18n/testing/in-language";
 import { LanguageProvider } from "../../../shared/lib/i18n/language-context";
 import {
+  failInterruptedDownloads,
   HISTORY_KEY,
   readHistory,
   writeHistory,
@@ -51,6 +52,8 @@ const HISTORY = [
 beforeEach(() => {
   initI18n();
   vi.spyOn(console, "log").mockImplementation(() => {});
+  // The start has looked for an earlier run's downloads: those below are this run's.
+  failInterruptedDownloads();
   writeHistory(HISTORY);
 });
 

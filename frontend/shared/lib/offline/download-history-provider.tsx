@@ -9,6 +9,7 @@ import {
 } from "react";
 import {
   clearDownloadHistory,
+  failInterruptedDownloads,
   HISTORY_KEY,
   parseHistory,
   pullSharedHistory,
@@ -60,7 +61,11 @@ function logged(action: () => void): void {
  * so an unchanged list does not re-render its readers.
  */
 export function DownloadHistoryProvider({ children }: { children: ReactNode }) {
-  const [text, setText] = useState(readStoredText);
+  // A list shown before the start's own look still has an earlier run's downloads as running.
+  const [text, setText] = useState(() => {
+    failInterruptedDownloads();
+    return readStoredText();
+  });
   const refreshHistory = useCallback(() => setText(readStoredText()), []);
 
   useEffect(() => {

@@ -5,7 +5,13 @@ import type { ProgressRecord } from "../bridge/commands";
 import { startLocalServer, type LocalServer } from "../bridge/testing/local-http-server";
 import { installNodeTransport } from "../bridge/testing/test-bridge";
 import type { DownloadProgress } from "../data/download-progress";
-import { readHistory, removeHistoryEntries, type DownloadRecord } from "./download-history";
+import {
+  failInterruptedDownloads,
+  readHistory,
+  removeHistoryEntries,
+  upsertHistoryEntry,
+  type DownloadRecord,
+} from "./download-history";
 import { applyProgressEvent, cancelDownload, startDownload } from "./file-downloads";
 import { findOfflineFile, keptCopyPath, openDownloadedFile } from "./offline-files";
 
@@ -96,6 +102,33 @@ describe("startDownload", () => {
     });
     await openDownloadedFile(relative);
     expect(transport().callsOf("open_file")[0]?.args).toEqual({ path: absolute });
+  });
+
+  it("started before the start's look at the history, is not taken for one an earlier run left", async () => {
+    sessionStorage.clear(); // a new start of the program
+    const earlier: DownloadRecord = {
+      fileName: "13_La_Grace",
+      fileOriginalName: "13 : La Grâce",
+      url: `${server.url}/held.mp3`,
+      lng: "fr-FR",
+      folder: "Sermons",
+      progress: 40,
+      downloadedSize: 2,
+      totalSize: 5,
+      status: "downloading",
+      modelId: 13,
+    };
+    upsertHistoryEntry(earlier);
+    const running = start("held.mp3", () => {});
+    await vi.waitFor(() => expect(readHistory()).toHaveLength(2));
+    // The start's own look, once the first screen is up, comes after.
+    expect(failInterruptedDownloads()).toBe(0);
+    expect(readHistory().map((r) => [r.fileName, r.status])).toEqual([
+      ["13_La_Grace", "error"],
+      ["12_La_Foi", "downloading"],
+    ]);
+    release();
+    await running;
   });
 
   it("downloading the same file again keeps one record", async () => {

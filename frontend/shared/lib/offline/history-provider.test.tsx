@@ -42,4 +42,11 @@ describe("DownloadHistoryProvider", () => {
     expect(names()).toBe("");
     expect(readHistory()).toEqual([]);
   });
+
+  it("shows an earlier run's download cut short as failed, even before the start's own look", () => {
+    sessionStorage.clear(); // a new start of the program
+    upsertHistoryEntry({ ...record("a", 1), status: "downloading", progress: 40 });
+    const { result } = renderHook(useDownloadHistory, { wrapper: DownloadHistoryProvider });
+    expect(result.current.history.map((r) => r.status)).toEqual(["error"]);
+  });
 });

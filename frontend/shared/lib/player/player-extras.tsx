@@ -32,14 +32,19 @@ export function PlayerExtras({ player }: { player: AudioPlayerState }) {
   const [controls, setControls] = useState(false);
   if (player.audioUrl && !controls) setControls(true);
   useEffect(() => whenSettled(() => setControls(true)), []);
-  const { choice, set } = player.sleep;
+  const { choice, setAt, set } = player.sleep;
   const media = usePart(mediaSessionPart, controls, "media controls");
   const sleep = usePart(sleepFadePart, choice !== undefined, "sleep timer");
   return (
     <>
       {media ? <media.default player={player} /> : null}
-      {sleep && choice !== undefined ? (
-        <sleep.default choice={choice} audioRef={player.audioRef} onDone={() => set(undefined)} />
+      {sleep && choice !== undefined && setAt !== undefined ? (
+        <sleep.default
+          choice={choice}
+          setAt={setAt}
+          audioRef={player.audioRef}
+          onDone={() => set(undefined)}
+        />
       ) : null}
     </>
   );

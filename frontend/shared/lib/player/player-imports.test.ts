@@ -71,6 +71,7 @@ describe("the player's static imports", () => {
     "shared/lib/player/use-media-session.ts",
     "shared/lib/bridge/mpris.ts",
     "shared/lib/player/sleep-fade.tsx",
+    "shared/lib/player/sleep-timer.ts",
   ])("leave out %s", (module) => {
     expect(reached).not.toContain(module);
   });

@@ -3,18 +3,21 @@
 // the listener had is given back once paused (or when the timer is changed or turned off), so the
 // next play is heard.
 import { useCallback, useEffect, useRef, type RefObject } from "react";
-import { fadedVolume, fadeStartsAt, FADE_MS, volumeNearEnd, type SleepChoice } from "./sleep-timer";
+import { fadedVolume, fadeOf, FADE_MS, volumeNearEnd, type SleepChoice } from "./sleep-timer";
 
 const FADE_STEP_MS = 100;
 
 export interface SleepFadeProps {
   choice: SleepChoice;
+  /** When it was set, in the clock's milliseconds. */
+  setAt: number;
   audioRef: RefObject<HTMLAudioElement | null>;
   /** The timer of minutes has paused playback. */
   onDone: () => void;
 }
 
-export default function SleepFade({ choice, audioRef, onDone }: SleepFadeProps) {
+export default function SleepFade({ choice, setAt, audioRef, onDone }: SleepFadeProps) {
+  const fadesAt = fadeOf(choice, setAt);
   // The listener's volume while a fade has lowered it.
   const fadingFrom = useRef<number | undefined>(undefined);
   const restore = useCallback(() => {
@@ -29,7 +32,7 @@ export default function SleepFade({ choice, audioRef, onDone }: SleepFadeProps) 
 
   // A number of minutes: wait, fade, pause.
   useEffect(() => {
-    if (typeof choice !== "number") return;
+    if (typeof choice !== "number" || fadesAt === undefined) return;
     let fade: number | undefined;
     const wait = window.setTimeout(
       () => {
@@ -47,14 +50,14 @@ export default function SleepFade({ choice, audioRef, onDone }: SleepFadeProps) 
           done.current();
         }, FADE_STEP_MS);
       },
-      fadeStartsAt(choice, Date.now()) - Date.now(),
+      Math.max(0, fadesAt - Date.now()),
     );
     return () => {
       window.clearTimeout(wait);
       window.clearInterval(fade);
       restore();
     };
-  }, [choice, audioRef, restore]);
+  }, [choice, fadesAt, audioRef, restore]);
 
   // The end of the track: the volume follows the time left over the last seconds.
   useEffect(() => {

@@ -1,7 +1,14 @@
 // The sleep timer's arithmetic: when the fade begins, how the volume falls, and the length of its
 // minute in a developer build started with a shorter one.
 import { afterEach, describe, expect, it } from "vitest";
-import { fadedVolume, fadeStartsAt, FADE_MS, sleepMinuteMs, volumeNearEnd } from "./sleep-timer";
+import {
+  fadedVolume,
+  fadeStartsAt,
+  FADE_MS,
+  minutesLeft,
+  sleepMinuteMs,
+  volumeNearEnd,
+} from "./sleep-timer";
 
 afterEach(() => {
   delete window.__TOLMAR_SETTINGS__;
@@ -16,6 +23,19 @@ describe("sleep timer", () => {
     [15, 100, 500, 500],
   ])("%s minutes of %s ms set at %s fade from %s", (minutes, minuteMs, now, expected) => {
     expect(fadeStartsAt(minutes, now, minuteMs)).toBe(expected);
+  });
+
+  it.each([
+    ["just set", 0, 15],
+    ["a moment later", 1, 15],
+    ["one minute later", 60_000, 14],
+    ["a minute and a moment later", 60_001, 14],
+    ["in the last minute", 14 * 60_000 + 1, 1],
+    ["at the pause", 15 * 60_000, 0],
+    ["after the pause", 16 * 60_000, 0],
+  ])("15 minutes, %s, show %s left", (_when, elapsed, expected) => {
+    const fadesAt = fadeStartsAt(15, 0, 60_000);
+    expect(minutesLeft(fadesAt, elapsed, 60_000)).toBe(expected);
   });
 
   it.each([

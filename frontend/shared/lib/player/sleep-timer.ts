@@ -35,3 +35,13 @@ export function fadedVolume(from: number, fadedMs: number, fadeMs = FADE_MS): nu
 export function volumeNearEnd(from: number, secondsLeft: number, fadeMs = FADE_MS): number {
   return fadedVolume(from, fadeMs - secondsLeft * 1000, fadeMs);
 }
+
+/** For a choice of minutes set at `setAt`: when its fade begins; undefined for the track's end. */
+export function fadeOf(choice: SleepChoice, setAt: number): number | undefined {
+  return typeof choice === "number" ? fadeStartsAt(choice, setAt) : undefined;
+}
+
+/** The whole minutes (of the timer's minute) until the pause of a fade that begins at `fadesAt`. */
+export function minutesLeft(fadesAt: number, now: number, minuteMs = sleepMinuteMs()): number {
+  return Math.max(0, Math.ceil((fadesAt + FADE_MS - now) / minuteMs));
+}

@@ -7,7 +7,9 @@
 namespace tolmar {
 
 // Runs `task` on the thread that runs the default GLib main context (soon, not now). A task that
-// throws is reported on standard output; the loop goes on.
+// throws is reported on standard output; the loop goes on. A task posted once the loop has ended
+// for good (a worker finishing its queue at the close) is never run, so never against a window
+// that has gone, nor released: nothing turns the loop again, and it ends with the process.
 void post_to_main(std::function<void()> task);
 
 // Runs `work`, reporting on standard output anything it throws: the guard of every callback that

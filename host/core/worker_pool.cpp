@@ -1,12 +1,19 @@
 #include "core/worker_pool.hpp"
 
 #include <exception>
+#include <iostream>
 
 #include "core/main_thread.hpp"
 
 namespace tolmar {
 
-WorkerPool::WorkerPool(std::size_t threads) {
+WorkerPool::WorkerPool(std::size_t threads) { start(threads); }
+
+WorkerPool::WorkerPool(std::size_t threads, FinishAtClose finish) : finish_(finish) {
+  start(threads);
+}
+
+void WorkerPool::start(std::size_t threads) {
   threads_.reserve(threads);
   for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
 }
@@ -14,11 +21,18 @@ WorkerPool::WorkerPool(std::size_t threads) {
 WorkerPool::~WorkerPool() {
   std::deque<std::function<void()>> dropped;
   {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     stopping_ = true;
+    if (finish_) {
+      wake_.notify_all();
+      taken_.wait_for(lock, finish_->within, [this] { return tasks_.empty(); });
+    }
     dropped.swap(tasks_);
   }
   wake_.notify_all();
+  if (finish_ && !dropped.empty())
+    std::cout << "⚠️ " << finish_->what << ": " << dropped.size()
+              << " task(s) not started in time at the close, dropped" << std::endl;
   for (auto& thread : threads_) thread.join();
 }
 
@@ -36,9 +50,10 @@ void WorkerPool::run() {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-      if (stopping_) return;
+      if (tasks_.empty() || (stopping_ && !finish_)) return;
       task = std::move(tasks_.front());
       tasks_.pop_front();
+      if (stopping_ && tasks_.empty()) taken_.notify_all();
     }
     task();
   }

@@ -62,8 +62,14 @@ std::unique_ptr<LoopbackServer> start_loopback_server(const std::optional<UserDi
 void open_window(const Config& config, MainView& main, SingleInstance& instance) {
   main.window = create_main_window(config.window, config.identifier);
   gtk_container_add(GTK_CONTAINER(main.window), GTK_WIDGET(main.view));
-  g_signal_connect(main.window, "destroy",
-                   G_CALLBACK(+[](GtkWidget*, gpointer) { quit_main_loop(0); }), nullptr);
+  // Sources the loop dispatches in the same turn, after the window has gone, find it gone.
+  g_signal_connect(main.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                     auto* gone = static_cast<MainView*>(data);
+                     gone->window = nullptr;
+                     gone->view = nullptr;
+                     quit_main_loop(0);
+                   }),
+                   &main);
   connect_window_close(main);
   // GtkApplication has taken the later start's startup id, so the window may take the focus.
   instance.on_activate([&main] {

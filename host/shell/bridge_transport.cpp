@@ -66,7 +66,18 @@ std::string make_bridge_token() {
 BridgeTransport::BridgeTransport(Dispatcher& dispatcher, std::string token)
     : dispatcher_(dispatcher), token_(std::move(token)) {}
 
-BridgeTransport::~BridgeTransport() { *alive_ = false; }
+BridgeTransport::~BridgeTransport() {
+  *alive_ = false;
+  set_view(nullptr);
+}
+
+void BridgeTransport::set_view(WebKitWebView* view) {
+  if (view_ != nullptr)
+    g_object_remove_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
+  view_ = view;
+  if (view_ != nullptr)
+    g_object_add_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
+}
 
 std::string BridgeTransport::token_script() const {
   return "Object.defineProperty(window, '__TOLMAR_BRIDGE_TOKEN__', {value: " + json(token_).dump() +

@@ -25,7 +25,8 @@ class BridgeTransport : public EventSink {
   ~BridgeTransport() override;
 
   void attach(WebKitWebContext* context, WebKitUserContentManager* content);
-  void set_view(WebKitWebView* view) { view_ = view; }
+  // Events go to `view` until it is destroyed with the window; none after.
+  void set_view(WebKitWebView* view);
 
   // Any thread.
   void emit(const std::string& name, const Json& payload) override;
@@ -43,7 +44,7 @@ class BridgeTransport : public EventSink {
 
   Dispatcher& dispatcher_;
   std::string token_;
-  WebKitWebView* view_ = nullptr;
+  WebKitWebView* view_ = nullptr;  // weak: cleared when the view goes
   std::deque<std::pair<std::string, Json>> pending_;
   bool flush_scheduled_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -16,7 +16,7 @@ SqliteDb open_connection(const fs::path& file, int flags) {
   if (rc != SQLITE_OK)
     throw std::runtime_error("user store: opening " + file.string() + ": " +
                              (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
-  sqlite3_busy_timeout(db.get(), 5000);
+  sqlite3_busy_timeout(db.get(), static_cast<int>(kBusyTimeout.count()));
   sqlite3_extended_result_codes(db.get(), 0);
   return db;
 }

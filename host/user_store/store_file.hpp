@@ -15,6 +15,8 @@
 namespace tolmar::user_store {
 
 inline constexpr const char* kStoreFile = "user-store.sqlite";
+// How long a call waits for another writer to let go of the file.
+inline constexpr std::chrono::milliseconds kBusyTimeout{5000};
 
 // <data dir>/user: beside the language databases, never among them (those are *.db files). The
 // host alone reaches into it; the page's file and SQL operations are refused there.
@@ -28,8 +30,8 @@ struct OpenedFile {
   std::optional<std::string> moved_aside;
 };
 
-// `dir` is created when missing. The connection is in WAL mode, synchronous NORMAL, with a 5 s
-// busy timeout and every step of `steps` taken.
+// `dir` is created when missing. The connection is in WAL mode, synchronous NORMAL, with
+// kBusyTimeout and every step of `steps` taken.
 OpenedFile open_store_file(const std::filesystem::path& dir,
                            std::chrono::system_clock::time_point now,
                            Steps steps = user_store_schema::kSteps);

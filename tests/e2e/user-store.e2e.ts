@@ -1,6 +1,8 @@
 // The user store in the real application: what the page keeps survives a restart, a broken store
-// is moved aside and the reader told once, in their language.
+// is moved aside and the reader told once, in their language, and what the page wrote just
+// before its window closed is in the file once the program has ended.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, describe } from "node:test";
@@ -8,9 +10,23 @@ import { after, describe } from "node:test";
 import { launchApp, removeHome, type RunningApp } from "./support/app";
 import { text, waitForElement } from "./support/page-texts";
 import { pointerClick } from "./support/pointer";
+import { programsOf, start, waitForLine } from "./support/processes";
 import { eventually, scenario } from "./support/scenario";
+import { closeWindowLikeAUser } from "./support/window-close";
 
 const storeDir = (app: RunningApp) => path.join(app.dataDir, "user");
+
+// Another writer holds the file for `seconds`: the store's calls wait for it meanwhile.
+const HOLD_THE_FILE = String.raw`
+import sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=10)
+db.execute("BEGIN IMMEDIATE")
+print("held", flush=True)
+time.sleep(float(sys.argv[2]))
+db.execute("COMMIT")
+`;
+
+const WRITES = 100;
 
 describe("the user store", () => {
   let app: RunningApp | undefined;
@@ -126,6 +142,68 @@ describe("the user store", () => {
         Boolean,
         "a new store",
       );
+    },
+  );
+
+  scenario(
+    "keeps every write the page sent just before its window closed",
+    () => app,
+    async () => {
+      await app?.close();
+      app = await launchApp({ home });
+      await app.invoke("plugin:user|setting_set", {
+        key: "drain.open",
+        value: 1,
+      });
+      const file = path.join(storeDir(app), "user-store.sqlite");
+      // The writes pile up behind the other writer, and the window closes while they wait.
+      const holder = start("python3", ["-c", HOLD_THE_FILE, file, "3"]);
+      await waitForLine(holder, /held/);
+      const sent = await app.browser.execute((writes: number) => {
+        const w = window as unknown as {
+          webkit: {
+            messageHandlers: {
+              ipc: { postMessage(m: unknown): Promise<unknown> };
+            };
+          };
+          __TOLMAR_BRIDGE_TOKEN__: string;
+        };
+        const send = (cmd: string, args: Record<string, unknown>) =>
+          void w.webkit.messageHandlers.ipc
+            .postMessage({ cmd, args, token: w.__TOLMAR_BRIDGE_TOKEN__ })
+            .catch(() => undefined);
+        for (let i = 0; i < writes; i++) {
+          send("plugin:user|setting_set", { key: `drain.k${i}`, value: i });
+          send("plugin:user|reading_set", {
+            lang: "fr-fr",
+            sermon: 1000 + i,
+            verse: i + 1,
+          });
+        }
+        return 2 * writes;
+      }, WRITES);
+      assert.equal(sent, 2 * WRITES);
+      assert.equal(closeWindowLikeAUser(app.display.name, "Zevozad Tolmar"), 1);
+      await eventually(
+        async () => programsOf(home).length,
+        (running) => running === 0,
+        "the program ends",
+        20000,
+      );
+      await holder.stop();
+      const count = (sql: string) =>
+        Number(execFileSync("sqlite3", [file, sql]).toString().trim());
+      assert.equal(
+        count("SELECT count(*) FROM settings WHERE key LIKE 'drain.k%'"),
+        WRITES,
+      );
+      assert.equal(
+        count(
+          "SELECT count(*) FROM reading WHERE lang = 'fr-fr' AND sermon >= 1000 AND verse = sermon - 999",
+        ),
+        WRITES,
+      );
+      assert.doesNotMatch(app.output(), /the user store: \d+ task/);
     },
   );
 });

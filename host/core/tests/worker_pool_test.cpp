@@ -75,6 +75,51 @@ TEST(WorkerPool, DropsTasksThatHaveNotStartedAndReleasesThemOnTheClosingThread) 
   for (const auto& thread : log->released()) EXPECT_EQ(thread, closing_thread);
 }
 
+// A pool that finishes its queue at the close: what was queued runs before the destructor
+// returns, unless the first task holds the queue past the time allowed; what is left then is
+// dropped on the closing thread, as by a pool that drops.
+TEST(WorkerPool, FinishesItsQueueAtTheCloseWithinTheTimeAllowed) {
+  using std::chrono::milliseconds;
+  struct Case {
+    const char* name;
+    milliseconds within;
+    milliseconds first_task_holds;
+    int ran;
+  };
+  for (const Case& c : {Case{"in time", milliseconds(10000), milliseconds(50), 21},
+                        Case{"past the time", milliseconds(100), milliseconds(500), 1}}) {
+    SCOPED_TRACE(c.name);
+    auto log = std::make_shared<ReleaseProbe::Log>();
+    std::atomic<bool> started{false};
+    std::atomic<int> ran{0};
+    std::thread::id closing_thread;
+    auto pool = std::make_unique<WorkerPool>(1, FinishAtClose{c.within, "a test pool"});
+    std::promise<void> release;
+    pool->post([&, gate = release.get_future().share()] {
+      started = true;
+      gate.wait();
+      ++ran;
+    });
+    for (int i = 0; i < 20; ++i) pool->post([&, probe = ReleaseProbe(log)] { ++ran; });
+    ASSERT_TRUE(pump_main_until([&] { return started.load(); }, 10000));
+    std::promise<std::chrono::steady_clock::time_point> closing;
+    std::thread closer([&, pool = std::move(pool)]() mutable {
+      closing_thread = std::this_thread::get_id();
+      closing.set_value(std::chrono::steady_clock::now());
+      pool.reset();
+    });
+    // Counted from the close, however late the closing thread starts.
+    std::this_thread::sleep_until(closing.get_future().get() + c.first_task_holds);
+    release.set_value();
+    closer.join();
+    EXPECT_EQ(ran, c.ran);
+    ASSERT_EQ(log->threads.size(), 20u);
+    if (c.ran == 1) {
+      for (const auto& thread : log->released()) EXPECT_EQ(thread, closing_thread);
+    }
+  }
+}
+
 TEST(WorkerPool, AnswersOnTheMainThreadAndReleasesTheReplyThere) {
   auto log = std::make_shared<ReleaseProbe::Log>();
   WorkerPool pool(2);

@@ -29,6 +29,32 @@ TEST_F(StoreTest, TheServiceAnswersOnTheMainThreadInOrder) {
             std::string::npos);
 }
 
+// The window closes a moment after the page's last writes: the service goes with them still
+// queued, and the next run finds every one. Their answers, posted after the close, come to the
+// main thread when a loop runs again, and each says the write was done.
+TEST_F(StoreTest, WritesQueuedAtTheServicesCloseAreAllKept) {
+  constexpr int kWrites = 300;
+  auto answered = std::make_shared<std::vector<CommandOutcome>>();
+  {
+    UserStoreService service(dir);
+    for (int i = 0; i < kWrites; ++i) {
+      service.call_async("setting_set", {{"key", "k" + std::to_string(i)}, {"value", i}},
+                         [answered](CommandOutcome o) { answered->push_back(std::move(o)); });
+      service.call_async(
+          "listening_set",
+          {{"track", "fr-fr/hymn/" + std::to_string(i)}, {"position", i + 0.5}, {"duration", 1200}},
+          [answered](CommandOutcome o) { answered->push_back(std::move(o)); });
+    }
+  }
+  for (int i = 0; i < kWrites; ++i) {
+    ASSERT_EQ(call("setting_get", {{"key", "k" + std::to_string(i)}}), i);
+    ASSERT_EQ(call("listening_get", {{"track", "fr-fr/hymn/" + std::to_string(i)}})["position"],
+              i + 0.5);
+  }
+  ASSERT_TRUE(pump_main_until([&] { return answered->size() == 2 * kWrites; }, 10000));
+  for (const auto& outcome : *answered) EXPECT_FALSE(is_error(outcome));
+}
+
 TEST_F(StoreTest, WithoutAFolderEveryCallSaysWhy) {
   UserStoreService service(std::nullopt);
   std::optional<CommandOutcome> outcome;

@@ -148,6 +148,27 @@ describe("the landing page loads only what it shows", () => {
         "locales/fr.json",
       ]);
       assert.equal(await heading(app), text("fr", "home.choose_langue"));
+
+      // Once it has settled English follows, and no other; a flag pointed at brings its own.
+      const served = () => catalogueModules(servedScripts(app!.output()));
+      await eventually(
+        async () => served(),
+        (modules) => modules.includes("locales/en.json"),
+        "English once the landing page has settled",
+      );
+      await new Promise((r) => setTimeout(r, 1000));
+      assert.deepEqual(served().sort(), ["locales/en.json", "locales/fr.json"]);
+      const flag = await waitForElement(
+        app.browser,
+        '#landing-choose-language ~ ul button[aria-label="Español"]',
+        "the Spanish flag",
+      );
+      await app.browser.action("pointer").move({ origin: flag }).perform();
+      await eventually(
+        async () => served(),
+        (modules) => modules.includes("locales/es.json"),
+        "the Spanish texts once its flag is pointed at",
+      );
     },
   );
 

@@ -1,4 +1,5 @@
 import { useTranslation } from "react-i18next";
+import { loadCatalogue } from "../../shared/lib/i18n/i18n";
 import { LANDING_LANGUAGES } from "../../shared/lib/i18n/language-lists";
 import { useChooseLanguage } from "./use-choose-language";
 
@@ -21,10 +22,14 @@ export function LandingFlags() {
         {LANDING_LANGUAGES.map((entry) => (
           <li key={entry.id}>
             {/* Named on hover by a label of the page, not a title: the desktop's tooltip of a
-                title outlives the page and stays over the next screen after the click. */}
+                title outlives the page and stays over the next screen after the click. Its
+                language's texts load as the flag is pointed at or reached, so that the choice
+                changes every text at once. */}
             <button
               type="button"
               onClick={() => choose(entry)}
+              onPointerEnter={() => void loadCatalogue(entry.translation)}
+              onFocus={() => void loadCatalogue(entry.translation)}
               aria-label={entry.name}
               className="group relative flex max-h-[70px] max-w-[100px] cursor-pointer items-center justify-center overflow-hidden rounded-lg border-2 border-indigo bg-white p-1 shadow-md transition-transform duration-150 hover:scale-105 focus-visible:scale-105 focus-visible:ring-2 focus-visible:ring-ocean focus-visible:outline-none"
             >

@@ -1,10 +1,10 @@
-import { cleanup, render, screen, within } from "@testing-library/react";
+import { act, cleanup, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { createMemoryRouter, RouterProvider } from "react-router";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { SermonProvider, useSermon } from "../../shared/lib/reading/sermon-provider";
 import { installNodeTransport } from "../../shared/lib/bridge/testing/test-bridge";
-import { i18n, initI18n } from "../../shared/lib/i18n/i18n";
+import { i18n, initI18n, loadCatalogue } from "../../shared/lib/i18n/i18n";
 import { LanguageProvider, useLanguage } from "../../shared/lib/i18n/language-context";
 import { settings } from "../../shared/lib/settings/app-settings";
 import { readingSet } from "../../shared/lib/user-store/client";
@@ -125,6 +125,21 @@ describe("landing page", () => {
     // The sermons link works from any language.
     await userEvent.setup().click(screen.getByRole("link", { name: "Prédications" }));
     expect(screen.getByTestId("sermons")).toBeTruthy();
+  });
+
+  it.each([
+    ["pointed at", (flag: HTMLElement) => userEvent.hover(flag)],
+    ["reached with the keyboard", (flag: HTMLElement) => act(() => flag.focus())],
+  ])("loads a flag's texts when it is %s, before it is chosen", async (_how, reach) => {
+    // As at a start in another language: Spanish not loaded yet.
+    i18n.removeResourceBundle("es", "translation");
+    try {
+      renderLanding();
+      await reach(screen.getByRole("button", { name: "Español" }));
+      await waitFor(() => expect(i18n.hasResourceBundle("es", "translation")).toBe(true));
+    } finally {
+      await loadCatalogue("es");
+    }
   });
 
   it("changes every text when the language changes while it is shown", async () => {

@@ -17,7 +17,7 @@ import {
   installNodeTransport,
   setContentApiBase,
 } from "../../../shared/lib/bridge/testing/test-bridge";
-import { initI18n } from "../../../shared/lib/i18n/i18n";
+import { i18n, initI18n, loadCatalogue } from "../../../shared/lib/i18n/i18n";
 import { FRENCH, inLanguage } from "../../../shared/lib/i18n/testing/in-language";
 import { LANGUAGE_STORAGE_KEY } from "../../../shared/lib/i18n/language";
 import { LanguageProvider, useLanguage } from "../../../shared/lib/i18n/language-context";
@@ -195,6 +195,18 @@ describe("LanguageMenu", () => {
     // The search box was emptied.
     menu = await openMenu();
     expect(within(menu).getByRole("searchbox")).toHaveProperty("value", "");
+  });
+
+  it("loads the languages' texts as it opens, before one is chosen", async () => {
+    // As at a start in English: no other catalogue loaded yet.
+    i18n.removeResourceBundle("fr", "translation");
+    try {
+      show();
+      await openMenu();
+      await waitFor(() => expect(i18n.hasResourceBundle("fr", "translation")).toBe(true));
+    } finally {
+      await loadCatalogue("fr");
+    }
   });
 
   it("keeps the focus on a control by keyboard: after the message, and after a deletion", async () => {

@@ -4,6 +4,7 @@ import { useRef, useState } from "react";
 import { useTranslation } from "react-i18next";
 import { useSermon } from "../../../shared/lib/reading/sermon-provider";
 import type { DownloadProgress } from "../../../shared/lib/data/download-progress";
+import { loadAllCatalogues } from "../../../shared/lib/i18n/i18n";
 import { useLanguage } from "../../../shared/lib/i18n/language-context";
 import { deleteLanguage, downloadLanguage } from "../../../shared/lib/sync/language-actions";
 import { canRetry, type FailureReason } from "../../../shared/lib/failures/failure-reason";
@@ -83,8 +84,12 @@ export function LanguageMenu() {
         open={open}
         onOpenChange={(next) => {
           setOpen(next);
-          // The update check may have finished since the last build; show what it found.
-          if (next) rebuild();
+          // The update check may have finished since the last build; show what it found. The
+          // catalogues load as the menu opens, so that the choice changes every text at once.
+          if (next) {
+            rebuild();
+            void loadAllCatalogues();
+          }
         }}
       >
         <Popover.Trigger asChild>

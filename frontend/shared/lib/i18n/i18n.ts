@@ -45,6 +45,7 @@ export function translate(key: string): string {
   return i18n.t(key);
 }
 
+// Catalogues on their way, so that two asks for one load it once.
 const loading = new Map<string, Promise<void>>();
 
 /** Makes the catalogue of `code` available (at once when it already is); never fails. */
@@ -57,10 +58,8 @@ export function loadCatalogue(code: string): Promise<void> {
       .then((catalogue) => {
         if (catalogue) i18n.addResourceBundle(code, "translation", catalogue, true, false);
       })
-      .catch((error: unknown) => {
-        loading.delete(code);
-        console.error(`Catalogue ${code} not loaded:`, error);
-      });
+      .catch((error: unknown) => console.error(`Catalogue ${code} not loaded:`, error))
+      .finally(() => loading.delete(code));
     loading.set(code, pending);
   }
   return pending;
@@ -76,7 +75,7 @@ export function loadFirstCatalogue(code: string): Promise<void> {
   });
 }
 
-/** Every catalogue, so that a later change of language never waits. */
+/** Every catalogue: when a language is about to be chosen from a list of them. */
 export function loadAllCatalogues(): Promise<void> {
   return Promise.all(CATALOGUE_CODES.map(loadCatalogue)).then(() => undefined);
 }

@@ -1,7 +1,7 @@
 // The one shared language selection. Changing it switches the catalogue in i18next at the same
-// moment when the catalogue is loaded (all are, once the first screen has been painted), else as
-// soon as it is; every text on screen (looked up through react-i18next) follows, and so does the
-// page's lang attribute (page-language.ts). The page stays left to right.
+// moment when the catalogue is loaded (pointing at a flag or opening the language menu loads
+// it), else as soon as it is; every text on screen (looked up through react-i18next) follows, and
+// so does the page's lang attribute (page-language.ts). The page stays left to right.
 import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from "react";
 import { hasCatalogue } from "./catalogues";
 import { i18n, initI18n, loadCatalogue } from "./i18n";

@@ -7,13 +7,11 @@ import { AudioPlayerProvider } from "../../shared/lib/player/audio-player-provid
 import { SermonProvider } from "../../shared/lib/reading/sermon-provider";
 import { TextSizeProvider } from "../../shared/lib/settings/text-size";
 import { KeptTextSize } from "../../shared/lib/settings/kept-text-size";
-import { SidebarProvider } from "../../frame/sidebar/sidebar-provider";
 import { ThemeProvider } from "../../frame/theme/theme-provider";
 import type { AppRouter } from "../router";
 import { Splash } from "../splash";
 
 export const splashDurationMs = 1000;
-export const sidebarWidthPx = 350;
 
 export interface AppProvidersProps {
   router: AppRouter;
@@ -36,10 +34,8 @@ export function AppProviders({ router, playerBar, overlays, ready }: AppProvider
               <TextSizeProvider>
                 <KeptTextSize />
                 <SermonProvider number="1" verseNumber="" search="">
-                  <SidebarProvider width={sidebarWidthPx}>
-                    <RouterProvider router={router} onError={rememberComponentStack} />
-                    {overlays}
-                  </SidebarProvider>
+                  <RouterProvider router={router} onError={rememberComponentStack} />
+                  {overlays}
                 </SermonProvider>
               </TextSizeProvider>
             </ThemeProvider>

@@ -105,4 +105,24 @@ describe("SidebarProvider", () => {
     await user.keyboard("{Meta>}B{/Meta}");
     expect(screen.getByText("expanded 350")).toBeTruthy();
   });
+
+  it("comes back as it was left when the frame returns from the landing page", async () => {
+    function State() {
+      const { open } = useSidebar();
+      return <p>{open ? "expanded" : "collapsed"}</p>;
+    }
+    const frame = () => (
+      <SidebarProvider width={350}>
+        <State />
+      </SidebarProvider>
+    );
+    const user = userEvent.setup();
+    const first = render(frame());
+    await user.keyboard("{Control>}b{/Control}");
+    first.unmount();
+    render(frame());
+    expect(screen.getByText("collapsed")).toBeTruthy();
+    await user.keyboard("{Control>}b{/Control}");
+    expect(screen.getByText("expanded")).toBeTruthy();
+  });
 });

@@ -43,8 +43,14 @@ function useIsNarrow(): boolean {
   return narrow;
 }
 
+// Kept for the run: the frame leaves with the landing page and comes back as it was.
+let openInRun = true;
+
 export function SidebarProvider({ width, children }: { width: number; children: ReactNode }) {
-  const [open, setOpen] = useState(true);
+  const [open, setOpenState] = useState(openInRun);
+  const setOpen = useCallback((next: boolean | ((was: boolean) => boolean)) => {
+    setOpenState((was) => (openInRun = typeof next === "function" ? next(was) : next));
+  }, []);
   const [openSheet, setOpenSheet] = useState(false);
   const isNarrow = useIsNarrow();
   const toggleRef = useRef<HTMLButtonElement | null>(null);
@@ -52,7 +58,7 @@ export function SidebarProvider({ width, children }: { width: number; children: 
   const toggleSidebar = useCallback(() => {
     if (isNarrow) setOpenSheet((value) => !value);
     else setOpen((value) => !value);
-  }, [isNarrow]);
+  }, [isNarrow, setOpen]);
 
   // Ctrl+B (Cmd+B) toggles the sidebar anywhere in the window.
   useEffect(() => {
@@ -68,7 +74,7 @@ export function SidebarProvider({ width, children }: { width: number; children: 
 
   const value = useMemo<SidebarState>(
     () => ({ width, open, setOpen, isNarrow, openSheet, setOpenSheet, toggleSidebar, toggleRef }),
-    [width, open, isNarrow, openSheet, toggleSidebar],
+    [width, open, setOpen, isNarrow, openSheet, toggleSidebar],
   );
   return <SidebarContext.Provider value={value}>{children}</SidebarContext.Provider>;
 }

@@ -1,6 +1,6 @@
 // The text lookup every screen uses. A key missing from the catalogue in force falls back to
-// English (loaded with the others once the first screen is up), and a key English lacks too is shown as the key itself ("group.key"), never as an
-// i18next diagnostic.
+// English (loaded once the first screen is up), and a key English lacks too is shown as the key
+// itself ("group.key"), never as an i18next diagnostic.
 import i18next from "i18next";
 import { initReactI18next } from "react-i18next";
 import { CATALOGUE_CODES, DEFAULT_CATALOGUE, importCatalogue } from "./catalogues";

@@ -1,6 +1,6 @@
-// The listening memory, loaded with the first track rather than with the first screen. A track
-// asked for before it has loaded waits for it, in order, before its source is set: so its saved
-// place is read before the file starts, as when the memory was there from the start.
+// The listening memory, loaded after the first screen rather than with it. A track asked for
+// before it has loaded waits for it, in order, before its source is set: so its saved place is
+// read before the file starts, as when the memory was there from the start.
 import type { LazyModule } from "./lazy-module";
 import type { ListeningMemory } from "./listening-memory";
 import type { TrackFields } from "./track-fields";
